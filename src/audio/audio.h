@@ -1,0 +1,22 @@
+// Sound-effect requests and the music sequencer.
+#pragma once
+
+#include "main/world.h"
+
+enum : int {
+    MUSIC_IDLE = 0,
+    MUSIC_TITLE_READY = 1,
+    MUSIC_PLAYING = 2,
+    MUSIC_STAGE_READY = 3,
+    MUSIC_LAST_SECTION = 4,
+    MUSIC_BOSS_READY = 5,
+};
+
+inline int (&sound_requests)[100] = world.audio.sound_requests;
+inline int& music_state = world.audio.music_state;
+inline int& music_handle = world.audio.music_handle;
+
+void LoadSounds();            // scene 0
+void PlayRequestedSounds();   // frame step 6
+void MusicStep();             // frame step 8
+void LoadMusicTrack(const char* name, int number);

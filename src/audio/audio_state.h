@@ -1,0 +1,8 @@
+// Sound requests of the frame and the music sequencer's state.
+#pragma once
+
+struct AudioState {
+    int sound_requests[100];  // 1 = start that slot this frame; cleared every frame
+    int music_state;
+    int music_handle;  // the one music track loaded, -1/0 when none
+};

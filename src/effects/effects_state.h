@@ -1,0 +1,39 @@
+// The pool of short-lived pictures, their emitters and the screen shake.
+#pragma once
+
+struct Effect {
+    int active;
+    int age;
+    int kind;
+    int picture;
+    int lifetime;
+    int blend;
+    int blend_level;
+    int draw_type;
+    int mirror;
+    double speed;
+    double scale;
+    double angle;
+    double x, y;
+    double drift_x, drift_y;
+    double rect_left, rect_top, rect_right, rect_bottom;
+    double width, height;
+};
+
+struct EffectEmitter {
+    int active;
+    int age;
+    int kind;
+    double x, y;
+};
+
+struct EffectsState {
+    Effect effects[1028];
+    EffectEmitter effect_emitters[16];
+    int shake_on;
+    int shake_timer;
+    int shake_duration;
+    int shake_amplitude;
+    int shake_x;
+    int shake_y;
+};

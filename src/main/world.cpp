@@ -1,0 +1,23 @@
+#include "main/world.h"
+
+#include <cstring>
+
+#include "platform/kit_harness.h"
+
+World world;
+
+void WorldReset() { std::memset(static_cast<void*>(&world), 0, sizeof world); }
+
+uint64_t WorldHash() {
+    uint64_t hash = 1469598103934665603ull;
+    auto mix = [&hash](const unsigned char* bytes, size_t n) {
+        for (size_t i = 0; i < n; ++i) {
+            hash ^= bytes[i];
+            hash *= 1099511628211ull;
+        }
+    };
+    mix(reinterpret_cast<const unsigned char*>(&world), sizeof world);
+    const uint64_t rand_state = KitRandomState();
+    mix(reinterpret_cast<const unsigned char*>(&rand_state), sizeof rand_state);
+    return hash;
+}

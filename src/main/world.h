@@ -1,0 +1,47 @@
+// Every mutable record of the game in one object: one call resets it for a test, one call
+// hashes it, and a copy of it is a snapshot. Each subsystem owns its part and exposes its
+// records under their usual names as references into this object (see the subsystem headers).
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+
+#include "audio/audio_state.h"
+#include "bosses/bosses_state.h"
+#include "effects/effects_state.h"
+#include "enemies/enemies_state.h"
+#include "input/input_state.h"
+#include "main/progress.h"
+#include "player/player_state.h"
+#include "screens/screens_state.h"
+#include "stage/stage_state.h"
+
+struct World {
+    Progress progress;
+    InputState input;
+    AudioState audio;
+    StageState stage;
+    PlayerState player;
+    EffectsState effects;
+    EnemiesState enemies;
+    BossesState bosses;
+    ScreensState screens;
+};
+static_assert(std::is_trivially_copyable_v<World>, "the world must stay plain data");
+
+extern World world;
+
+// Zero every byte of the world (the state at program start).
+void WorldReset();
+// FNV-1a over the world's bytes and the random generator's state.
+uint64_t WorldHash();
+
+// The progress records, under the names every subsystem uses.
+inline int& scene = world.progress.scene;
+inline int& scene_timer = world.progress.scene_timer;
+inline int& stage_no = world.progress.stage_no;
+inline int& section_no = world.progress.section_no;
+inline int& fade_level = world.progress.fade_level;
+inline int& fade_counter = world.progress.fade_counter;
+inline int& score_total = world.progress.score_total;
+inline int& section_spawn_count = world.progress.section_spawn_count;

@@ -1,0 +1,86 @@
+// Text files under the data folder, read whole into memory when opened (stage files are small).
+#include <cstdio>
+#include <vector>
+
+#include "platform/kit.h"
+#include "platform/kit_harness.h"
+
+namespace {
+
+struct OpenFile {
+    bool used = false;
+    std::vector<unsigned char> bytes;
+    size_t pos = 0;
+};
+
+constexpr int kMaxOpenFiles = 32;
+OpenFile open_files[kMaxOpenFiles];
+
+OpenFile* Lookup(int handle) {
+    if (handle < 1 || handle > kMaxOpenFiles || !open_files[handle - 1].used) return nullptr;
+    return &open_files[handle - 1];
+}
+
+}  // namespace
+
+int FileOpen(const char* path, int /*mode*/) {
+    if (path == nullptr) return 0;
+    int slot = -1;
+    for (int i = 0; i < kMaxOpenFiles; ++i) {
+        if (!open_files[i].used) {
+            slot = i;
+            break;
+        }
+    }
+    if (slot < 0) return 0;
+    std::FILE* f = std::fopen(KitDataPath(path).c_str(), "rb");
+    if (f == nullptr) return 0;
+    OpenFile& file = open_files[slot];
+    file.bytes.clear();
+    unsigned char chunk[4096];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) file.bytes.insert(file.bytes.end(), chunk, chunk + n);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return 0;
+    file.pos = 0;
+    file.used = true;
+    return slot + 1;
+}
+
+void FileClose(int handle) {
+    if (OpenFile* file = Lookup(handle)) {
+        file->used = false;
+        file->bytes.clear();
+        file->bytes.shrink_to_fit();
+    }
+}
+
+int FileEof(int handle) {
+    OpenFile* file = Lookup(handle);
+    return file == nullptr || file->pos >= file->bytes.size() ? 1 : 0;
+}
+
+// Reads up to the next LF; a CR right before it is dropped. Characters past max_chars - 1 are
+// skipped so the buffer always ends with a terminating zero.
+int FileReadLine(char* buffer, int max_chars, int handle) {
+    OpenFile* file = Lookup(handle);
+    if (buffer == nullptr || max_chars <= 0) return -1;
+    buffer[0] = '\0';
+    if (file == nullptr || file->pos >= file->bytes.size()) return -1;
+    int len = 0;
+    while (file->pos < file->bytes.size()) {
+        const unsigned char c = file->bytes[file->pos++];
+        if (c == '\n') break;
+        if (len < max_chars - 1) buffer[len++] = static_cast<char>(c);
+    }
+    if (len > 0 && buffer[len - 1] == '\r') --len;
+    buffer[len] = '\0';
+    return len;
+}
+
+int FileReadChar(int handle) {
+    OpenFile* file = Lookup(handle);
+    if (file == nullptr || file->pos >= file->bytes.size()) return -1;
+    return file->bytes[file->pos++];
+}

@@ -1,0 +1,38 @@
+// What the command line, the headless harness, the tests and the benchmarks need of the kit
+// beyond the game's own operations. The game's rules never call these.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct KitOptions {
+    bool headless = false;       // no window, no audio device, no waiting; software renderer in memory
+    bool no_draw = false;        // headless only: every drawing operation returns at once
+    int window_mode = -1;        // -1 ask at start-up, 0 window, 1 full screen
+    std::string data_dir;        // folder that holds dat/ ("" = current folder)
+};
+
+// Called once before GameMain's start-up; headless also makes MessageBoxA print and return.
+void KitConfigure(const KitOptions& options);
+const KitOptions& KitGetOptions();
+// Resolves a game path ("dat/...") against the data folder.
+std::string KitDataPath(const char* path);
+
+// Scripted input: while set, InputKeyboard, InputPad and InputPadCount report these values
+// instead of the devices.
+void KitSetScriptedInput(const unsigned char keys[256], int pad_bits, int pad_count);
+void KitClearScriptedInput();
+
+// Random generator: seeding and its state (part of the game state hash).
+void KitSeedRandom(uint64_t seed);
+uint64_t KitRandomState();
+
+// The back buffer: write it as an 800 x 600 PNG; read one pixel as 0xRRGGBB.
+bool KitSaveScreenshot(const char* path);
+uint32_t KitReadPixel(int x, int y);
+
+// Sound inspection for tests and benchmarks: mix n stereo frames into out (interleaved
+// 16-bit) as the device would; how many voices are playing.
+void KitMixAudio(int16_t* out, int frames);
+int KitPlayingVoices();
+int KitAudioRate();

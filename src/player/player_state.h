@@ -1,0 +1,52 @@
+// The heroine's record and her sword's attack box.
+#pragma once
+
+#include "stage/stage_state.h"
+
+enum : int {
+    PLAYER_DEAD = 1,
+    PLAYER_NORMAL = 2,
+    PLAYER_HURT = 3,
+    PLAYER_RECOVERING = 4,
+    PLAYER_FROZEN = 7,
+};
+
+struct Player {
+    int state;
+    int motion;
+    double x, y;
+    double vx, vy;
+    double box_left, box_top, box_right, box_bottom;
+    double box_w, box_h;
+    ProbeCircle foot_circles[2];
+    ProbeCircle head_circle, body_circle;
+    unsigned char facing;  // 1 right, 0 left
+    unsigned char on_ground;
+    double draw_angle;
+    double gravity;
+    int lives;
+    int hp, hp_max;
+    int section_score;
+    int state_timer;
+    int jump_count;
+    int combo_step;
+    int hurt_kind;
+    unsigned char dash_right, dash_left;
+    int right_prev, left_prev;
+    int dash_right_timer, dash_left_timer;
+};
+
+struct AttackBox {
+    int active;  // 0 none, 1 a step runs, 2 a combo strike runs and the next is requested
+    int frame;
+    int kind;
+    int damage;
+    int duration;
+    int chain_frame;
+    double left, top, right, bottom;
+};
+
+struct PlayerState {
+    Player player;
+    AttackBox attack_box;
+};

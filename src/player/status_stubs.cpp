@@ -1,0 +1,4 @@
+// The status display comes later.
+#include "player/player.h"
+
+void StatusDraw() {}

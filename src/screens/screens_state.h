@@ -1,0 +1,10 @@
+// Cursor positions and pending choices of the menus and screens.
+#pragma once
+
+struct ScreensState {
+    int title_cursor;
+    int pause_cursor;
+    int pause_capture;  // picture handle of the screen captured when pausing
+    int config_cursor;
+    int pending_map[5];  // pending pad buttons of attack, jump, special, spare, pause
+};

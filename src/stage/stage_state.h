@@ -1,0 +1,38 @@
+// Records of the stage world: terrain, blocks and the section's spawn schedule.
+#pragma once
+
+struct TerrainSegment {
+    double x1, y1, x2, y2;
+    double angle;  // atan2(y2 - y1, x2 - x1)
+};
+
+struct ProbeCircle {
+    double x, y, r;
+};
+
+struct BlockGrid {
+    int cells[18][256];
+};
+
+struct SpawnEntry {
+    double x;
+    double y;
+    double box_w;
+    double box_h;
+    int sprite_group;
+    int kind;
+    int hp;
+    int spawn_frame;
+};
+
+struct StagePoint {
+    double x, y;
+};
+
+struct StageState {
+    TerrainSegment terrain_segments[16];
+    int terrain_segment_count;
+    BlockGrid block_grid;
+    SpawnEntry spawn_table[1000];
+    StagePoint terrain_prev_point;
+};

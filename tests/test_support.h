@@ -1,0 +1,28 @@
+// Shared helpers of the tests: a reset world, and running the game headless.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "main/world.h"
+
+// Every unit test starts from the world as it is when the program starts.
+class WorldTest : public ::testing::Test {
+protected:
+    void SetUp() override { WorldReset(); }
+};
+
+struct GameRun {
+    int exit_code = -1;
+    std::string stdout_text;
+    std::string stderr_text;
+    std::vector<std::string> trace;  // one JSON object per frame
+};
+
+// Runs build/game headless with the given extra arguments, an optional input script and a trace.
+GameRun RunGame(const std::vector<std::string>& args, const std::string& input_script = "");
+
+// Reads an integer field "name": value from one trace line (the first occurrence after `after`).
+long long TraceInt(const std::string& line, const std::string& name, const std::string& after = "");
