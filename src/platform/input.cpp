@@ -3,6 +3,7 @@
 
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
+#include "platform/kit_internal.h"
 
 namespace {
 bool scripted = false;
@@ -27,3 +28,5 @@ void InputKeyboard(unsigned char keys[256]) {
 }
 int InputPad(int pad) { return scripted && pad == 1 && scripted_pad_count > 0 ? scripted_pad_bits : 0; }
 int InputPadCount() { return scripted ? scripted_pad_count : 0; }
+void KitInputStart(bool) {}
+void KitInputStop() {}

@@ -4,6 +4,7 @@
 
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
+#include "platform/kit_internal.h"
 
 int MessageBoxA(const char* text, const char* caption, int kind) {
     std::fprintf(stderr, "MESSAGEBOX: %s: %s\n", caption, text);
@@ -27,3 +28,4 @@ void DebugPrint(const char* format, ...) {
     std::vfprintf(stderr, format, args);
     va_end(args);
 }
+bool KitDrawEnabled() { return !KitGetOptions().no_draw; }

@@ -1,6 +1,7 @@
 // Placeholder until the mixer lands: nothing loads, nothing plays.
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
+#include "platform/kit_internal.h"
 
 int SndLoad(const char*, int, int) { return -1; }
 void SndPlay(int, int, int) {}
@@ -14,3 +15,5 @@ void KitMixAudio(int16_t* out, int frames) {
 }
 int KitPlayingVoices() { return 0; }
 int KitAudioRate() { return 44100; }
+void KitAudioStart(bool) {}
+void KitAudioStop() {}

@@ -1,0 +1,13 @@
+// Hooks between the parts of the kit; the game never includes this.
+#pragma once
+
+// Called by MediaInit after the window (or the headless surface) exists, and by MediaEnd.
+// A machine without an audio device (or a headless run) mixes into a buffer nobody hears.
+void KitAudioStart(bool headless);
+void KitAudioStop();
+// Game controllers are opened and closed as they come and go.
+void KitInputStart(bool headless);
+void KitInputStop();
+// Every drawing operation returns at once when this is false (--no-draw); loads still hand out
+// the same handles so the game state does not depend on it.
+bool KitDrawEnabled();
