@@ -5,6 +5,9 @@
 // A machine without an audio device (or a headless run) mixes into a buffer nobody hears.
 void KitAudioStart(bool headless);
 void KitAudioStop();
+// Without a running device (headless, or no audio hardware) the mixer is advanced by one
+// frame's worth of samples at every ScreenPresent, so playback ends on the same frame every run.
+void KitAudioAdvanceFrame();
 // Game controllers are opened and closed as they come and go.
 void KitInputStart(bool headless);
 void KitInputStop();

@@ -17,3 +17,4 @@ int KitPlayingVoices() { return 0; }
 int KitAudioRate() { return 44100; }
 void KitAudioStart(bool) {}
 void KitAudioStop() {}
+void KitAudioAdvanceFrame() {}
