@@ -2,6 +2,7 @@
 // platform, and every spawn file reads into complete, sensible entries.
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "player/player.h"
