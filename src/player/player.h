@@ -61,10 +61,7 @@ struct StatusImages {
     int hp_bar;
     int hp_frame;
     int counter_box;
-    int defeated_digits[10];
     int remaining_digits[10];
     int lives_digits[10];
 };
-extern StatusImages status_images;
-// The defeated-count digits, also drawn by the section tally.
-inline int (&hit_digit_images)[10] = status_images.defeated_digits;
+extern StatusImages status_images;  // the defeated-count digits are hit_digit_images

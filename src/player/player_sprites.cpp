@@ -14,9 +14,8 @@ constexpr std::array<FrameHandles, N> NoSheets() {
 }
 
 constexpr StatusImages NoStatusImages() {
-    StatusImages images{-1, -1, -1, -1, -1, -1, {}, {}, {}};
+    StatusImages images{-1, -1, -1, -1, -1, -1, {}, {}};
     for (int d = 0; d < 10; ++d) {
-        images.defeated_digits[d] = -1;
         images.remaining_digits[d] = -1;
         images.lives_digits[d] = -1;
     }
@@ -100,7 +99,7 @@ void PlayerLoadSprites() {
     status_images.hp_bar = GfxLoad("dat/img/inter_face/hp/ch/hp_bar.png", 0);
     status_images.hp_frame = GfxLoad("dat/img/inter_face/hp/ch/hp.png", 0);
     status_images.counter_box = GfxLoad("dat/img/inter_face/hit_num/scoreback.png", 0);
-    LoadDigits("dat/img/inter_face/hit_num/%d.png", status_images.defeated_digits);
+    LoadDigits("dat/img/inter_face/hit_num/%d.png", hit_digit_images);
     LoadDigits("dat/img/inter_face/miss_num/%d.png", status_images.remaining_digits);
     LoadDigits("dat/img/inter_face/life/%d.png", status_images.lives_digits);
 }
