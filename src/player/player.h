@@ -20,5 +20,8 @@ void PlayerDeathStep();
 using HurtReaction = void (*)();
 extern const HurtReaction hurt_reactions[3];
 
+// The defeated-count digits 0..9, loaded with her sprites; the section tally draws them too.
+extern int hit_digit_images[10];
+
 // Status display, drawn from PlayerDraw.
 void StatusDraw();
