@@ -18,50 +18,85 @@ struct Layout {
 
 // Sheets: frames x frame size as the loaders cut them.
 constexpr Layout kSheets[] = {
-    {"dat/img/char/m00.png", 4, 80, 80},        {"dat/img/char/m01.png", 6, 80, 80},
-    {"dat/img/char/m02.png", 4, 80, 80},        {"dat/img/char/m03.png", 4, 100, 100},
-    {"dat/img/char/m05-0.png", 4, 100, 80},     {"dat/img/char/m05-1.png", 4, 100, 80},
-    {"dat/img/char/m05-2.png", 4, 100, 80},     {"dat/img/char/m05-3.png", 4, 100, 80},
-    {"dat/img/char/m05-4.png", 4, 100, 80},     {"dat/img/char/m06-0.png", 4, 100, 100},
-    {"dat/img/char/m06-1.png", 4, 100, 100},    {"dat/img/char/m06-2.png", 4, 100, 100},
-    {"dat/img/char/m06-3.png", 4, 100, 100},    {"dat/img/char/m06-4.png", 4, 100, 100},
-    {"dat/img/char/m07.png", 4, 100, 110},      {"dat/img/char/m08.png", 4, 100, 110},
-    {"dat/img/char/m09.png", 4, 100, 80},       {"dat/img/char/m10.png", 6, 100, 80},
-    {"dat/img/char/m11.png", 4, 80, 80},        {"dat/img/char/kiri01_ef.png", 4, 120, 120},
-    {"dat/img/char/kiri02_ef.png", 4, 120, 120}, {"dat/img/char/kiri03_ef.png", 4, 120, 120},
-    {"dat/img/char/kiri04_ef.png", 4, 120, 120}, {"dat/img/char/kiri05_ef.png", 4, 120, 120},
-    {"dat/img/char/kiriage_ef.png", 4, 120, 120}, {"dat/img/char/kirioroshi_ef.png", 4, 120, 120},
-    {"dat/img/char/dashgiri_ef.png", 4, 120, 120}, {"dat/img/char/kaitengiri_ef.png", 6, 120, 120},
-    {"dat/img/enemy/yousei1.png", 4, 64, 64},   {"dat/img/enemy/yousei2.png", 4, 64, 64},
-    {"dat/img/enemy/yousei3.png", 4, 64, 64},   {"dat/img/enemy/yoroi.png", 6, 180, 160},
+    {"dat/img/char/m00.png", 4, 80, 80},
+    {"dat/img/char/m01.png", 6, 80, 80},
+    {"dat/img/char/m02.png", 4, 80, 80},
+    {"dat/img/char/m03.png", 4, 100, 100},
+    {"dat/img/char/m05-0.png", 4, 100, 80},
+    {"dat/img/char/m05-1.png", 4, 100, 80},
+    {"dat/img/char/m05-2.png", 4, 100, 80},
+    {"dat/img/char/m05-3.png", 4, 100, 80},
+    {"dat/img/char/m05-4.png", 4, 100, 80},
+    {"dat/img/char/m06-0.png", 4, 100, 100},
+    {"dat/img/char/m06-1.png", 4, 100, 100},
+    {"dat/img/char/m06-2.png", 4, 100, 100},
+    {"dat/img/char/m06-3.png", 4, 100, 100},
+    {"dat/img/char/m06-4.png", 4, 100, 100},
+    {"dat/img/char/m07.png", 4, 100, 110},
+    {"dat/img/char/m08.png", 4, 100, 110},
+    {"dat/img/char/m09.png", 4, 100, 80},
+    {"dat/img/char/m10.png", 6, 100, 80},
+    {"dat/img/char/m11.png", 4, 80, 80},
+    {"dat/img/char/kiri01_ef.png", 4, 120, 120},
+    {"dat/img/char/kiri02_ef.png", 4, 120, 120},
+    {"dat/img/char/kiri03_ef.png", 4, 120, 120},
+    {"dat/img/char/kiri04_ef.png", 4, 120, 120},
+    {"dat/img/char/kiri05_ef.png", 4, 120, 120},
+    {"dat/img/char/kiriage_ef.png", 4, 120, 120},
+    {"dat/img/char/kirioroshi_ef.png", 4, 120, 120},
+    {"dat/img/char/dashgiri_ef.png", 4, 120, 120},
+    {"dat/img/char/kaitengiri_ef.png", 6, 120, 120},
+    {"dat/img/enemy/yousei1.png", 4, 64, 64},
+    {"dat/img/enemy/yousei2.png", 4, 64, 64},
+    {"dat/img/enemy/yousei3.png", 4, 64, 64},
+    {"dat/img/enemy/yoroi.png", 6, 180, 160},
     // Stage 1
-    {"dat/img/stage1/k00.png", 4, 80, 80},      {"dat/img/stage1/k01.png", 4, 80, 80},
-    {"dat/img/stage1/k02.png", 4, 140, 120},    {"dat/img/stage1/k03.png", 4, 80, 80},
-    {"dat/img/stage1/k04.png", 8, 80, 80},      {"dat/img/stage1/k05.png", 4, 80, 80},
-    {"dat/img/stage1/k06.png", 4, 140, 120},    {"dat/img/stage1/k07.png", 4, 80, 80},
+    {"dat/img/stage1/k00.png", 4, 80, 80},
+    {"dat/img/stage1/k01.png", 4, 80, 80},
+    {"dat/img/stage1/k02.png", 4, 140, 120},
+    {"dat/img/stage1/k03.png", 4, 80, 80},
+    {"dat/img/stage1/k04.png", 8, 80, 80},
+    {"dat/img/stage1/k05.png", 4, 80, 80},
+    {"dat/img/stage1/k06.png", 4, 140, 120},
+    {"dat/img/stage1/k07.png", 4, 80, 80},
     {"dat/img/stage1/ke00.png", 4, 160, 160},
     // Stage 2
-    {"dat/img/stage2/teishi.png", 4, 80, 80},   {"dat/img/stage2/damage.png", 4, 80, 80},
-    {"dat/img/stage2/tame.png", 4, 80, 80},     {"dat/img/stage2/dash.png", 4, 80, 80},
-    {"dat/img/stage2/jump.png", 4, 80, 80},     {"dat/img/stage2/kiru.png", 4, 80, 80},
-    {"dat/img/stage2/jumpgiri.png", 4, 80, 80}, {"dat/img/stage2/jikanteishi.png", 4, 80, 80},
+    {"dat/img/stage2/teishi.png", 4, 80, 80},
+    {"dat/img/stage2/damage.png", 4, 80, 80},
+    {"dat/img/stage2/tame.png", 4, 80, 80},
+    {"dat/img/stage2/dash.png", 4, 80, 80},
+    {"dat/img/stage2/jump.png", 4, 80, 80},
+    {"dat/img/stage2/kiru.png", 4, 80, 80},
+    {"dat/img/stage2/jumpgiri.png", 4, 80, 80},
+    {"dat/img/stage2/jikanteishi.png", 4, 80, 80},
     {"dat/img/stage2/se.png", 4, 120, 120},
     // Stage 3
-    {"dat/img/stage3/teishi.png", 4, 80, 80},   {"dat/img/stage3/damage.png", 4, 80, 80},
-    {"dat/img/stage3/tame.png", 4, 80, 80},     {"dat/img/stage3/dash.png", 4, 80, 80},
-    {"dat/img/stage3/boss/gurd.png", 4, 80, 80}, {"dat/img/stage3/kiri.png", 4, 100, 100},
-    {"dat/img/stage3/dashgiri.png", 4, 80, 80}, {"dat/img/stage3/gurd.png", 4, 80, 80},
+    {"dat/img/stage3/teishi.png", 4, 80, 80},
+    {"dat/img/stage3/damage.png", 4, 80, 80},
+    {"dat/img/stage3/tame.png", 4, 80, 80},
+    {"dat/img/stage3/dash.png", 4, 80, 80},
+    {"dat/img/stage3/boss/gurd.png", 4, 80, 80},
+    {"dat/img/stage3/kiri.png", 4, 100, 100},
+    {"dat/img/stage3/dashgiri.png", 4, 80, 80},
+    {"dat/img/stage3/gurd.png", 4, 80, 80},
     {"dat/img/stage3/pellar_kiri.png", 4, 120, 120},
     // Stage 4
-    {"dat/img/stage4/teishi.png", 4, 80, 80},   {"dat/img/stage4/damage.png", 4, 80, 80},
-    {"dat/img/stage4/guruguru.png", 4, 80, 80}, {"dat/img/stage4/dash.png", 4, 80, 80},
-    {"dat/img/stage4/jump.png", 4, 80, 90},     {"dat/img/stage4/nage.png", 4, 80, 80},
-    {"dat/img/stage4/gurd.png", 4, 80, 80},     {"dat/img/stage4/hashiru.png", 6, 80, 80},
+    {"dat/img/stage4/teishi.png", 4, 80, 80},
+    {"dat/img/stage4/damage.png", 4, 80, 80},
+    {"dat/img/stage4/guruguru.png", 4, 80, 80},
+    {"dat/img/stage4/dash.png", 4, 80, 80},
+    {"dat/img/stage4/jump.png", 4, 80, 90},
+    {"dat/img/stage4/nage.png", 4, 80, 80},
+    {"dat/img/stage4/gurd.png", 4, 80, 80},
+    {"dat/img/stage4/hashiru.png", 6, 80, 80},
     {"dat/img/stage4/furimawashi.png", 8, 80, 80},
     // Stage 5
-    {"dat/img/stage5/teishi.png", 4, 100, 100}, {"dat/img/stage5/damage.png", 4, 100, 100},
-    {"dat/img/stage5/tame.png", 4, 100, 100},   {"dat/img/stage5/tateidou.png", 4, 100, 100},
-    {"dat/img/stage5/yokoidou.png", 4, 100, 100}, {"dat/img/stage5/shot01.png", 4, 100, 100},
+    {"dat/img/stage5/teishi.png", 4, 100, 100},
+    {"dat/img/stage5/damage.png", 4, 100, 100},
+    {"dat/img/stage5/tame.png", 4, 100, 100},
+    {"dat/img/stage5/tateidou.png", 4, 100, 100},
+    {"dat/img/stage5/yokoidou.png", 4, 100, 100},
+    {"dat/img/stage5/shot01.png", 4, 100, 100},
     {"dat/img/stage5/shot02.png", 4, 100, 100},
 };
 
@@ -208,7 +243,7 @@ std::string Numbered(const char* pattern, int n) {
 }
 
 class PicturePackTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         if (!GAME_ASSETS_BUILT) GTEST_SKIP() << "the build was configured without its picture pack";
     }
@@ -276,24 +311,28 @@ TEST_F(PicturePackTest, GroundAndBlocksAreSolidAlongTheirTopEdge) {
 
 TEST_F(PicturePackTest, FullScreenPicturesAreOpaque) {
     for (const Layout& l : kSingles) {
-        if (l.frame_w != 800 || l.frame_h != 600 || std::string(l.path).find("maku") != std::string::npos) continue;
+        if (l.frame_w != 800 || l.frame_h != 600 || std::string(l.path).find("maku") != std::string::npos)
+            continue;
         const Picture pic = Decode(l.path);
         ASSERT_TRUE(pic.ok) << l.path;
         for (int y = 0; y < 600; y += 37) {
-            for (int x = 0; x < 800; x += 41) ASSERT_EQ(pic.Alpha(x, y), 255) << l.path << " at " << x << "," << y;
+            for (int x = 0; x < 800; x += 41)
+                ASSERT_EQ(pic.Alpha(x, y), 255) << l.path << " at " << x << "," << y;
         }
     }
 }
 
 TEST_F(PicturePackTest, AdditiveEffectsFadeToBlackAtTheirEdges) {
     // Added to the screen, so anything at the border of the picture would show as a hard edge.
-    const char* effects[] = {"dat/img/eff/baku_eff.png", "dat/img/eff/ring_eff1.png", "dat/img/eff/dam_eff.png",
-                             "dat/img/eff/hikari_eff.png", "dat/img/eff/power_up.png",
-                             "dat/img/char/kiri01_ef.png", "dat/img/stage1/ke00.png"};
+    const char* effects[] = {"dat/img/eff/baku_eff.png", "dat/img/eff/ring_eff1.png",
+                             "dat/img/eff/dam_eff.png",  "dat/img/eff/hikari_eff.png",
+                             "dat/img/eff/power_up.png", "dat/img/char/kiri01_ef.png",
+                             "dat/img/stage1/ke00.png"};
     for (const char* path : effects) {
         const Picture pic = Decode(path);
         ASSERT_TRUE(pic.ok) << path;
-        const int corners[][2] = {{0, 0}, {pic.width - 1, 0}, {0, pic.height - 1}, {pic.width - 1, pic.height - 1}};
+        const int corners[][2] = {
+            {0, 0}, {pic.width - 1, 0}, {0, pic.height - 1}, {pic.width - 1, pic.height - 1}};
         for (const auto& c : corners) EXPECT_LT(pic.Brightness(c[0], c[1]), 12) << path;
     }
 }

@@ -119,7 +119,8 @@ bool WritePage(const std::string& path, int page) {
         items.push_back(it);
     }
     const int page_h = static_cast<int>(y + row_h + kMargin);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(kPageW), page_h);
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(kPageW), page_h);
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 0.13, 0.14, 0.18);
     cairo_paint(cr);
@@ -139,9 +140,9 @@ bool WritePage(const std::string& path, int page) {
 
 bool WriteContactSheets(const char* out_dir) {
     mkdir(out_dir, 0755);
-    constexpr const char* kSlugs[PAGE_COUNT] = {"screens", "interface", "heroine", "slashes", "enemies",
-                                                "effects", "stage1",    "stage2",  "stage3",  "stage4",
-                                                "stage5"};
+    constexpr const char* kSlugs[PAGE_COUNT] = {"screens", "interface", "heroine", "slashes",
+                                                "enemies", "effects",   "stage1",  "stage2",
+                                                "stage3",  "stage4",    "stage5"};
     for (int p = 0; p < PAGE_COUNT; ++p) {
         char name[64];
         std::snprintf(name, sizeof name, "/contact-%02d-%s.png", p + 1, kSlugs[p]);

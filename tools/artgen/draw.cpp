@@ -18,14 +18,18 @@ Colour Darker(Colour c, double amount) {
     return Mix(c, deep, amount * 1.6 > 1 ? 1 : amount * 1.6);
 }
 
-Colour Lighter(Colour c, double amount) { return Mix(c, Colour{1, 1, 1, c.a}, amount); }
+Colour Lighter(Colour c, double amount) {
+    return Mix(c, Colour{1, 1, 1, c.a}, amount);
+}
 
 Colour WithAlpha(Colour c, double a) {
     c.a = a;
     return c;
 }
 
-void SetColour(cairo_t* cr, Colour c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+void SetColour(cairo_t* cr, Colour c) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
 
 void FillOutline(cairo_t* cr, Colour fill, Colour line, double w) {
     SetColour(cr, fill);
@@ -40,7 +44,9 @@ void FillOutline(cairo_t* cr, Colour fill, Colour line, double w) {
     }
 }
 
-void FillAuto(cairo_t* cr, Colour fill, double w) { FillOutline(cr, fill, Darker(fill, 0.6), w); }
+void FillAuto(cairo_t* cr, Colour fill, double w) {
+    FillOutline(cr, fill, Darker(fill, 0.6), w);
+}
 
 void PathEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle) {
     cairo_save(cr);
@@ -106,7 +112,8 @@ void Glow(cairo_t* cr, double cx, double cy, double r, Colour colour, double cor
     const Colour white = Lighter(colour, 0.85);
     cairo_pattern_add_color_stop_rgba(p, 0, white.r, white.g, white.b, strength);
     cairo_pattern_add_color_stop_rgba(p, core, colour.r, colour.g, colour.b, 0.85 * strength);
-    cairo_pattern_add_color_stop_rgba(p, core + (1 - core) * 0.45, colour.r, colour.g, colour.b, 0.3 * strength);
+    cairo_pattern_add_color_stop_rgba(p, core + (1 - core) * 0.45, colour.r, colour.g, colour.b,
+                                      0.3 * strength);
     cairo_pattern_add_color_stop_rgba(p, 1, colour.r, colour.g, colour.b, 0);
     cairo_set_source(cr, p);
     cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
@@ -261,4 +268,6 @@ uint64_t Rng::Next() {
     return s;
 }
 
-double Rng::Unit() { return static_cast<double>(Next() >> 11) / 9007199254740992.0; }
+double Rng::Unit() {
+    return static_cast<double>(Next() >> 11) / 9007199254740992.0;
+}

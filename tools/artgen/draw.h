@@ -34,7 +34,8 @@ void PathStar(cairo_t* cr, double cx, double cy, int points, double r_in, double
 void PathPolygon(cairo_t* cr, const double* xy, int points);
 
 // Soft round glow: white-hot core fading through `colour` to nothing.
-void Glow(cairo_t* cr, double cx, double cy, double r, Colour colour, double core = 0.25, double strength = 1);
+void Glow(cairo_t* cr, double cx, double cy, double r, Colour colour, double core = 0.25,
+          double strength = 1);
 // Vertical gradient over a rectangle, from `top` to `bottom`.
 void VerticalGradient(cairo_t* cr, double x, double y, double w, double h, Colour top, Colour bottom);
 // Vertical gradient with a middle stop at `mid_at` (0..1).
@@ -51,7 +52,7 @@ struct TextStyle {
     Colour fill_bottom = Hex(0xffffff);  // vertical gradient across the glyph height
     Colour outline = Hex(0x202030);
     double outline_w = 3;
-    double shadow = 0;  // offset of a soft dark shadow, 0 for none
+    double shadow = 0;   // offset of a soft dark shadow, 0 for none
     double spacing = 0;  // extra pixels between glyphs
 };
 // Draws `text` (UTF-8) with its baseline at y; returns the advance width.
@@ -69,4 +70,6 @@ struct Rng {
 };
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double Rad(double degrees) { return degrees * kPi / 180.0; }
+constexpr double Rad(double degrees) {
+    return degrees * kPi / 180.0;
+}

@@ -221,7 +221,9 @@ void PaintEffect(cairo_t* cr, int, int picture) {
             Burst(cr, 64, 62, Hex(0xffa040), 12, 0.1);
             Glow(cr, 64, 64, 30, Hex(0xfff0a0), 0.3, 1);
             break;
-        case EFFECT_RING: Ring(cr, 64, 52, 9, Hex(0x80c8ff)); break;
+        case EFFECT_RING:
+            Ring(cr, 64, 52, 9, Hex(0x80c8ff));
+            break;
         case EFFECT_FRAGMENT:
             Glow(cr, 32, 32, 30, Hex(0xc070ff), 0.2, 0.8);
             PathStar(cr, 32, 32, 4, 4, 16, 0.4);
@@ -236,7 +238,9 @@ void PaintEffect(cairo_t* cr, int, int picture) {
             Burst(cr, 64, 60, Hex(0xffe080), 8, 0.3);
             Burst(cr, 64, 40, Hex(0xffffff), 4, 0);
             break;
-        case EFFECT_HIT_SPARK: Streak(cr, 2, 12, 94, 5, Hex(0xffd070), 1); break;
+        case EFFECT_HIT_SPARK:
+            Streak(cr, 2, 12, 94, 5, Hex(0xffd070), 1);
+            break;
         case EFFECT_FLASH_SLASH:
             Streak(cr, 0, 24, 280, 10, Hex(0xb080ff), 1);
             Streak(cr, 560, 24, 280, 10, Hex(0xb080ff), 1);
@@ -271,8 +275,12 @@ void PaintEffect(cairo_t* cr, int, int picture) {
             }
             break;
         }
-        case EFFECT_STAGE_TITLE: Title(cr, "STAGE", Hex(0x9ad0ff)); break;
-        case EFFECT_START_TITLE: Title(cr, "START", Hex(0xffd070)); break;
+        case EFFECT_STAGE_TITLE:
+            Title(cr, "STAGE", Hex(0x9ad0ff));
+            break;
+        case EFFECT_START_TITLE:
+            Title(cr, "START", Hex(0xffd070));
+            break;
         case EFFECT_WISP:
             Glow(cr, 12, 12, 11, Hex(0x9affc8), 0.3, 1);
             PathStar(cr, 12, 12, 4, 1.2, 8, 0);
@@ -303,9 +311,17 @@ void PaintEffect(cairo_t* cr, int, int picture) {
             Burst(cr, 48, 46, Hex(0xfff080), 8, 0);
             Ring(cr, 48, 30, 4, Hex(0xffe070));
             break;
-        case EFFECT_WIND: Wind(cr); break;
-        case EFFECT_PILLAR1: PillarLayer(cr, 0); break;
-        case EFFECT_PILLAR2: PillarLayer(cr, 1); break;
-        default: PillarLayer(cr, 2); break;
+        case EFFECT_WIND:
+            Wind(cr);
+            break;
+        case EFFECT_PILLAR1:
+            PillarLayer(cr, 0);
+            break;
+        case EFFECT_PILLAR2:
+            PillarLayer(cr, 1);
+            break;
+        default:
+            PillarLayer(cr, 2);
+            break;
     }
 }

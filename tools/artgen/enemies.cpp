@@ -18,7 +18,8 @@ constexpr FairyColours kFairies[3] = {
 };
 
 void Wing(cairo_t* cr, double x, double y, double len, double width, double angle, Colour c) {
-    PathEllipse(cr, x + std::cos(angle) * len * 0.5, y + std::sin(angle) * len * 0.5, len * 0.5, width, angle);
+    PathEllipse(cr, x + std::cos(angle) * len * 0.5, y + std::sin(angle) * len * 0.5, len * 0.5, width,
+                angle);
     SetColour(cr, WithAlpha(c, 0.55));
     cairo_fill_preserve(cr);
     SetColour(cr, WithAlpha(Darker(c, 0.5), 0.9));
@@ -46,7 +47,8 @@ void PaintFairy(cairo_t* cr, int frame, int colour) {
     Wing(cr, cx + 3, cy - 3, 24, 7 * (0.4 + 0.6 * open), up, c.wing);
     Wing(cr, cx + 3, cy - 1, 17, 5 * (0.4 + 0.6 * open), down, c.wing);
     // Dress.
-    const double dress[] = {cx - 1, cy - 4, cx + 6, cy + 10, cx + 1, cy + 13, cx - 6, cy + 13, cx - 9, cy + 10};
+    const double dress[] = {cx - 1,  cy - 4, cx + 6,  cy + 10, cx + 1,
+                            cy + 13, cx - 6, cy + 13, cx - 9,  cy + 10};
     PathPolygon(cr, dress, 5);
     FillAuto(cr, c.dress, 1.4);
     // Legs dangling, arms reaching forward (to the left).

@@ -8,8 +8,12 @@ struct Pt {
     double x, y;
 };
 
-Pt Dir(double degrees) { return Pt{std::sin(Rad(degrees)), std::cos(Rad(degrees))}; }
-Pt Add(Pt a, Pt b, double k = 1) { return Pt{a.x + b.x * k, a.y + b.y * k}; }
+Pt Dir(double degrees) {
+    return Pt{std::sin(Rad(degrees)), std::cos(Rad(degrees))};
+}
+Pt Add(Pt a, Pt b, double k = 1) {
+    return Pt{a.x + b.x * k, a.y + b.y * k};
+}
 
 // Everything the parts of one figure share.
 struct Body {
@@ -45,7 +49,9 @@ Body Measure(const Pose& p, const Outfit& o) {
     return b;
 }
 
-Colour Far(Colour c) { return Mix(c, Darker(c, 0.7), 0.45); }
+Colour Far(Colour c) {
+    return Mix(c, Darker(c, 0.7), 0.45);
+}
 
 // A ribbon that trails from `start` along `angle`, rippling; used for hair, scarves and capes.
 void PathRibbon(cairo_t* cr, Pt start, double angle, double length, double w0, double w1, double wave,
@@ -361,8 +367,8 @@ void DrawBuckler(cairo_t* cr, const Body& b) {
 
 FigurePoints Locate(const Pose& pose, const Outfit& outfit) {
     const Body b = Measure(pose, outfit);
-    return FigurePoints{b.head.x,    b.head.y,    b.head_r,    b.neck.x,    b.neck.y,   b.hip.x,
-                        b.hip.y,     b.wrist_n.x, b.wrist_n.y, b.wrist_f.x, b.wrist_f.y};
+    return FigurePoints{b.head.x, b.head.y,    b.head_r,    b.neck.x,    b.neck.y,   b.hip.x,
+                        b.hip.y,  b.wrist_n.x, b.wrist_n.y, b.wrist_f.x, b.wrist_f.y};
 }
 
 void WeaponPoints(const Pose& pose, const Outfit& outfit, double* hand_x, double* hand_y, double* tip_x,

@@ -35,30 +35,30 @@ struct Outfit {
     bool has_scarf = true;
     bool coat_tails = true;  // a coat or skirt flaring below the hips
     bool cape = false;
-    bool buckler = false;    // a small round shield on the far arm
+    bool buckler = false;  // a small round shield on the far arm
     bool wings = false;
     Colour wing = Hex(0xfff4d0);
     bool beard = false;
-    bool armour = false;     // plates on shoulders and shins
-    bool ghost = false;      // legs fade into mist
-    double bulk = 1.0;       // width of the body (1 slim, 1.7 a brute)
-    double size = 1.0;       // overall scale
+    bool armour = false;  // plates on shoulders and shins
+    bool ghost = false;   // legs fade into mist
+    double bulk = 1.0;    // width of the body (1 slim, 1.7 a brute)
+    double size = 1.0;    // overall scale
     double blade_len = 34;
 };
 
 struct Pose {
-    double x = 40, y = 46;  // hip centre in frame pixels
-    double lean = 0;        // spine from vertical, positive leans forward
-    double head = 0;        // head tilt
+    double x = 40, y = 46;                               // hip centre in frame pixels
+    double lean = 0;                                     // spine from vertical, positive leans forward
+    double head = 0;                                     // head tilt
     double ua_n = 10, fa_n = 30, ua_f = -10, fa_f = 10;  // upper arm and forearm, near and far
     double th_n = 5, sh_n = 0, th_f = -5, sh_f = -5;     // thigh and shin, near and far
-    double sword = 120;     // blade direction
-    int sword_hand = 1;     // 0 none, 1 near hand, 2 far hand
-    double flow = -60;      // direction the hair and scarf trail in
-    double flow_wave = 0;   // phase of the ripple along hair and scarf
+    double sword = 120;                                  // blade direction
+    int sword_hand = 1;                                  // 0 none, 1 near hand, 2 far hand
+    double flow = -60;                                   // direction the hair and scarf trail in
+    double flow_wave = 0;                                // phase of the ripple along hair and scarf
     bool eyes_shut = false;
-    double rot = 0;         // whole body turned about the hips (spins, dives)
-    double wing_beat = 0;   // -1..1 for winged figures
+    double rot = 0;        // whole body turned about the hips (spins, dives)
+    double wing_beat = 0;  // -1..1 for winged figures
 };
 
 // Where the main joints of a posed figure land (frame pixels, before any whole-body rotation).

@@ -8,7 +8,9 @@
 
 namespace {
 
-Outfit HeroineOutfit() { return Outfit{}; }
+Outfit HeroineOutfit() {
+    return Outfit{};
+}
 
 struct SheetShape {
     int frames;
@@ -21,18 +23,20 @@ constexpr SheetShape kShapes[] = {
     {6, 80, 80, 75},    // walk
     {4, 80, 80, 75},    // dash
     {4, 100, 100, 85},  // air
-    {4, 100, 80, 75},   {4, 100, 80, 75},   {4, 100, 80, 75},   {4, 100, 80, 75},   {4, 100, 80, 75},
-    {4, 100, 100, 85},  {4, 100, 100, 85},  {4, 100, 100, 85},  {4, 100, 100, 85},  {4, 100, 100, 85},
-    {4, 100, 110, 90},  // rising slash
-    {4, 100, 110, 90},  // plunging slash
-    {4, 100, 80, 75},   // dash slash
-    {6, 100, 80, 75},   // spinning slash
-    {4, 80, 80, 75},    // hurt
+    {4, 100, 80, 75},  {4, 100, 80, 75},  {4, 100, 80, 75},  {4, 100, 80, 75},
+    {4, 100, 80, 75},  {4, 100, 100, 85}, {4, 100, 100, 85}, {4, 100, 100, 85},
+    {4, 100, 100, 85}, {4, 100, 100, 85}, {4, 100, 110, 90},  // rising slash
+    {4, 100, 110, 90},                                        // plunging slash
+    {4, 100, 80, 75},                                         // dash slash
+    {6, 100, 80, 75},                                         // spinning slash
+    {4, 80, 80, 75},                                          // hurt
 };
 static_assert(sizeof kShapes / sizeof kShapes[0] == HEROINE_HURT + 1, "one shape per heroine sheet");
 
 // Hip height for a standing pose whose soles rest on `floor`.
-double HipOver(double floor) { return floor - 29; }
+double HipOver(double floor) {
+    return floor - 29;
+}
 
 Pose Guard(double cx, double floor) {
     Pose p;
@@ -395,13 +399,19 @@ void PaintHeroine(cairo_t* cr, int frame, int sheet) {
     }
     Pose p;
     switch (sheet) {
-        case HEROINE_STAND: p = StandPose(step, sh); break;
-        case HEROINE_WALK: p = WalkPose(step, sh); break;
+        case HEROINE_STAND:
+            p = StandPose(step, sh);
+            break;
+        case HEROINE_WALK:
+            p = WalkPose(step, sh);
+            break;
         case HEROINE_DASH:
             p = DashPose(step, sh);
             SpeedLines(cr, p.x - 10, p.y - 10, 26, 5, 0.55, step);
             break;
-        case HEROINE_AIR: p = AirPose(step, sh); break;
+        case HEROINE_AIR:
+            p = AirPose(step, sh);
+            break;
         case HEROINE_RISING:
             p = RisingPose(step, sh);
             if (step == 1 || step == 2) BladeSmear(cr, p, o, step == 1 ? -30 : 120, p.sword, 0.5);
@@ -418,7 +428,9 @@ void PaintHeroine(cairo_t* cr, int frame, int sheet) {
             p = SpinPose(step, sh);
             BladeSmear(cr, p, o, p.sword - 70, p.sword, 0.45);
             break;
-        default: p = HurtPose(step, sh); break;
+        default:
+            p = HurtPose(step, sh);
+            break;
     }
     DrawFigure(cr, p, o);
 }

@@ -15,8 +15,8 @@ void Digit(cairo_t* cr, int digit, double w, double h, const TextStyle& style, d
 }
 
 constexpr const char* kNames[] = {"TARSEL", "VELKA", "DORIN", "PELLAR", "GANTHA", "ROVENA"};
-constexpr Colour kPortraitBack[] = {Hex(0x2a4a9a), Hex(0x4a3a6a), Hex(0x303848), Hex(0x7a1c24), Hex(0x6a4a24),
-                                    Hex(0xb08a3a)};
+constexpr Colour kPortraitBack[] = {Hex(0x2a4a9a), Hex(0x4a3a6a), Hex(0x303848),
+                                    Hex(0x7a1c24), Hex(0x6a4a24), Hex(0xb08a3a)};
 
 }  // namespace
 

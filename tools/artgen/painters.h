@@ -44,7 +44,7 @@ enum HeroineSheet : int {
     HEROINE_WALK,
     HEROINE_DASH,
     HEROINE_AIR,
-    HEROINE_COMBO1,  // ground strikes 1..5 follow in order
+    HEROINE_COMBO1,                           // ground strikes 1..5 follow in order
     HEROINE_AIR_COMBO1 = HEROINE_COMBO1 + 5,  // air strikes 1..5 follow in order
     HEROINE_RISING = HEROINE_AIR_COMBO1 + 5,
     HEROINE_PLUNGE,

@@ -58,12 +58,18 @@ const PictureSpec kPictures[] = {
     {"dat/img/inter_face/sam/pellar_img.png", 1, 56, 56, A, PaintPortrait, CHAR_BOSS3, 1, PAGE_INTERFACE},
     {"dat/img/inter_face/sam/gantha_img.png", 1, 56, 56, A, PaintPortrait, CHAR_BOSS4, 1, PAGE_INTERFACE},
     {"dat/img/inter_face/sam/rovena_img.png", 1, 56, 56, A, PaintPortrait, CHAR_BOSS5, 1, PAGE_INTERFACE},
-    {"dat/img/inter_face/ch_name/tarselname.png", 1, 80, 18, A, PaintNamePlate, CHAR_HEROINE, 1, PAGE_INTERFACE},
-    {"dat/img/inter_face/ch_name/velkaname.png", 1, 105, 18, A, PaintNamePlate, CHAR_BOSS1, 1, PAGE_INTERFACE},
-    {"dat/img/inter_face/ch_name/dorinname.png", 1, 105, 18, A, PaintNamePlate, CHAR_BOSS2, 1, PAGE_INTERFACE},
-    {"dat/img/inter_face/ch_name/pellarname.png", 1, 105, 18, A, PaintNamePlate, CHAR_BOSS3, 1, PAGE_INTERFACE},
-    {"dat/img/inter_face/ch_name/ganthaname.png", 1, 105, 18, A, PaintNamePlate, CHAR_BOSS4, 1, PAGE_INTERFACE},
-    {"dat/img/inter_face/ch_name/rovenaname.png", 1, 105, 18, A, PaintNamePlate, CHAR_BOSS5, 1, PAGE_INTERFACE},
+    {"dat/img/inter_face/ch_name/tarselname.png", 1, 80, 18, A, PaintNamePlate, CHAR_HEROINE, 1,
+     PAGE_INTERFACE},
+    {"dat/img/inter_face/ch_name/velkaname.png", 1, 105, 18, A, PaintNamePlate, CHAR_BOSS1, 1,
+     PAGE_INTERFACE},
+    {"dat/img/inter_face/ch_name/dorinname.png", 1, 105, 18, A, PaintNamePlate, CHAR_BOSS2, 1,
+     PAGE_INTERFACE},
+    {"dat/img/inter_face/ch_name/pellarname.png", 1, 105, 18, A, PaintNamePlate, CHAR_BOSS3, 1,
+     PAGE_INTERFACE},
+    {"dat/img/inter_face/ch_name/ganthaname.png", 1, 105, 18, A, PaintNamePlate, CHAR_BOSS4, 1,
+     PAGE_INTERFACE},
+    {"dat/img/inter_face/ch_name/rovenaname.png", 1, 105, 18, A, PaintNamePlate, CHAR_BOSS5, 1,
+     PAGE_INTERFACE},
     {"dat/img/inter_face/stage/stage1.png", 1, 230, 40, A, PaintStageTitle, 0, 1, PAGE_INTERFACE},
     {"dat/img/inter_face/stage/stage2.png", 1, 230, 40, A, PaintStageTitle, 1, 1, PAGE_INTERFACE},
     {"dat/img/inter_face/stage/stage3.png", 1, 230, 40, A, PaintStageTitle, 2, 1, PAGE_INTERFACE},
@@ -131,7 +137,8 @@ const PictureSpec kPictures[] = {
     {"dat/img/stage5/kakuhou2.png", 1, 64, 256, ADD, PaintEffect, EFFECT_PILLAR2, 1, PAGE_EFFECTS},
     {"dat/img/stage5/kakuhou3.png", 1, 64, 256, ADD, PaintEffect, EFFECT_PILLAR3, 1, PAGE_EFFECTS},
 
-    // ---------------------------------------------------------------- stage 1: twilight forest, the ghostly swordsman
+    // ---------------------------------------------------------------- stage 1: twilight forest, the ghostly
+    // swordsman
     {"dat/img/stage1/back.png", 1, 800, 600, A, PaintBackdrop, BACK_FOREST, 1, PAGE_STAGE1},
     {"dat/img/stage1/block1.png", 1, 100, 100, A, PaintGround, 0, 1, PAGE_STAGE1},
     {"dat/img/stage1/block2.png", 1, 100, 36, A, PaintBlock, 0, 1, PAGE_STAGE1},
@@ -145,7 +152,8 @@ const PictureSpec kPictures[] = {
     {"dat/img/stage1/k07.png", 4, 80, 80, A, PaintBoss1, BOSS_SHEET_JUMP, 1, PAGE_STAGE1},
     {"dat/img/stage1/ke00.png", 4, 160, 160, ADD, PaintBoss1, BOSS_SHEET_EFFECT, 1, PAGE_STAGE1},
 
-    // ---------------------------------------------------------------- stage 2: moonlit mansion, the knife thrower
+    // ---------------------------------------------------------------- stage 2: moonlit mansion, the knife
+    // thrower
     {"dat/img/stage2/back1.png", 1, 800, 600, A, PaintBackdrop, BACK_MANSION, 1, PAGE_STAGE2},
     {"dat/img/stage2/back2.png", 1, 800, 600, A, PaintBackdrop, BACK_CLOCK_HALL, 1, PAGE_STAGE2},
     {"dat/img/stage2/block1.png", 1, 100, 100, A, PaintGround, 1, 1, PAGE_STAGE2},
@@ -161,7 +169,8 @@ const PictureSpec kPictures[] = {
     {"dat/img/stage2/se.png", 4, 120, 120, ADD, PaintBoss2, BOSS_SHEET_EFFECT, 1, PAGE_STAGE2},
     {"dat/img/stage2/naifu.png", 1, 40, 12, A, PaintBoss2, BOSS_SHEET_MISSILE, 1, PAGE_STAGE2},
 
-    // ---------------------------------------------------------------- stage 3: windswept highland, the duellist
+    // ---------------------------------------------------------------- stage 3: windswept highland, the
+    // duellist
     {"dat/img/stage3/back.png", 1, 800, 600, A, PaintBackdrop, BACK_HIGHLAND, 1, PAGE_STAGE3},
     {"dat/img/stage3/block1.png", 1, 100, 100, A, PaintGround, 2, 1, PAGE_STAGE3},
     {"dat/img/stage3/block2.png", 1, 100, 36, A, PaintBlock, 2, 1, PAGE_STAGE3},
@@ -175,7 +184,8 @@ const PictureSpec kPictures[] = {
     {"dat/img/stage3/gurd.png", 4, 80, 80, A, PaintBoss3, BOSS_SHEET_GUARD, 1, PAGE_STAGE3},
     {"dat/img/stage3/pellar_kiri.png", 4, 120, 120, ADD, PaintBoss3, BOSS_SHEET_EFFECT, 1, PAGE_STAGE3},
 
-    // ---------------------------------------------------------------- stage 4: volcano, the brute with the iron ball
+    // ---------------------------------------------------------------- stage 4: volcano, the brute with the
+    // iron ball
     {"dat/img/stage4/back.png", 1, 800, 600, A, PaintBackdrop, BACK_VOLCANO, 1, PAGE_STAGE4},
     {"dat/img/stage4/block1.png", 1, 100, 100, A, PaintGround, 3, 1, PAGE_STAGE4},
     {"dat/img/stage4/block2.png", 1, 100, 36, A, PaintBlock, 3, 1, PAGE_STAGE4},
@@ -192,7 +202,8 @@ const PictureSpec kPictures[] = {
     {"dat/img/stage4/kusari.png", 1, 50, 20, A, PaintBoss4, BOSS_SHEET_CHAIN, 1, PAGE_STAGE4},
     {"dat/img/stage4/yougan.png", 1, 40, 40, A, PaintLava, 0, 1, PAGE_STAGE4},
 
-    // ---------------------------------------------------------------- stage 5: stormy summit, the winged gunner
+    // ---------------------------------------------------------------- stage 5: stormy summit, the winged
+    // gunner
     {"dat/img/stage5/back.png", 1, 800, 600, A, PaintBackdrop, BACK_SUMMIT, 1, PAGE_STAGE5},
     {"dat/img/stage5/block1.png", 1, 100, 100, A, PaintGround, 4, 1, PAGE_STAGE5},
     {"dat/img/stage5/block2.png", 1, 100, 36, A, PaintBlock, 4, 1, PAGE_STAGE5},
@@ -209,7 +220,15 @@ const PictureSpec kPictures[] = {
 const int kPictureCount = static_cast<int>(sizeof kPictures / sizeof kPictures[0]);
 
 const char* const kPageTitles[PAGE_COUNT] = {
-    "Screens and menus", "Digits and status display", "Heroine", "Heroine's slashes (additive)",
-    "Enemies", "Effects", "Stage 1: forest, ghostly swordsman", "Stage 2: mansion, knife thrower",
-    "Stage 3: highland, duellist", "Stage 4: volcano, iron-ball brute", "Stage 5: summit, winged gunner",
+    "Screens and menus",
+    "Digits and status display",
+    "Heroine",
+    "Heroine's slashes (additive)",
+    "Enemies",
+    "Effects",
+    "Stage 1: forest, ghostly swordsman",
+    "Stage 2: mansion, knife thrower",
+    "Stage 3: highland, duellist",
+    "Stage 4: volcano, iron-ball brute",
+    "Stage 5: summit, winged gunner",
 };

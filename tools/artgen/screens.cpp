@@ -37,7 +37,8 @@ void Hills(cairo_t* cr, Rng& rng, double base, double amp, Colour c) {
     cairo_move_to(cr, 0, 600);
     const double ph = rng.Range(0, 6);
     for (int x = 0; x <= 800; x += 10) {
-        cairo_line_to(cr, x, base - amp * std::sin(x * 0.008 + ph) - amp * 0.4 * std::sin(x * 0.023 + ph * 2));
+        cairo_line_to(cr, x,
+                      base - amp * std::sin(x * 0.008 + ph) - amp * 0.4 * std::sin(x * 0.023 + ph * 2));
     }
     cairo_line_to(cr, 800, 600);
     cairo_close_path(cr);

@@ -405,12 +405,24 @@ void Wrapped(cairo_t* cr, F f) {
 
 void PaintBackdrop(cairo_t* cr, int, int backdrop) {
     switch (backdrop) {
-        case BACK_FOREST: Forest(cr); break;
-        case BACK_MANSION: Mansion(cr); break;
-        case BACK_CLOCK_HALL: ClockHall(cr); break;
-        case BACK_HIGHLAND: Highland(cr); break;
-        case BACK_VOLCANO: Volcano(cr); break;
-        default: Summit(cr); break;
+        case BACK_FOREST:
+            Forest(cr);
+            break;
+        case BACK_MANSION:
+            Mansion(cr);
+            break;
+        case BACK_CLOCK_HALL:
+            ClockHall(cr);
+            break;
+        case BACK_HIGHLAND:
+            Highland(cr);
+            break;
+        case BACK_VOLCANO:
+            Volcano(cr);
+            break;
+        default:
+            Summit(cr);
+            break;
     }
 }
 

@@ -203,7 +203,8 @@ void PaintBoss1(cairo_t* cr, int frame, int sheet) {
             cairo_restore(cr);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -232,7 +232,8 @@ void PaintBoss2(cairo_t* cr, int frame, int sheet) {
             FillOutline(cr, Hex(0xe0e4f0), Hex(0x4a5060), 1);
             return;
         }
-        default: return;
+        default:
+            return;
     }
     PaintPosed(cr, 80, p, o);
     Watch(cr, p, o);

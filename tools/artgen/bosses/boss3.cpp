@@ -174,7 +174,8 @@ void PaintBoss3(cairo_t* cr, int frame, int sheet) {
             cairo_restore(cr);
             return;
         }
-        default: return;
+        default:
+            return;
     }
     PaintPosed(cr, 80, p, o);
 }

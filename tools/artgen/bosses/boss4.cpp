@@ -210,7 +210,8 @@ void PaintBoss4(cairo_t* cr, int frame, int sheet) {
             cairo_stroke(cr);
             return;
         }
-        default: return;
+        default:
+            return;
     }
 }
 

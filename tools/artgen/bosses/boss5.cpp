@@ -55,7 +55,8 @@ void PaintBoss5(cairo_t* cr, int frame, int sheet) {
     const int step = 3 - frame;
     Pose p = Hover(step);
     switch (sheet) {
-        case BOSS_SHEET_IDLE: break;
+        case BOSS_SHEET_IDLE:
+            break;
         case BOSS_SHEET_DAMAGE:
             p.lean = -25;
             p.head = -18;
@@ -129,7 +130,8 @@ void PaintBoss5(cairo_t* cr, int frame, int sheet) {
             SetColour(cr, Hex(0xffffff));
             cairo_fill(cr);
             return;
-        default: return;
+        default:
+            return;
     }
     PaintPosed(cr, 100, p, o);
 }

@@ -51,10 +51,20 @@ void PaintBust(cairo_t* cr, const Pose& pose, const Outfit& outfit, double x, do
 
 void PaintBossBust(cairo_t* cr, int character, double x, double y, double scale) {
     switch (character) {
-        case CHAR_BOSS1: PaintBoss1Bust(cr, x, y, scale); break;
-        case CHAR_BOSS2: PaintBoss2Bust(cr, x, y, scale); break;
-        case CHAR_BOSS3: PaintBoss3Bust(cr, x, y, scale); break;
-        case CHAR_BOSS4: PaintBoss4Bust(cr, x, y, scale); break;
-        default: PaintBoss5Bust(cr, x, y, scale); break;
+        case CHAR_BOSS1:
+            PaintBoss1Bust(cr, x, y, scale);
+            break;
+        case CHAR_BOSS2:
+            PaintBoss2Bust(cr, x, y, scale);
+            break;
+        case CHAR_BOSS3:
+            PaintBoss3Bust(cr, x, y, scale);
+            break;
+        case CHAR_BOSS4:
+            PaintBoss4Bust(cr, x, y, scale);
+            break;
+        default:
+            PaintBoss5Bust(cr, x, y, scale);
+            break;
     }
 }

@@ -5,7 +5,9 @@
 #include "../figure.h"
 
 // Hip height for a figure of `size` whose soles rest on `floor`.
-inline double StandHip(double floor, double size) { return floor - 29 * size; }
+inline double StandHip(double floor, double size) {
+    return floor - 29 * size;
+}
 
 // Mirrors the frame (`w` wide) and draws the figure, so it faces left as the game expects.
 void PaintPosed(cairo_t* cr, double w, const Pose& pose, const Outfit& outfit);
