@@ -249,6 +249,19 @@ TEST(HarnessRunTest, ConfirmSkipsTheLogoOnlyWhenFresh) {
     }
 }
 
+TEST(HarnessRunTest, TitleEndItemRightAfterStartUpEndsAfter61Frames) {
+    // z skips the logo on frame 3; up on frame 6 moves to the end item; z on frame 8 chooses it.
+    const GameRun run = RunGame({"--frames", "1000", "--no-draw"}, "3 z\n4 -\n6 up\n7 -\n8 z\n9 -\n");
+    ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
+    ASSERT_GE(run.trace.size(), 9u);
+    EXPECT_EQ(Field(run, 8, "scene"), SCENE_EXIT);
+    // Frames 9 to 68 run the exit scene with the timer 1 to 60; the next one ends the program
+    // inside its handler, so it writes no trace line.
+    EXPECT_EQ(run.trace.size(), 9u + 60u);
+    EXPECT_EQ(Field(run, 68, "scene_timer"), 60);
+    EXPECT_EQ(Field(run, 68, "ran_scene"), SCENE_EXIT);
+}
+
 TEST(HarnessRunTest, StartRunsASectionOf5999Frames) {
     const GameRun run = RunGame({"--start", "1:1", "--frames", "6010", "--no-draw"});
     ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
