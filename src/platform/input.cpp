@@ -18,7 +18,9 @@ void KitSetScriptedInput(const unsigned char keys[256], int pad_bits, int pad_co
     scripted_pad_bits = pad_bits;
     scripted_pad_count = pad_count;
 }
-void KitClearScriptedInput() { scripted = false; }
+void KitClearScriptedInput() {
+    scripted = false;
+}
 void InputKeyboard(unsigned char keys[256]) {
     if (scripted) {
         std::memcpy(keys, scripted_keys, 256);
@@ -26,7 +28,11 @@ void InputKeyboard(unsigned char keys[256]) {
         std::memset(keys, 0, 256);
     }
 }
-int InputPad(int pad) { return scripted && pad == 1 && scripted_pad_count > 0 ? scripted_pad_bits : 0; }
-int InputPadCount() { return scripted ? scripted_pad_count : 0; }
+int InputPad(int pad) {
+    return scripted && pad == 1 && scripted_pad_count > 0 ? scripted_pad_bits : 0;
+}
+int InputPadCount() {
+    return scripted ? scripted_pad_count : 0;
+}
 void KitInputStart(bool) {}
 void KitInputStop() {}
