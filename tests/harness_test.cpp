@@ -343,6 +343,28 @@ TEST(HarnessRunTest, RecordingReplaysTheSameGame) {
     EXPECT_EQ(TraceInt(played.trace[199], "scene"), SCENE_SECTION);  // the replay went into play
 }
 
+// Width and height from a PNG file's header, or 0 x 0 when it is not one.
+std::pair<int, int> PngSize(const std::string& path) {
+    const std::string bytes = ReadAll(path);
+    if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
+    auto be32 = [&bytes](size_t at) {
+        int v = 0;
+        for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+        return v;
+    };
+    return {be32(16), be32(20)};
+}
+
+TEST(HarnessRunTest, ShotsAreWrittenAfterTheirFrames) {
+    const std::string dir = TempDir();
+    const GameRun run = RunGame({"--frames", "30", "--shot", "29:" + dir + "/last.png", "--shot",
+                                 "5:" + dir + "/early.png", "--shot", "30:" + dir + "/never.png"});
+    ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
+    EXPECT_EQ(PngSize(dir + "/last.png"), std::make_pair(800, 600));
+    EXPECT_EQ(PngSize(dir + "/early.png"), std::make_pair(800, 600));
+    EXPECT_EQ(PngSize(dir + "/never.png"), std::make_pair(0, 0));  // frame 30 never ran
+}
+
 TEST(HarnessRunTest, BadArgumentsAndScriptsExitWithTwo) {
     const GameRun bad_option = RunGame({"--frames", "x"});
     EXPECT_EQ(bad_option.exit_code, 2);
