@@ -138,7 +138,7 @@ void DrawScarfTail(cairo_t* cr, const Body& b) {
 }
 
 void DrawArm(cairo_t* cr, const Body& b, bool near) {
-    const double s = b.s * (0.85 + 0.15 * b.o.bulk);
+    const double s = b.s * (0.75 + 0.25 * b.o.bulk);
     const Pt e = near ? b.elbow_n : b.elbow_f;
     const Pt w = near ? b.wrist_n : b.wrist_f;
     const Colour sleeve = near ? b.o.coat : Far(b.o.coat);
@@ -157,7 +157,7 @@ void DrawArm(cairo_t* cr, const Body& b, bool near) {
 }
 
 void DrawLeg(cairo_t* cr, const Body& b, bool near) {
-    const double s = b.s * (0.85 + 0.15 * b.o.bulk);
+    const double s = b.s * (0.75 + 0.25 * b.o.bulk);
     const Pt k = near ? b.knee_n : b.knee_f;
     const Pt a = near ? b.ankle_n : b.ankle_f;
     const double shin_angle = near ? b.p.sh_n : b.p.sh_f;
