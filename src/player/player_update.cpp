@@ -11,6 +11,14 @@ void ClearAttack() {
     attack_box = AttackBox{};
 }
 
+// Standing at her start point, facing right, under full control.
+void PutAtStart(double x) {
+    player.x = x;
+    player.y = 400;
+    player.state = PLAYER_NORMAL;
+    player.facing = 1;
+}
+
 // Her centre never leaves x 20..780 and y 35..565: a step that would cross is dropped.
 void KeepOnScreen() {
     if (player.x + player.vx > kScreenW - player.box_w * 0.5 || player.x + player.vx < player.box_w * 0.5) {
