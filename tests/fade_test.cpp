@@ -106,21 +106,16 @@ TEST_F(WorldTest, FadeOutIsBlackFromItsHundredTwentyNinthCall) {
 
 // The logo and the game-over picture through their scene handlers, with input sampled as the
 // main loop does.
-class SkipTest : public WorldTest {
+class SkipTest : public HeadlessWorldTest {
    protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        saved_options = KitGetOptions();
-        KitOptions options = saved_options;
-        options.headless = true;
-        options.no_draw = true;
-        KitConfigure(options);
+        HeadlessWorldTest::SetUp();
         SetDefaultButtons();
         std::memset(keys, 0, sizeof keys);
     }
     void TearDown() override {
         KitClearScriptedInput();
-        KitConfigure(saved_options);
+        HeadlessWorldTest::TearDown();
     }
     void Frame(bool z_down) {
         keys[KEY_Z] = z_down ? 1 : 0;
@@ -129,7 +124,6 @@ class SkipTest : public WorldTest {
         RunScene();
     }
     unsigned char keys[256];
-    KitOptions saved_options;
 };
 
 struct SkipCase {

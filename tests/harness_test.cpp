@@ -249,6 +249,19 @@ TEST(HarnessRunTest, ConfirmSkipsTheLogoOnlyWhenFresh) {
     }
 }
 
+TEST(HarnessRunTest, TitleEndItemRightAfterStartUpEndsAfter61Frames) {
+    // z skips the logo on frame 3; up on frame 6 moves to the end item; z on frame 8 chooses it.
+    const GameRun run = RunGame({"--frames", "1000", "--no-draw"}, "3 z\n4 -\n6 up\n7 -\n8 z\n9 -\n");
+    ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
+    ASSERT_GE(run.trace.size(), 9u);
+    EXPECT_EQ(Field(run, 8, "scene"), SCENE_EXIT);
+    // Frames 9 to 68 run the exit scene with the timer 1 to 60; the next one ends the program
+    // inside its handler, so it writes no trace line.
+    EXPECT_EQ(run.trace.size(), 9u + 60u);
+    EXPECT_EQ(Field(run, 68, "scene_timer"), 60);
+    EXPECT_EQ(Field(run, 68, "ran_scene"), SCENE_EXIT);
+}
+
 TEST(HarnessRunTest, StartRunsASectionOf5999Frames) {
     const GameRun run = RunGame({"--start", "1:1", "--frames", "6010", "--no-draw"});
     ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
@@ -294,7 +307,9 @@ std::string StateLine(const GameRun& run) {
 }
 
 TEST(HarnessRunTest, SameSeedSameGameWithOrWithoutDrawing) {
-    const std::string script = "120 z\n121 -\n200 right\n260 c right\n262 right\n300 -\n";
+    // Past the logo and the title into the first section, then some running, jumping and cutting.
+    const std::string script =
+        "120 z\n121 -\n130 z\n131 -\n200 right\n260 c right\n262 right\n280 z right\n281 right\n300 -\n";
     const std::vector<std::string> args = {"--frames", "400", "--hash", "--seed", "7"};
     const GameRun a = RunGame(args, script);
     const GameRun b = RunGame(args, script);
@@ -307,20 +322,47 @@ TEST(HarnessRunTest, SameSeedSameGameWithOrWithoutDrawing) {
     EXPECT_EQ(StateLine(a), StateLine(c));
     EXPECT_EQ(a.trace, b.trace);
     EXPECT_EQ(a.trace, c.trace);
+    ASSERT_EQ(a.trace.size(), 400u);
+    EXPECT_EQ(TraceInt(a.trace[399], "scene"), SCENE_SECTION);
 }
 
 TEST(HarnessRunTest, RecordingReplaysTheSameGame) {
     const std::string dir = TempDir();
     const std::string record = dir + "/played.txt";
-    const std::string script = "50 z\n52 -\n80 pad\n90 pad:3 left\n95 lshift escape\n99 -\n";
-    const GameRun played = RunGame({"--frames", "120", "--hash", "--seed", "99", "--record", record}, script);
+    const std::string script =
+        "50 z\n52 -\n60 z\n61 -\n80 pad\n90 pad:3 left\n95 lshift x\n99 -\n150 pad:1\n151 right\n";
+    const GameRun played = RunGame({"--frames", "200", "--hash", "--seed", "99", "--record", record}, script);
     ASSERT_EQ(played.exit_code, 0) << played.stderr_text;
     const std::string recorded = ReadAll(record);
     EXPECT_EQ(recorded.rfind("# seed 99", 0), 0u) << recorded;
-    const GameRun replayed = RunGame({"--frames", "120", "--hash", "--seed", "99"}, recorded);
+    const GameRun replayed = RunGame({"--frames", "200", "--hash", "--seed", "99"}, recorded);
     ASSERT_EQ(replayed.exit_code, 0) << replayed.stderr_text;
     EXPECT_EQ(StateLine(played), StateLine(replayed));
     EXPECT_EQ(played.trace, replayed.trace);
+    ASSERT_EQ(played.trace.size(), 200u);
+    EXPECT_EQ(TraceInt(played.trace[199], "scene"), SCENE_SECTION);  // the replay went into play
+}
+
+// Width and height from a PNG file's header, or 0 x 0 when it is not one.
+std::pair<int, int> PngSize(const std::string& path) {
+    const std::string bytes = ReadAll(path);
+    if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
+    auto be32 = [&bytes](size_t at) {
+        int v = 0;
+        for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+        return v;
+    };
+    return {be32(16), be32(20)};
+}
+
+TEST(HarnessRunTest, ShotsAreWrittenAfterTheirFrames) {
+    const std::string dir = TempDir();
+    const GameRun run = RunGame({"--frames", "30", "--shot", "29:" + dir + "/last.png", "--shot",
+                                 "5:" + dir + "/early.png", "--shot", "30:" + dir + "/never.png"});
+    ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
+    EXPECT_EQ(PngSize(dir + "/last.png"), std::make_pair(800, 600));
+    EXPECT_EQ(PngSize(dir + "/early.png"), std::make_pair(800, 600));
+    EXPECT_EQ(PngSize(dir + "/never.png"), std::make_pair(0, 0));  // frame 30 never ran
 }
 
 TEST(HarnessRunTest, BadArgumentsAndScriptsExitWithTwo) {

@@ -5,26 +5,14 @@
 #include "enemies/enemies.h"
 #include "input/input.h"
 #include "main/scenes.h"
-#include "platform/kit_harness.h"
 #include "player/player.h"
 #include "stage/stage.h"
 #include "test_support.h"
 
 namespace {
 
-// Scenes run headless against the build's data, as the game does.
-class SceneTest : public WorldTest {
+class SceneTest : public HeadlessWorldTest {
    protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        saved_options = KitGetOptions();
-        KitOptions options = saved_options;
-        options.headless = true;
-        options.no_draw = true;
-        options.data_dir = GAME_BUILD_DIR;
-        KitConfigure(options);
-    }
-    void TearDown() override { KitConfigure(saved_options); }
     // Runs `frames` frames of the current scene; false if the program ended.
     bool Run(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
@@ -33,7 +21,6 @@ class SceneTest : public WorldTest {
         }
         return true;
     }
-    KitOptions saved_options;
 };
 
 TEST_F(SceneTest, ExitRightAfterStartUpWaitsSixtyOneFrames) {

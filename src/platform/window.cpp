@@ -134,6 +134,12 @@ void MediaEnd() {
     ReleaseDisplay();
 }
 
+const char* KitRendererName() {
+    SDL_RendererInfo info;
+    if (kit_display.renderer == nullptr || SDL_GetRendererInfo(kit_display.renderer, &info) != 0) return "";
+    return info.name;
+}
+
 int MediaProcessMessages() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
