@@ -2,10 +2,12 @@
 // layout, and Ogg Vorbis encoded with libvorbisenc.
 #pragma once
 
+#include <unistd.h>
 #include <vorbis/vorbisenc.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -98,6 +100,11 @@ inline std::vector<uint8_t> EncodeOgg(int channels, int rate, int64_t frames, fl
     vorbis_comment_clear(&comment);
     vorbis_info_clear(&info);
     return out;
+}
+
+// A scratch folder of this test process: several builds may run the same test at once.
+inline std::string ScratchFolder(const std::string& name) {
+    return (std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()))).string();
 }
 
 inline bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
