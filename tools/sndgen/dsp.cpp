@@ -72,9 +72,13 @@ double PeakOf(const std::vector<float>& samples) {
     return peak;
 }
 
-double DecibelsToGain(double db) { return std::pow(10.0, db / 20); }
+double DecibelsToGain(double db) {
+    return std::pow(10.0, db / 20);
+}
 
-double GainToDecibels(double gain) { return gain > 0 ? 20 * std::log10(gain) : -200.0; }
+double GainToDecibels(double gain) {
+    return gain > 0 ? 20 * std::log10(gain) : -200.0;
+}
 
 void RemoveDc(std::vector<float>& samples) {
     const double r = 1.0 - 2 * kPi * 20.0 / kSampleRate;

@@ -12,6 +12,8 @@ constexpr int BP = FILTER_BANDPASS;
 
 }  // namespace
 
+// One layer a line reads best here.
+// clang-format off
 const EffectRecipe kEffects[kEffectCount] = {
     // Menus: a bell pair to confirm, a short tick to move, a falling pair to cancel.
     {.file = "decide.wav", .length = 0.4, .layers = {
@@ -223,3 +225,4 @@ const EffectRecipe kEffects[kEffectCount] = {
         {.kind = N, .length = 0.6, .gain = 0.3, .filter = BP, .cut0 = 300, .cut1 = 300, .q = 1, .decay = 3},
     }},
 };
+// clang-format on

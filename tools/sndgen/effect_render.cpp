@@ -84,7 +84,8 @@ void AddLayer(const Layer& layer, int first_sample, double pitch, double level, 
         }
         if (layer.filter != FILTER_NONE) v = BiquadRun(filter, v);
         double amp = level * Envelope(layer, t);
-        if (layer.am_depth > 0) amp *= 1 - layer.am_depth * (0.5 - 0.5 * std::cos(2 * kPi * layer.am_rate * t));
+        if (layer.am_depth > 0)
+            amp *= 1 - layer.am_depth * (0.5 - 0.5 * std::cos(2 * kPi * layer.am_rate * t));
         out[at] += static_cast<float>(v * amp);
     }
 }

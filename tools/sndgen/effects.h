@@ -20,9 +20,9 @@ struct Layer {
     double length = 0;  // seconds; 0 marks an unused layer
     double gain = 1;
     int wave = WAVE_SINE;
-    double freq0 = 440;  // Hz at the start of the layer ...
-    double freq1 = 440;  // ... and at its end; the glide is exponential
-    double glide = 1;    // shape of the glide and of the filter sweep: progress^glide
+    double freq0 = 440;   // Hz at the start of the layer ...
+    double freq1 = 440;   // ... and at its end; the glide is exponential
+    double glide = 1;     // shape of the glide and of the filter sweep: progress^glide
     double fm_ratio = 0;  // a sine modulator at freq * fm_ratio (0 = none)
     double fm_index0 = 0;
     double fm_index1 = 0;

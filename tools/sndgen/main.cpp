@@ -67,9 +67,9 @@ int main(int argc, char** argv) {
     }
     const auto started = std::chrono::steady_clock::now();
     if (options.effects && !WriteEffects(options.out_dir)) return 1;
-    if (!options.music_dir.empty() && !WriteMusic(options.music_dir, options.soundfont, options.out_dir)) return 1;
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (!options.music_dir.empty() && !WriteMusic(options.music_dir, options.soundfont, options.out_dir))
+        return 1;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("sndgen: done in %.1f s\n", seconds);
     return 0;
 }

@@ -22,7 +22,7 @@ struct Track {
 };
 
 constexpr Track kTracks[] = {
-    {"title.txt", "ttl_0.ogg"}, {"stage.txt", "stg_0.ogg"},  {"boss1.txt", "boss_0.ogg"},
+    {"title.txt", "ttl_0.ogg"},  {"stage.txt", "stg_0.ogg"},  {"boss1.txt", "boss_0.ogg"},
     {"boss2.txt", "boss_1.ogg"}, {"boss3.txt", "boss_2.ogg"}, {"boss4.txt", "boss_3.ogg"},
     {"boss5.txt", "boss_4.ogg"},
 };
@@ -33,6 +33,7 @@ constexpr double kCeilingDbfs = -1.5;  // leaves room for the encoder's overshoo
 constexpr float kQuality = 0.5f;
 constexpr int kBlock = 64;  // the synthesiser applies events on these block boundaries
 constexpr double kSeamFadeSeconds = 0.5;
+constexpr double kWarmUpSeconds = 12.0;  // longer than any held note and reverb tail
 
 struct Event {
     long long sample = 0;
@@ -52,7 +53,8 @@ std::vector<Event> PassEvents(const Score& score, long long offset) {
     events.reserve(score.notes.size() * 2);
     for (const ScoreNote& n : score.notes) {
         const long long on = BlockAligned(n.beat * seconds_per_beat) + offset;
-        const long long off = std::max(on + kBlock, BlockAligned((n.beat + n.length) * seconds_per_beat) + offset);
+        const long long off =
+            std::max(on + kBlock, BlockAligned((n.beat + n.length) * seconds_per_beat) + offset);
         events.push_back({on, 1, n.channel, n.key, n.velocity});
         events.push_back({off, 0, n.channel, n.key, 0});
     }
@@ -65,7 +67,8 @@ void Silence(int, const char*, void*) {}
 // pass is already in the start of the second. The synthesiser's chorus and reverb drift a little
 // from pass to pass, so the kept loop's first moments are cross-faded from what truly follows its
 // end (the start of a third pass) into the second pass: the end joins the start sample for sample.
-bool RenderLoop(const Score& score, const std::string& soundfont, std::vector<float>& out, std::string& error) {
+bool RenderLoop(const Score& score, const std::string& soundfont, std::vector<float>& out,
+                std::string& error) {
     fluid_set_log_function(FLUID_WARN, Silence, nullptr);
     fluid_set_log_function(FLUID_INFO, Silence, nullptr);
     fluid_set_log_function(FLUID_DBG, Silence, nullptr);
@@ -95,10 +98,13 @@ bool RenderLoop(const Score& score, const std::string& soundfont, std::vector<fl
     }
     const long long loop = BlockAligned(score.total_beats * 60.0 / score.tempo);
     const long long fade = std::min(BlockAligned(kSeamFadeSeconds), loop / 4 / kBlock * kBlock);
+    // Of the first pass only its last seconds matter: what still rings when the second begins.
+    const long long warm_up = std::max(0LL, loop - BlockAligned(kWarmUpSeconds));
     std::vector<Event> events;
     for (int pass = 0; pass < 3; ++pass) {
-        const std::vector<Event> more = PassEvents(score, pass * loop);
-        events.insert(events.end(), more.begin(), more.end());
+        for (const Event& e : PassEvents(score, pass * loop)) {
+            if (e.sample >= warm_up) events.push_back(e);
+        }
     }
     std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
         return a.sample != b.sample ? a.sample < b.sample : a.on < b.on;
@@ -108,7 +114,7 @@ bool RenderLoop(const Score& score, const std::string& soundfont, std::vector<fl
     const long long end = 2 * loop + fade;
     std::vector<float> kept(static_cast<size_t>(loop + fade) * 2, 0.0f);
     std::vector<float> scratch(static_cast<size_t>(kBlock) * 2);
-    long long cursor = 0;
+    long long cursor = warm_up;
     auto render_to = [&](long long until) {
         for (; cursor < until; cursor += kBlock) {
             float* target = cursor >= loop ? &kept[static_cast<size_t>(cursor - loop) * 2] : scratch.data();
@@ -140,11 +146,14 @@ bool RenderLoop(const Score& score, const std::string& soundfont, std::vector<fl
     return true;
 }
 
-// Brings the loop to the common loudness with its peaks held under the ceiling.
-double MasterLoop(std::vector<float>& stereo) {
+// Brings the loop to the common loudness with its peaks held under the ceiling; returns the
+// loudness reached and how far (dB) the loudest peak had to be pulled down.
+double MasterLoop(std::vector<float>& stereo, double& limited_db) {
     const double ceiling = DecibelsToGain(kCeilingDbfs);
+    limited_db = 0;
     for (int round = 0; round < 3; ++round) {
         ApplyGain(stereo, DecibelsToGain(kTargetLufs - IntegratedLoudness(stereo)));
+        limited_db = std::max(limited_db, GainToDecibels(PeakOf(stereo) / ceiling));
         LimitPeaksLooped(stereo, ceiling);
     }
     return IntegratedLoudness(stereo);
@@ -182,19 +191,15 @@ bool WriteMusic(const std::string& notes_dir, const std::string& soundfont, cons
             std::fprintf(stderr, "sndgen: %s\n", error.c_str());
             return false;
         }
-        const double lufs = MasterLoop(stereo);
-        if (getenv("SNDGEN_DUMP")) {
-            FILE* d = fopen((std::string("/tmp/sg/") + track.file + ".f32").c_str(), "wb");
-            fwrite(stereo.data(), 4, stereo.size(), d);
-            fclose(d);
-        }
+        double limited_db = 0;
+        const double lufs = MasterLoop(stereo, limited_db);
         if (!WriteOggVorbis(folder + track.file, stereo, kSampleRate, kQuality, ++serial, track.file)) {
             std::fprintf(stderr, "sndgen: cannot write %s%s\n", folder.c_str(), track.file);
             return false;
         }
-        std::printf("  bgm %-28s %6.2f s  peak %6.2f dBFS  %6.2f LUFS  (%zu notes)\n", track.file,
-                    static_cast<double>(stereo.size() / 2) / kSampleRate, GainToDecibels(PeakOf(stereo)), lufs,
-                    score.notes.size());
+        std::printf("  bgm %-28s %6.2f s  peak %6.2f dBFS  %6.2f LUFS  limited %4.1f dB  (%zu notes)\n",
+                    track.file, static_cast<double>(stereo.size() / 2) / kSampleRate,
+                    GainToDecibels(PeakOf(stereo)), lufs, limited_db, score.notes.size());
         std::fflush(stdout);
     }
     return true;

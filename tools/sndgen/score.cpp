@@ -46,11 +46,11 @@ struct ChordQuality {
 };
 
 const ChordQuality kQualities[] = {
-    {"", {0, 4, 7}},          {"m", {0, 3, 7}},         {"7", {0, 4, 7, 10}},      {"maj7", {0, 4, 7, 11}},
-    {"m7", {0, 3, 7, 10}},    {"sus2", {0, 2, 7}},      {"sus4", {0, 5, 7}},       {"dim", {0, 3, 6}},
-    {"aug", {0, 4, 8}},       {"5", {0, 7}},            {"add9", {0, 4, 7, 14}},   {"madd9", {0, 3, 7, 14}},
-    {"m9", {0, 3, 7, 10, 14}}, {"6", {0, 4, 7, 9}},     {"m6", {0, 3, 7, 9}},      {"7sus4", {0, 5, 7, 10}},
-    {"dim7", {0, 3, 6, 9}},   {"m7b5", {0, 3, 6, 10}},  {"9", {0, 4, 7, 10, 14}}, {"maj9", {0, 4, 7, 11, 14}},
+    {"", {0, 4, 7}},           {"m", {0, 3, 7}},        {"7", {0, 4, 7, 10}},     {"maj7", {0, 4, 7, 11}},
+    {"m7", {0, 3, 7, 10}},     {"sus2", {0, 2, 7}},     {"sus4", {0, 5, 7}},      {"dim", {0, 3, 6}},
+    {"aug", {0, 4, 8}},        {"5", {0, 7}},           {"add9", {0, 4, 7, 14}},  {"madd9", {0, 3, 7, 14}},
+    {"m9", {0, 3, 7, 10, 14}}, {"6", {0, 4, 7, 9}},     {"m6", {0, 3, 7, 9}},     {"7sus4", {0, 5, 7, 10}},
+    {"dim7", {0, 3, 6, 9}},    {"m7b5", {0, 3, 6, 10}}, {"9", {0, 4, 7, 10, 14}}, {"maj9", {0, 4, 7, 11, 14}},
     {"mmaj7", {0, 3, 7, 11}},
 };
 
@@ -60,12 +60,12 @@ struct DrumName {
 };
 
 const DrumName kDrumNames[] = {
-    {"kick", 36},   {"kick2", 35},  {"rim", 37},    {"snare", 38},  {"clap", 39},    {"snare2", 40},
-    {"tom1", 41},   {"chh", 42},    {"tom2", 43},   {"phh", 44},    {"tom3", 45},    {"ohh", 46},
-    {"tom4", 47},   {"tom5", 48},   {"crash", 49},  {"tom6", 50},   {"ride", 51},    {"china", 52},
-    {"bell", 53},   {"tamb", 54},   {"splash", 55}, {"cowbell", 56}, {"crash2", 57}, {"ride2", 59},
-    {"timhi", 65},  {"timlo", 66},  {"cabasa", 69}, {"maracas", 70}, {"claves", 75}, {"woodhi", 76},
-    {"woodlo", 77}, {"tri", 81},    {"tri_mute", 80},
+    {"kick", 36},   {"kick2", 35}, {"rim", 37},      {"snare", 38},   {"clap", 39},   {"snare2", 40},
+    {"tom1", 41},   {"chh", 42},   {"tom2", 43},     {"phh", 44},     {"tom3", 45},   {"ohh", 46},
+    {"tom4", 47},   {"tom5", 48},  {"crash", 49},    {"tom6", 50},    {"ride", 51},   {"china", 52},
+    {"bell", 53},   {"tamb", 54},  {"splash", 55},   {"cowbell", 56}, {"crash2", 57}, {"ride2", 59},
+    {"timhi", 65},  {"timlo", 66}, {"cabasa", 69},   {"maracas", 70}, {"claves", 75}, {"woodhi", 76},
+    {"woodlo", 77}, {"tri", 81},   {"tri_mute", 80},
 };
 
 bool Fail(std::string& error, int line, const std::string& what) {
@@ -170,8 +170,9 @@ bool ReadSteps(const std::string& body, bool char_steps, int bar_steps, int line
     for (const std::string& t : tokens) {
         if (t == "|") {
             if (step_count % bar_steps != 0) {
-                return Fail(error, line, "bar line after " + std::to_string(step_count) + " steps, bars have " +
-                                             std::to_string(bar_steps));
+                return Fail(error, line,
+                            "bar line after " + std::to_string(step_count) + " steps, bars have " +
+                                std::to_string(bar_steps));
             }
             continue;
         }
@@ -238,17 +239,18 @@ std::string StripMarks(const std::string& token) {
 }
 
 class Reader {
-public:
+   public:
     Reader(Score& score, std::string& error) : score_(score), error_(error) {}
 
     bool ReadLine(const std::string& raw, int line_no);
     bool Finish();
 
-private:
+   private:
     bool ReadSetting(const std::vector<std::string>& w, int line_no);
     bool ReadInstrument(const std::vector<std::string>& w, int line_no);
     bool ExpandSection(const Section& section, double start_beat);
-    bool ExpandVoice(const VoiceLine& voice, double start_beat, int bars, const std::vector<ChordSpan>& chords);
+    bool ExpandVoice(const VoiceLine& voice, double start_beat, int bars,
+                     const std::vector<ChordSpan>& chords);
     const Instrument* FindInstrument(const std::string& name) const;
 
     Score& score_;
@@ -266,7 +268,8 @@ const Instrument* Reader::FindInstrument(const std::string& name) const {
 }
 
 bool Reader::ReadInstrument(const std::vector<std::string>& w, int line_no) {
-    if (w.size() < 3 || (w.size() - 3) % 2 != 0) return Fail(error_, line_no, "inst NAME PROGRAM [key value]...");
+    if (w.size() < 3 || (w.size() - 3) % 2 != 0)
+        return Fail(error_, line_no, "inst NAME PROGRAM [key value]...");
     Instrument inst;
     inst.name = w[1];
     if (w[2] == "drums") {
@@ -286,7 +289,8 @@ bool Reader::ReadInstrument(const std::vector<std::string>& w, int line_no) {
     }
     for (size_t k = 3; k + 1 < w.size(); k += 2) {
         int value = 0;
-        if (!ParseInt(w[k + 1], value) || value < 0 || value > 127) return Fail(error_, line_no, "bad " + w[k]);
+        if (!ParseInt(w[k + 1], value) || value < 0 || value > 127)
+            return Fail(error_, line_no, "bad " + w[k]);
         if (w[k] == "vol") {
             inst.volume = value;
         } else if (w[k] == "pan") {
@@ -313,13 +317,15 @@ bool Reader::ReadSetting(const std::vector<std::string>& w, int line_no) {
     }
     if (key == "section") {
         Section s;
-        if (w.size() != 3 || !ParseInt(w[2], s.bars) || s.bars <= 0) return Fail(error_, line_no, "section NAME BARS");
+        if (w.size() != 3 || !ParseInt(w[2], s.bars) || s.bars <= 0)
+            return Fail(error_, line_no, "section NAME BARS");
         s.name = w[1];
         sections_.push_back(s);
         return true;
     }
     if (key == "reverb") {
-        if (w.size() != 3 || !ParseNumber(w[1], score_.reverb_room) || !ParseNumber(w[2], score_.reverb_level)) {
+        if (w.size() != 3 || !ParseNumber(w[1], score_.reverb_room) ||
+            !ParseNumber(w[2], score_.reverb_level)) {
             return Fail(error_, line_no, "reverb ROOM LEVEL");
         }
         return true;
@@ -344,8 +350,8 @@ bool Reader::ReadSetting(const std::vector<std::string>& w, int line_no) {
 bool Reader::ReadLine(const std::string& raw, int line_no) {
     // "#" opens a comment at the start of a line or after a space; elsewhere it is a sharp.
     size_t hash = 0;
-    while ((hash = raw.find('#', hash)) != std::string::npos &&
-           hash > 0 && !std::isspace(static_cast<unsigned char>(raw[hash - 1]))) {
+    while ((hash = raw.find('#', hash)) != std::string::npos && hash > 0 &&
+           !std::isspace(static_cast<unsigned char>(raw[hash - 1]))) {
         ++hash;
     }
     const std::string text = raw.substr(0, hash);
@@ -361,22 +367,29 @@ bool Reader::ReadLine(const std::string& raw, int line_no) {
     return words.empty() || ReadSetting(words, line_no);
 }
 
-bool Reader::ExpandVoice(const VoiceLine& voice, double start_beat, int bars, const std::vector<ChordSpan>& chords) {
+bool Reader::ExpandVoice(const VoiceLine& voice, double start_beat, int bars,
+                         const std::vector<ChordSpan>& chords) {
     // Header: KIND [INST] [LOW or KEY] [vel V], and @DIV on any word.
     std::vector<std::string> words;
     int div = steps_;
     int base_velocity = 90;
     bool once = false;   // the line plays once, then rests to the end of the section
     bool power = false;  // a pad of root, fifth and octave only
+    int shift = 0;       // semitones added to every key of the line
     for (size_t k = 0; k < voice.header.size(); ++k) {
         std::string w = voice.header[k];
+        if (w == "shift" && k + 1 < voice.header.size()) {
+            if (!ParseInt(voice.header[++k], shift)) return Fail(error_, voice.line_no, "bad shift");
+            continue;
+        }
         if (w == "once" || w == "power") {
             (w == "once" ? once : power) = true;
             continue;
         }
         const size_t at = w.find('@');
         if (at != std::string::npos) {
-            if (!ParseInt(w.substr(at + 1), div) || div <= 0) return Fail(error_, voice.line_no, "bad @steps");
+            if (!ParseInt(w.substr(at + 1), div) || div <= 0)
+                return Fail(error_, voice.line_no, "bad @steps");
             w = w.substr(0, at);
         }
         if (w == "vel" && k + 1 < voice.header.size()) {
@@ -438,20 +451,24 @@ bool Reader::ExpandVoice(const VoiceLine& voice, double start_beat, int bars, co
                     keys.push_back(key);
                 }
             } else if (kind == "drum") {
-                if (token != "x" && token != "X" && token != "o") return Fail(error_, voice.line_no, "bad hit " + token);
+                if (token != "x" && token != "X" && token != "o")
+                    return Fail(error_, voice.line_no, "bad hit " + token);
                 keys.push_back(fixed);
             } else if (kind == "pad") {
-                if (token != "x" && token != "X" && token != "o") return Fail(error_, voice.line_no, "bad hit " + token);
+                if (token != "x" && token != "X" && token != "o")
+                    return Fail(error_, voice.line_no, "bad hit " + token);
                 if (chord && power) {
                     const int root = LowestWithPc(fixed, chord->root_pc);
                     keys = {root, root + 7, root + 12};
                 } else if (chord) {
                     const std::vector<int> tones = ChordTonesFrom(*chord, fixed);
-                    keys.assign(tones.begin(), tones.begin() + std::min<size_t>(tones.size(), ChordSize(*chord)));
+                    keys.assign(tones.begin(),
+                                tones.begin() + std::min<size_t>(tones.size(), ChordSize(*chord)));
                 }
             } else if (kind == "arp") {
                 int index = 0;
-                if (!ParseInt(token, index) || index < 0) return Fail(error_, voice.line_no, "bad chord tone " + token);
+                if (!ParseInt(token, index) || index < 0)
+                    return Fail(error_, voice.line_no, "bad chord tone " + token);
                 if (chord) {
                     const std::vector<int> tones = ChordTonesFrom(*chord, fixed);
                     if (index < static_cast<int>(tones.size())) keys.push_back(tones[index]);
@@ -476,6 +493,7 @@ bool Reader::ExpandVoice(const VoiceLine& voice, double start_beat, int bars, co
                 }
             }
             for (int key : keys) {
+                key += shift;
                 if (key < 0 || key > 127) return Fail(error_, voice.line_no, "note out of range");
                 score_.notes.push_back({beat, length, inst->channel, key, velocity});
             }
@@ -495,7 +513,8 @@ bool Reader::ExpandSection(const Section& section, double start_beat) {
         }
         std::vector<Group> groups;
         int count = 0;
-        if (!ReadSteps(v.body, false, score_.beats_per_bar * div, v.line_no, groups, count, error_)) return false;
+        if (!ReadSteps(v.body, false, score_.beats_per_bar * div, v.line_no, groups, count, error_))
+            return false;
         const int section_steps = section.bars * score_.beats_per_bar * div;
         if (count > section_steps || section_steps % count != 0) {
             return Fail(error_, v.line_no, "chords do not fill the section");

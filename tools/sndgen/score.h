@@ -19,7 +19,7 @@
 //
 // Token suffix ! accents a note, ? softens it. A "|" must fall on a bar line. A voice line
 // shorter than its section repeats to fill it, unless its header says "once". A pad whose header
-// says "power" plays root, fifth and octave only.
+// says "power" plays root, fifth and octave only; "shift N" moves a line by N semitones.
 #pragma once
 
 #include <string>
