@@ -7,11 +7,31 @@
 #include <vector>
 
 #include "main/world.h"
+#include "platform/kit_harness.h"
 
 // Every unit test starts from the world as it is when the program starts.
 class WorldTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override { WorldReset(); }
+};
+
+// A reset world with the kit set up as the headless harness sets it (no drawing, the build's
+// data folder), so scene handlers can run as in the game; the kit's options are put back after.
+class HeadlessWorldTest : public WorldTest {
+   protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        saved_options_ = KitGetOptions();
+        KitOptions options = saved_options_;
+        options.headless = true;
+        options.no_draw = true;
+        options.data_dir = GAME_BUILD_DIR;
+        KitConfigure(options);
+    }
+    void TearDown() override { KitConfigure(saved_options_); }
+
+   private:
+    KitOptions saved_options_;
 };
 
 struct GameRun {

@@ -12,11 +12,16 @@ enum : int {
     MUSIC_BOSS_READY = 5,
 };
 
+constexpr int kSoundSlotCount = 40;  // slots 0..39 are loaded; 40..99 stay 0 and are never requested
+
+// The sound handle of every slot, loaded once at start-up.
+extern int sound_handles[100];
+
 inline int (&sound_requests)[100] = world.audio.sound_requests;
 inline int& music_state = world.audio.music_state;
 inline int& music_handle = world.audio.music_handle;
 
-void LoadSounds();            // scene 0
-void PlayRequestedSounds();   // frame step 6
-void MusicStep();             // frame step 8
+void LoadSounds();           // scene 0
+void PlayRequestedSounds();  // frame step 6
+void MusicStep();            // frame step 8
 void LoadMusicTrack(const char* name, int number);

@@ -1,8 +1,114 @@
-// Placeholder entry until the scene machine lands.
+// The program: the command line, the start-up question, the kit and the frame loop.
 #include "main/game_main.h"
 
-int GameMain(int, char**) { return 0; }
-void DrawFrame() {}
-void FadeRampTo(int) {}
-void EndingRamp() {}
-void FadeOut() {}
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "audio/audio.h"
+#include "input/input.h"
+#include "main/command_line.h"
+#include "main/harness.h"
+#include "main/scenes.h"
+#include "main/world.h"
+#include "platform/kit.h"
+#include "platform/kit_harness.h"
+#include "screens/screens.h"
+
+namespace {
+
+constexpr int kExitBadArguments = 2;
+
+// The folder that holds dat/: as given, else the current folder if it has one, else the
+// executable's folder.
+std::string DataFolder(const std::string& given, const char* argv0) {
+    namespace fs = std::filesystem;
+    if (!given.empty()) return given;
+    std::error_code ec;
+    if (fs::is_directory("dat", ec)) return "";
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec && argv0 != nullptr) exe = fs::absolute(argv0, ec);
+    const fs::path folder = exe.parent_path();
+    if (!folder.empty() && fs::is_directory(folder / "dat", ec)) return folder.string();
+    return "";
+}
+
+uint64_t TimeSeed() {
+    return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// Window or full screen, the title and the mode, then the kit. False when the kit cannot start.
+bool StartUp(int window_mode) {
+    if (window_mode < 0) {
+        const int answer =
+            MessageBoxA("フルスクリーンモードで起動しますか?", "スクリーン設定", MB_KIND_YESNO_QUESTION);
+        window_mode = answer == MB_ANSWER_NO ? 0 : 1;
+    }
+    if (window_mode == 0) ScreenSetWindowed(1);
+    WindowSetTitle("ラクスベイン");
+    ScreenSetMode(800, 600, 32, 60);
+    if (MediaInit() == -1) return false;
+    return ScreenSetTarget(-2) == 0;
+}
+
+// One frame after another until the window closes, a scene ends the program or the harness's
+// frame count is reached.
+void FrameLoop(long long frame_limit) {
+    for (long long frame = 0; frame_limit < 0 || frame < frame_limit; ++frame) {
+        if (MediaProcessMessages() != 0) break;
+        if (ScreenClear() != 0) break;
+        HarnessBeforeInput(frame);
+        SampleInput();
+        HarnessAfterInput(frame);
+        for (int& request : sound_requests) request = 0;
+        const int ran_scene = scene;
+        if (!RunScene()) break;  // the rest of that frame does not run
+        HarnessAfterScene(ran_scene);
+        PlayRequestedSounds();
+        PauseStep();
+        MusicStep();
+        HarnessEndOfFrame(frame, ran_scene);
+        ScreenPresent();
+    }
+}
+
+}  // namespace
+
+int GameMain(int argc, char** argv) {
+    CommandLine command_line;
+    std::string error;
+    if (!ParseCommandLine(argc, argv, command_line, error)) {
+        std::fprintf(stderr, "game: %s\n%s", error.c_str(), kUsageText);
+        return kExitBadArguments;
+    }
+    if (command_line.help) {
+        std::fputs(kUsageText, stdout);
+        return 0;
+    }
+
+    KitOptions kit;
+    kit.headless = command_line.headless;
+    kit.no_draw = command_line.no_draw;
+    // Headless answers the start-up question with No: a window, which it never opens.
+    kit.window_mode = command_line.window_mode < 0 && command_line.headless ? 0 : command_line.window_mode;
+    kit.data_dir = DataFolder(command_line.data_dir, argc > 0 ? argv[0] : nullptr);
+    KitConfigure(kit);
+    const uint64_t seed = command_line.seed_given ? command_line.seed
+                          : command_line.headless ? 1
+                                                  : TimeSeed();
+    KitSeedRandom(seed);
+    if (!HarnessStart(command_line, seed)) {
+        HarnessFinish(false);
+        return kExitBadArguments;
+    }
+
+    if (!StartUp(kit.window_mode)) {
+        HarnessFinish(false);
+        return -1;
+    }
+    FrameLoop(command_line.frames);
+    MediaEnd();
+    HarnessFinish(true);
+    return 0;
+}

@@ -6,7 +6,9 @@
 
 World world;
 
-void WorldReset() { std::memset(static_cast<void*>(&world), 0, sizeof world); }
+void WorldReset() {
+    std::memset(static_cast<void*>(&world), 0, sizeof world);
+}
 
 uint64_t WorldHash() {
     uint64_t hash = 1469598103934665603ull;

@@ -39,7 +39,8 @@ int FileOpen(const char* path, int /*mode*/) {
     file.bytes.clear();
     unsigned char chunk[4096];
     size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) file.bytes.insert(file.bytes.end(), chunk, chunk + n);
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+        file.bytes.insert(file.bytes.end(), chunk, chunk + n);
     const bool failed = std::ferror(f) != 0;
     std::fclose(f);
     if (failed) return 0;

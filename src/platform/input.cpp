@@ -1,9 +1,10 @@
-// Placeholder until device input lands: only scripted input is reported.
+// InputKeyboard, InputPad and InputPadCount: the devices, or the scripted input while it is set
+// (the harness's --input and the tests), which replaces them completely.
 #include <cstring>
 
+#include "platform/input_devices.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
-#include "platform/kit_internal.h"
 
 namespace {
 bool scripted = false;
@@ -18,15 +19,24 @@ void KitSetScriptedInput(const unsigned char keys[256], int pad_bits, int pad_co
     scripted_pad_bits = pad_bits;
     scripted_pad_count = pad_count;
 }
-void KitClearScriptedInput() { scripted = false; }
+void KitClearScriptedInput() {
+    scripted = false;
+}
+
 void InputKeyboard(unsigned char keys[256]) {
     if (scripted) {
         std::memcpy(keys, scripted_keys, 256);
     } else {
-        std::memset(keys, 0, 256);
+        ReadKeyboardDevice(keys);
     }
 }
-int InputPad(int pad) { return scripted && pad == 1 && scripted_pad_count > 0 ? scripted_pad_bits : 0; }
-int InputPadCount() { return scripted ? scripted_pad_count : 0; }
-void KitInputStart(bool) {}
-void KitInputStop() {}
+
+int InputPad(int pad) {
+    if (pad != 1) return 0;
+    if (scripted) return scripted_pad_count > 0 ? scripted_pad_bits : 0;
+    return ReadPadDevice();
+}
+
+int InputPadCount() {
+    return scripted ? scripted_pad_count : CountPadDevices();
+}

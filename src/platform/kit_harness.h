@@ -30,6 +30,11 @@ uint64_t KitRandomState();
 // The back buffer: write it as an 800 x 600 PNG; read one pixel as 0xRRGGBB.
 bool KitSaveScreenshot(const char* path);
 uint32_t KitReadPixel(int x, int y);
+// The renderer SDL chose ("software", "opengl", ...), for benchmarks and diagnostics; "" before
+// MediaInit.
+const char* KitRendererName();
+// Writes 0xAARRGGBB pixels (row after row) as an RGBA PNG; tests and tools make pictures with it.
+bool KitWritePng(const char* path, const uint32_t* argb, int width, int height);
 
 // Sound inspection for tests and benchmarks: mix n stereo frames into out (interleaved
 // 16-bit) as the device would; how many voices are playing.

@@ -7,8 +7,12 @@ namespace {
 KitOptions kit_options;
 }
 
-void KitConfigure(const KitOptions& options) { kit_options = options; }
-const KitOptions& KitGetOptions() { return kit_options; }
+void KitConfigure(const KitOptions& options) {
+    kit_options = options;
+}
+const KitOptions& KitGetOptions() {
+    return kit_options;
+}
 
 std::string KitDataPath(const char* path) {
     if (path == nullptr) return {};

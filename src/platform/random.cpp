@@ -18,8 +18,12 @@ uint64_t Next() {
 
 }  // namespace
 
-void KitSeedRandom(uint64_t seed) { rand_state = seed; }
-uint64_t KitRandomState() { return rand_state; }
+void KitSeedRandom(uint64_t seed) {
+    rand_state = seed;
+}
+uint64_t KitRandomState() {
+    return rand_state;
+}
 
 int RandInt(int max) {
     if (max <= 0) return 0;

@@ -1,20 +1,185 @@
-// Placeholder until the mixer lands: nothing loads, nothing plays.
+// The game's sound operations: handles, loading by content, play/stop/loop and volume.
+// A handle is one voice: playing it again restarts it. Handles -1 and 0 (and any handle that
+// is not loaded) do nothing.
+#include <cmath>
+#include <cstdio>
+
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
-#include "platform/kit_internal.h"
+#include "platform/resample.h"
+#include "platform/sound_internal.h"
 
-int SndLoad(const char*, int, int) { return -1; }
-void SndPlay(int, int, int) {}
-void SndStop(int) {}
-void SndDelete(int) {}
-int SndIsPlaying(int) { return 0; }
-void SndSetVolume(int, int) {}
-void SndSetLoopStart(int, int) {}
-void KitMixAudio(int16_t* out, int frames) {
-    for (int i = 0; i < frames * 2; ++i) out[i] = 0;
+Sound sounds[SOUND_MAX];
+
+namespace {
+
+constexpr size_t SOUND_FILE_MAX = 256u << 20;  // refuse files no sound of ours comes near
+// Volume 0..255 is decibel-linear: 255 is full level, each step down takes VOLUME_RANGE_DB / 255
+// decibels off (128 is about -15 dB, 64 about -22.5 dB), and 0 is silence.
+constexpr double VOLUME_RANGE_DB = 30.0;
+
+Sound* Lookup(int handle) {
+    if (handle < 1 || handle > SOUND_MAX || sounds[handle - 1].kind == SOUND_FREE) return nullptr;
+    return &sounds[handle - 1];
 }
-int KitPlayingVoices() { return 0; }
-int KitAudioRate() { return 44100; }
-void KitAudioStart(bool) {}
-void KitAudioStop() {}
-void KitAudioAdvanceFrame() {}
+
+bool ReadWholeFile(const char* path, std::vector<uint8_t>* bytes) {
+    std::FILE* f = std::fopen(KitDataPath(path).c_str(), "rb");
+    if (f == nullptr) return false;
+    uint8_t chunk[65536];
+    size_t got = 0;
+    bool ok = true;
+    while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
+        if (bytes->size() + got > SOUND_FILE_MAX) {
+            ok = false;
+            break;
+        }
+        bytes->insert(bytes->end(), chunk, chunk + got);
+    }
+    ok = ok && std::ferror(f) == 0;
+    std::fclose(f);
+    return ok;
+}
+
+// Converts a decoded clip to stereo frames at the mixer rate.
+bool ClipToMixer(const PcmClip& clip, Sound* sound) {
+    Resampler rs;
+    ResamplerReset(rs, clip.rate, MixerRate());
+    const int64_t frames = static_cast<int64_t>(clip.samples.size()) / clip.channels;
+    sound->clip.resize(static_cast<size_t>(ResamplerMaxOutput(rs, frames)) * 2);
+    int64_t made = ResamplerFeed(rs, clip.samples.data(), clip.channels, frames, sound->clip.data());
+    made += ResamplerFlush(rs, sound->clip.data() + made * 2);
+    sound->clip.resize(static_cast<size_t>(made) * 2);
+    sound->clip.shrink_to_fit();
+    sound->clip_frames = made;
+    return true;
+}
+
+int32_t GainOfVolume(int volume) {
+    if (volume <= 0) return 0;
+    if (volume >= 255) return 65536;
+    const double db = (volume - 255) * VOLUME_RANGE_DB / 255.0;
+    return static_cast<int32_t>(std::lround(65536.0 * std::pow(10.0, db / 20.0)));
+}
+
+void ReleaseSound(Sound& sound) {
+    DecoderLock();
+    AudioLock();
+    OggStream* stream = sound.stream;
+    sound = Sound{};
+    AudioUnlock();
+    OggStreamClose(stream);
+    DecoderUnlock();
+}
+
+}  // namespace
+
+int SndLoad(const char* path, int /*buffers*/, int /*unused*/) {
+    if (path == nullptr) return -1;
+    int slot = 0;
+    while (slot < SOUND_MAX && sounds[slot].kind != SOUND_FREE) ++slot;
+    if (slot == SOUND_MAX) return -1;
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(path, &bytes)) return -1;
+
+    // Filled outside the table, then moved in under the locks.
+    Sound loaded;
+    if (WavRecognise(bytes.data(), bytes.size())) {
+        PcmClip clip;
+        if (!WavDecode(bytes.data(), bytes.size(), &clip)) return -1;
+        ClipToMixer(clip, &loaded);
+        loaded.kind = SOUND_CLIP;
+    } else if (OggRecognise(bytes.data(), bytes.size())) {
+        DecoderLock();
+        loaded.stream = OggStreamOpen(std::move(bytes), MixerRate());
+        DecoderUnlock();
+        if (loaded.stream == nullptr) return -1;
+        loaded.kind = SOUND_STREAM;
+    } else {
+        return -1;
+    }
+    DecoderLock();
+    AudioLock();
+    sounds[slot] = std::move(loaded);
+    AudioUnlock();
+    DecoderUnlock();
+    return slot + 1;
+}
+
+void SndPlay(int handle, int mode, int from_start) {
+    Sound* sound = Lookup(handle);
+    if (sound == nullptr) return;
+    const bool loop = mode == 3;
+    if (sound->kind == SOUND_STREAM) {
+        DecoderLock();
+        OggStream* stream = sound->stream;
+        const bool ended = OggStreamRing(stream).finished.load() &&
+                           OggStreamRing(stream).written.load() == OggStreamRing(stream).read.load();
+        if ((from_start != 0 || ended) && OggStreamMoved(stream)) OggStreamRewind(stream);
+        OggStreamSetEndRule(stream, loop ? STREAM_END_LOOP : STREAM_END_STOP);
+        OggStreamFill(stream, STREAM_PREROLL_FRAMES);
+        AudioLock();
+        sound->looping = loop;
+        sound->playing = true;
+        AudioUnlock();
+        DecoderUnlock();
+        return;
+    }
+    AudioLock();
+    if (from_start != 0 || sound->position >= sound->clip_frames) sound->position = 0;
+    sound->looping = loop;
+    sound->playing = sound->clip_frames > 0;
+    AudioUnlock();
+}
+
+void SndStop(int handle) {
+    Sound* sound = Lookup(handle);
+    if (sound == nullptr) return;
+    AudioLock();
+    sound->playing = false;
+    AudioUnlock();
+}
+
+void SndDelete(int handle) {
+    Sound* sound = Lookup(handle);
+    if (sound != nullptr) ReleaseSound(*sound);
+}
+
+int SndIsPlaying(int handle) {
+    Sound* sound = Lookup(handle);
+    if (sound == nullptr) return 0;
+    AudioLock();
+    const bool playing = sound->playing;
+    AudioUnlock();
+    return playing ? 1 : 0;
+}
+
+void SndSetVolume(int volume, int handle) {
+    Sound* sound = Lookup(handle);
+    if (sound == nullptr) return;
+    const int32_t gain = GainOfVolume(volume);
+    AudioLock();
+    sound->gain = gain;
+    AudioUnlock();
+}
+
+void SndSetLoopStart(int milliseconds, int handle) {
+    Sound* sound = Lookup(handle);
+    if (sound == nullptr) return;
+    if (milliseconds < 0) milliseconds = 0;
+    if (sound->kind == SOUND_STREAM) {
+        DecoderLock();
+        OggStreamSetLoopStart(sound->stream, milliseconds);
+        DecoderUnlock();
+        return;
+    }
+    AudioLock();
+    sound->loop_start = static_cast<int64_t>(milliseconds) * MixerRate() / 1000;
+    AudioUnlock();
+}
+
+void DeleteAllSounds() {
+    for (Sound& sound : sounds) {
+        if (sound.kind != SOUND_FREE) ReleaseSound(sound);
+    }
+}

@@ -1,6 +1,8 @@
 // The heroine: movement, sword attacks, damage and lives, and the status display.
 #pragma once
 
+#include <array>
+
 #include "main/world.h"
 
 inline Player& player = world.player.player;
@@ -10,9 +12,31 @@ void PlayerLoadSprites();   // scene 0: her sheets, the slash sheets and the sta
 void PlayerNewGame();       // a new game: record zeroed, three lives, score_total 0
 void PlayerSectionReset();  // start of every section and boss fight
 void PlayerUpdate();
-void PlayerDraw();          // status display, then her body
+void PlayerDraw();  // status display, then her body
 void AttackUpdate();
 void AttackMotion();
+
+// Steps of her update, each usable alone.
+void PlayerMoveHorizontal();   // walk, the double-tap dash, friction
+void PlayerJumpAndFall();      // jump, the second jump, gravity
+void PlayerTerrainResponse();  // ceiling, floor, wall in that order
+void PlayerChooseMotion();
+void PlayerPlaceShapes();  // body box and terrain probes from x, y
+
+// The body sheet frame shown for her current motion, and the sideways nudge of the ground strikes.
+struct BodyFrame {
+    int frame;
+    int x_offset;
+};
+BodyFrame PlayerBodyFrame();
+
+// Steps of the attack update.
+void AttackReadCombo();
+void AttackReadSpecial();
+void AttackTick();
+void AttackMoveBox();
+// Sets up attack `kind` at her position and facing and requests its sounds.
+void StartAttack(int kind);
 
 // Damage, healing and lives.
 void PlayerTakeHits();
@@ -20,5 +44,24 @@ void PlayerDeathStep();
 using HurtReaction = void (*)();
 extern const HurtReaction hurt_reactions[3];
 
+// The defeated-count digits 0..9, loaded with her sprites; the section tally draws them too.
+extern int hit_digit_images[10];
+
 // Status display, drawn from PlayerDraw.
 void StatusDraw();
+
+// Pictures loaded by PlayerLoadSprites (-1 until loaded or when a file is missing).
+using FrameHandles = std::array<int, 6>;                          // one sheet, up to six frames
+extern std::array<FrameHandles, MOTION_COUNT> body_frames;        // by motion; motion 4 has no sheet
+extern std::array<FrameHandles, ATTACK_KIND_COUNT> slash_frames;  // by attack kind; kind 9 is the spin
+struct StatusImages {
+    int portrait;
+    int name;
+    int hp_back;
+    int hp_bar;
+    int hp_frame;
+    int counter_box;
+    int remaining_digits[10];
+    int lives_digits[10];
+};
+extern StatusImages status_images;  // the defeated-count digits are hit_digit_images

@@ -11,6 +11,33 @@ enum : int {
     PLAYER_FROZEN = 7,
 };
 
+// Motion types: each selects one body sheet.
+enum : int {
+    MOTION_STAND = 0,
+    MOTION_WALK = 1,
+    MOTION_DASH = 2,
+    MOTION_AIR = 3,
+    MOTION_GROUND_STRIKE = 5,  // 5..9: combo strikes 1..5 on the ground
+    MOTION_AIR_STRIKE = 10,    // 10..14: combo strikes 1..5 in the air
+    MOTION_RISING_SLASH = 15,
+    MOTION_PLUNGING_SLASH = 16,
+    MOTION_DASH_SLASH = 17,
+    MOTION_SPINNING_SLASH = 18,
+    MOTION_HURT = 19,
+    MOTION_COUNT = 20,
+};
+
+// Attack kinds: 0..4 are the combo strikes 1..5; kind 5 is never set up.
+enum : int {
+    ATTACK_STRIKE1 = 0,
+    ATTACK_STRIKE5 = 4,
+    ATTACK_RISING_SLASH = 6,
+    ATTACK_PLUNGING_SLASH = 7,
+    ATTACK_DASH_SLASH = 8,
+    ATTACK_SPINNING_SLASH = 9,
+    ATTACK_KIND_COUNT = 10,
+};
+
 struct Player {
     int state;
     int motion;

@@ -6,6 +6,7 @@
 inline int& title_cursor = world.screens.title_cursor;
 inline int& pause_cursor = world.screens.pause_cursor;
 inline int& pause_capture = world.screens.pause_capture;
+inline int& pause_capture_held = world.screens.pause_capture_held;
 inline int& config_cursor = world.screens.config_cursor;
 inline int (&pending_map)[5] = world.screens.pending_map;
 
@@ -20,8 +21,12 @@ void LoadClearImages();
 void LoadConfigImages();
 void CreateFonts();
 
-void TitleMenu();        // scene 5, after the title background
-void PauseStep();        // every frame, after the sound player
-void TallyScreen();      // scene 12, after the play frame
-void EndingScreen();     // scene 29
-void KeyConfigScreen();  // scene 6
+void TitleMenu();                          // scene 5, after the title background
+void PauseStep();                          // every frame, after the sound player
+void PauseMenu();                          // scenes 27 and 28, from the pause step
+void DrawMenu(const char* const items[]);  // items end with an empty text
+void TallyScreen();                        // scene 12, after the play frame
+void EndingScreen();                       // scene 29
+int EndingPictureIndex(int score);         // which of the four ending pictures a score total earns
+void KeyConfigScreen();                    // scene 6
+void KeyConfigAction();                    // the selected item's action, from KeyConfigScreen

@@ -8,20 +8,58 @@ inline int& terrain_segment_count = world.stage.terrain_segment_count;
 inline BlockGrid& block_grid = world.stage.block_grid;
 inline SpawnEntry (&spawn_table)[1000] = world.stage.spawn_table;
 inline StagePoint& terrain_prev_point = world.stage.terrain_prev_point;
+inline StagePoint (&blocks)[4] = world.stage.blocks;
+inline int& block_count = world.stage.block_count;
 
-// Stage files.
+// ---------------------------------------------------------------- stage files
 int ReadTerrainFile(const char* path);  // 0, or -1 when the file cannot be opened
-void ReadBlockFile(const char* path);
-void ReadSpawnFile();
-void ClearSpawnTable();  // every byte 0xFF: no entry is due
+void ReadBlockFile(const char* path);   // shows the read-error box itself when the file is missing
+void ReadSpawnFile();                   // dat/csv/honban/stage<stage_no>-<section_no>.csv
+void ClearSpawnTable();                 // every byte 0xFF: no entry is due
+void ShowStageReadError();              // the "読み込みエラー" message box
 
-// Terrain collision: the one terrain query of the game.
+// ---------------------------------------------------------------- terrain collision
+// The one terrain query of the game. Fills the slots it is given with the first floor, wall and
+// ceiling in file order (nullptr when none); floor_hit and wall_hit are written only when a
+// floor_hit slot is given. Returns 1 when anything was found.
 int TerrainCollide(const ProbeCircle* foot_circles, int foot_count, const TerrainSegment** floor_hit,
-                   const TerrainSegment** wall_hit, const TerrainSegment** ceiling_hit, ProbeCircle head_circle,
-                   ProbeCircle body_circle);
+                   const TerrainSegment** wall_hit, const TerrainSegment** ceiling_hit,
+                   ProbeCircle head_circle, ProbeCircle body_circle);
 double LineYAt(const TerrainSegment& segment, double x);
+int CircleTouchesSegment(const ProbeCircle& circle, const TerrainSegment& segment);
+int TerrainSideTest(const TerrainSegment& segment, StagePoint point);  // 1 on the positive side (cross >= 0)
+int SegmentsCross(const TerrainSegment& segment, StagePoint from, StagePoint to);
 
-// Stage set-up (scene 9) and the first layer of every play frame.
+// ---------------------------------------------------------------- stage set-up and background
 using StageRoutine = void (*)();
 extern const StageRoutine stage_loaders[5];
 void DrawBackground();
+
+// Pictures each stage loader puts into its slots (-1: not loaded). A slot a stage does not
+// write keeps what an earlier stage loaded.
+extern int stage_back_image;
+extern int boss_back_image;
+extern int ground_image;
+extern int block_image;
+extern int boss_idle_frames[4];
+extern int boss_run_frames[6];
+extern int boss_dash_frames[4];
+extern int boss_jump_frames[4];
+extern int boss_damage_frames[4];
+extern int boss_attack_frames[4];
+extern int boss_attack2_frames[4];
+extern int boss_pose9_frames[4];
+extern int boss_swing_frames[8];
+extern int boss_charge_frames[4];
+extern int boss_pose15_frames[4];
+extern int boss_object_frames[8];
+extern int boss_effect_frames[4];
+extern int boss_missile_image;
+extern int boss_object_images[3];  // entries 1 and 2 are used
+extern int hazard_images[4];
+extern int boss_hp_frame_image;
+extern int boss_hp_back_image;
+extern int boss_hp_bar_image;
+extern int boss_portrait_image;
+extern int boss_name_image;
+extern int stage_title_image;

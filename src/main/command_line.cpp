@@ -1,0 +1,145 @@
+// Reading the command line. Nothing here touches the game or the kit.
+#include "main/command_line.h"
+
+#include <charconv>
+#include <cstring>
+
+const char kUsageText[] =
+    "usage: game [options]\n"
+    "  --windowed | --fullscreen  answer the start-up question without asking\n"
+    "  --headless                 no window, no audio device, no waiting\n"
+    "  --frames N                 end normally after N frames\n"
+    "  --seed N                   seed of the random generator (headless default 1)\n"
+    "  --input FILE               scripted input instead of keyboard and pad\n"
+    "  --trace FILE               one JSON line of game state per frame\n"
+    "  --shot F:FILE              save the screen after frame F as PNG (may repeat)\n"
+    "  --start S:N                new game at stage S (1..5), section N (1..3, 4 = boss)\n"
+    "  --data DIR                 the folder that holds dat/\n"
+    "  --no-draw                  headless only: skip all drawing\n"
+    "  --hash                     print STATE <hex> at the end\n"
+    "  --record FILE              write what was pressed as an input script\n"
+    "  --help                     this text\n";
+
+bool ParseCount(const std::string& text, long long& value) {
+    if (text.empty() || text[0] < '0' || text[0] > '9') return false;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseNumberPair(const std::string& text, long long& first, long long& second) {
+    const size_t colon = text.find(':');
+    if (colon == std::string::npos) return false;
+    return ParseCount(text.substr(0, colon), first) && ParseCount(text.substr(colon + 1), second);
+}
+
+namespace {
+
+bool ParseSeed(const std::string& text, uint64_t& seed) {
+    if (text.empty() || text[0] < '0' || text[0] > '9') return false;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, seed);
+    return ec == std::errc() && ptr == end;
+}
+
+bool SetPath(std::string& slot, const char* value, const char* option, std::string& error) {
+    if (value[0] == '\0') {
+        error = std::string(option) + " needs a file name";
+        return false;
+    }
+    if (!slot.empty()) {
+        error = std::string(option) + " given twice";
+        return false;
+    }
+    slot = value;
+    return true;
+}
+
+// One option with its value (if it takes one). False with `error` set on a bad value.
+bool ApplyOption(const std::string& name, const char* value, CommandLine& out, std::string& error) {
+    if (name == "--frames") {
+        if (!ParseCount(value, out.frames)) error = "--frames needs a whole number of frames";
+    } else if (name == "--seed") {
+        out.seed_given = ParseSeed(value, out.seed);
+        if (!out.seed_given) error = "--seed needs a whole number";
+    } else if (name == "--input") {
+        return SetPath(out.input_path, value, "--input", error);
+    } else if (name == "--trace") {
+        return SetPath(out.trace_path, value, "--trace", error);
+    } else if (name == "--record") {
+        return SetPath(out.record_path, value, "--record", error);
+    } else if (name == "--data") {
+        return SetPath(out.data_dir, value, "--data", error);
+    } else if (name == "--shot") {
+        const std::string text = value;
+        const size_t colon = text.find(':');
+        ShotRequest shot{};
+        if (colon == std::string::npos || !ParseCount(text.substr(0, colon), shot.frame) ||
+            colon + 1 == text.size()) {
+            error = "--shot needs F:FILE";
+        } else {
+            shot.path = text.substr(colon + 1);
+            out.shots.push_back(shot);
+        }
+    } else if (name == "--start") {
+        long long stage = 0;
+        long long section = 0;
+        if (!ParseNumberPair(value, stage, section) || stage < 1 || stage > 5 || section < 1 || section > 4) {
+            error = "--start needs S:N with S in 1..5 and N in 1..4";
+        } else {
+            out.start_stage = static_cast<int>(stage);
+            out.start_section = static_cast<int>(section);
+        }
+    }
+    return error.empty();
+}
+
+constexpr const char* kValueOptions[] = {"--frames", "--seed", "--input", "--trace",
+                                         "--record", "--data", "--shot",  "--start"};
+
+bool TakesValue(const std::string& name) {
+    for (const char* option : kValueOptions) {
+        if (name == option) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error) {
+    out = CommandLine{};
+    error.clear();
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--headless") {
+            out.headless = true;
+        } else if (arg == "--no-draw") {
+            out.no_draw = true;
+        } else if (arg == "--hash") {
+            out.print_hash = true;
+        } else if (arg == "--help" || arg == "-h") {
+            out.help = true;
+        } else if (arg == "--windowed" || arg == "--fullscreen") {
+            const int mode = arg == "--windowed" ? 0 : 1;
+            if (out.window_mode != -1 && out.window_mode != mode) {
+                error = "--windowed and --fullscreen contradict each other";
+                return false;
+            }
+            out.window_mode = mode;
+        } else if (TakesValue(arg)) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            if (!ApplyOption(arg, argv[++i], out, error)) return false;
+        } else {
+            error = "unknown argument: " + arg;
+            return false;
+        }
+    }
+    if (out.no_draw && !out.headless) {
+        error = "--no-draw works only with --headless";
+        return false;
+    }
+    return true;
+}

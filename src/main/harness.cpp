@@ -1,0 +1,111 @@
+// The harness hooks of the frame loop.
+#include "main/harness.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <string>
+
+#include "audio/audio.h"
+#include "input/input.h"
+#include "main/input_script.h"
+#include "main/recorder.h"
+#include "main/trace.h"
+#include "main/world.h"
+#include "platform/kit.h"
+#include "platform/kit_harness.h"
+
+namespace {
+
+// How far a --start game has been steered.
+enum : int { START_NONE, START_AFTER_RESET, START_AFTER_LOAD, START_DONE };
+
+struct Harness {
+    CommandLine options;
+    bool scripted = false;
+    InputScript script;
+    ScriptCursor cursor;
+    unsigned char keys[256];
+    bool recording = false;
+    int start_step = START_NONE;
+};
+
+Harness harness;
+
+bool Fail(const std::string& what) {
+    std::fprintf(stderr, "game: %s\n", what.c_str());
+    return false;
+}
+
+// The game keys down in this frame, as kScriptKeys bits.
+unsigned KeysDown() {
+    unsigned keys = 0;
+    for (int i = 0; i < kScriptKeyCount; ++i) {
+        if (key_hold[kScriptKeys[i].scan_code] > 0) keys |= 1u << i;
+    }
+    return keys;
+}
+
+}  // namespace
+
+bool HarnessStart(const CommandLine& command_line, uint64_t seed) {
+    harness.options = command_line;
+    harness.start_step = command_line.start_stage > 0 ? START_AFTER_RESET : START_DONE;
+    std::string error;
+    harness.scripted = !command_line.input_path.empty();
+    if (harness.scripted && !LoadInputScript(command_line.input_path, harness.script, error))
+        return Fail(error);
+    harness.cursor = ScriptCursor{};
+    if (!command_line.trace_path.empty() && !TraceOpen(command_line.trace_path, error)) return Fail(error);
+    harness.recording = !command_line.record_path.empty();
+    if (harness.recording && !RecorderOpen(command_line.record_path, seed, error)) return Fail(error);
+    return true;
+}
+
+void HarnessBeforeInput(long long frame) {
+    if (!harness.scripted) return;
+    const ScriptedFrame& now = ScriptAdvance(harness.script, harness.cursor, frame);
+    ScriptKeysToArray(now.keys, harness.keys);
+    KitSetScriptedInput(harness.keys, now.pad_bits, now.pad_count);
+}
+
+void HarnessAfterInput(long long frame) {
+    if (!harness.recording) return;
+    const bool pad = InputPadCount() > 0;
+    RecorderFrame(frame, KeysDown(), pad ? InputPad(1) & 0xFFFF : 0, pad);
+}
+
+// A --start game runs the boot and the game reset as any game does, then goes to the stage
+// load instead of the logo, and from the stage load to the chosen section or boss start. The
+// music sequencer is left as the title would leave it.
+void HarnessAfterScene(int ran_scene) {
+    if (harness.start_step == START_AFTER_RESET && ran_scene == SCENE_RESET_GAME) {
+        stage_no = harness.options.start_stage - 1;
+        music_state = MUSIC_PLAYING;
+        scene = SCENE_STAGE_LOAD;
+        harness.start_step = START_AFTER_LOAD;
+    } else if (harness.start_step == START_AFTER_LOAD && ran_scene == SCENE_STAGE_LOAD) {
+        section_no = harness.options.start_section - 1;
+        if (section_no == 3) {
+            music_state = MUSIC_LAST_SECTION;
+            scene = SCENE_BOSS_START;
+        }
+        harness.start_step = START_DONE;
+    }
+}
+
+void HarnessEndOfFrame(long long frame, int ran_scene) {
+    TraceFrame(frame, ran_scene);
+    for (const ShotRequest& shot : harness.options.shots) {
+        if (shot.frame == frame && !KitSaveScreenshot(shot.path.c_str())) {
+            std::fprintf(stderr, "game: cannot write the screenshot %s\n", shot.path.c_str());
+        }
+    }
+}
+
+void HarnessFinish(bool normal_end) {
+    if (normal_end && harness.options.print_hash) std::printf("STATE %016" PRIx64 "\n", WorldHash());
+    std::fflush(stdout);
+    TraceClose();
+    RecorderClose();
+    if (harness.scripted) KitClearScriptedInput();
+}

@@ -1,0 +1,16 @@
+// The headless harness around the frame loop: scripted input, recording, --start, the trace,
+// screenshots and the state hash. Without harness options every hook does nothing.
+#pragma once
+
+#include <cstdint>
+
+#include "main/command_line.h"
+
+// Opens the harness files; prints the reason and returns false when one cannot be used.
+bool HarnessStart(const CommandLine& command_line, uint64_t seed);
+void HarnessBeforeInput(long long frame);                // feeds the input script to the kit
+void HarnessAfterInput(long long frame);                 // records what was pressed
+void HarnessAfterScene(int ran_scene);                   // steers a --start game past the logo and title
+void HarnessEndOfFrame(long long frame, int ran_scene);  // trace line and screenshots
+// Closes the files; after a normal end also prints the state hash (--hash).
+void HarnessFinish(bool normal_end);

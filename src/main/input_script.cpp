@@ -1,0 +1,137 @@
+// Reading input scripts. A bad script is refused with the line at fault, never half-used.
+#include "main/input_script.h"
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "main/command_line.h"
+#include "platform/kit.h"
+
+const ScriptKey kScriptKeys[kScriptKeyCount] = {
+    {"left", KEY_LEFT}, {"right", KEY_RIGHT}, {"up", KEY_UP},         {"down", KEY_DOWN},     {"z", KEY_Z},
+    {"x", KEY_X},       {"c", KEY_C},         {"escape", KEY_ESCAPE}, {"lshift", KEY_LSHIFT},
+};
+
+const char* const kScriptPadNames[16] = {
+    "pad:down", "pad:left", "pad:right", "pad:up", "pad:1", "pad:2",  "pad:3",  "pad:4",
+    "pad:5",    "pad:6",    "pad:7",     "pad:8",  "pad:9", "pad:10", "pad:11", "pad:12",
+};
+
+namespace {
+
+constexpr size_t kMaxNameShown = 40;
+
+// Applies one input name to the line; false when the name is unknown.
+bool ApplyName(const std::string& name, ScriptLine& line) {
+    if (name == "pad") {
+        line.pad = true;
+        return true;
+    }
+    for (int i = 0; i < kScriptKeyCount; ++i) {
+        if (name == kScriptKeys[i].name) {
+            line.keys |= 1u << i;
+            return true;
+        }
+    }
+    for (int bit = 0; bit < 16; ++bit) {
+        if (name == kScriptPadNames[bit]) {
+            line.pad_bits |= 1 << bit;
+            line.pad = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Parses one line without its comment. Returns false with `error` set; `empty` for blank lines.
+bool ParseLine(const std::string& text, ScriptLine& line, bool& empty, std::string& error) {
+    std::istringstream words(text);
+    std::string word;
+    empty = !(words >> word);
+    if (empty) return true;
+    line = ScriptLine{};
+    if (!ParseCount(word, line.frame)) {
+        error = "a line must start with a frame number";
+        return false;
+    }
+    bool none = false;
+    int names = 0;
+    while (words >> word) {
+        ++names;
+        if (word == "-") {
+            none = true;
+        } else if (!ApplyName(word, line)) {
+            error = "unknown input name '" + word.substr(0, kMaxNameShown) + "'";
+            return false;
+        }
+    }
+    if (names == 0) {
+        error = "frame " + std::to_string(line.frame) + " names no inputs (use '-' for none)";
+        return false;
+    }
+    if (none && names > 1) {
+        error = "'-' must stand alone";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ParseInputScript(const std::string& text, InputScript& out, std::string& error) {
+    out.lines.clear();
+    std::istringstream in(text);
+    std::string raw;
+    for (int number = 1; std::getline(in, raw); ++number) {
+        const size_t hash = raw.find('#');
+        if (hash != std::string::npos) raw.erase(hash);
+        ScriptLine line{};
+        bool empty = false;
+        std::string reason;
+        if (!ParseLine(raw, line, empty, reason)) {
+            error = "line " + std::to_string(number) + ": " + reason;
+            return false;
+        }
+        if (empty) continue;
+        if (!out.lines.empty() && line.frame < out.lines.back().frame) {
+            error = "line " + std::to_string(number) + ": frame " + std::to_string(line.frame) +
+                    " comes before frame " + std::to_string(out.lines.back().frame) + " of an earlier line";
+            return false;
+        }
+        out.lines.push_back(line);
+    }
+    return true;
+}
+
+bool LoadInputScript(const std::string& path, InputScript& out, std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = "cannot read " + path;
+        return false;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    if (!ParseInputScript(text.str(), out, error)) {
+        error = path + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+const ScriptedFrame& ScriptAdvance(const InputScript& script, ScriptCursor& cursor, long long frame) {
+    while (cursor.next < script.lines.size() && script.lines[cursor.next].frame <= frame) {
+        const ScriptLine& line = script.lines[cursor.next++];
+        cursor.current.keys = line.keys;
+        cursor.current.pad_bits = line.pad_bits;
+        if (line.pad) cursor.current.pad_count = 1;  // once connected, the pad stays
+    }
+    return cursor.current;
+}
+
+void ScriptKeysToArray(unsigned keys, unsigned char out[256]) {
+    std::memset(out, 0, 256);
+    for (int i = 0; i < kScriptKeyCount; ++i) {
+        if (keys & (1u << i)) out[kScriptKeys[i].scan_code] = 1;
+    }
+}

@@ -1,0 +1,64 @@
+// Writing input scripts while the game is played.
+#include "main/recorder.h"
+
+#include <cinttypes>
+#include <cstdio>
+
+#include "main/input_script.h"
+
+namespace {
+
+FILE* record_file = nullptr;
+unsigned last_keys = 0;
+int last_pad_bits = 0;
+bool pad_announced = false;  // a replayed pad stays connected once named
+
+}  // namespace
+
+bool RecorderOpen(const std::string& path, uint64_t seed, std::string& error) {
+    record_file = std::fopen(path.c_str(), "w");
+    if (record_file == nullptr) {
+        error = "cannot write " + path;
+        return false;
+    }
+    last_keys = 0;
+    last_pad_bits = 0;
+    pad_announced = false;
+    std::fprintf(record_file, "# seed %" PRIu64 " (replay with --input and --seed %" PRIu64 ")\n", seed,
+                 seed);
+    return true;
+}
+
+void RecorderFrame(long long frame, unsigned keys, int pad_bits, bool pad_connected) {
+    if (record_file == nullptr) return;
+    const bool announce_pad = pad_connected && !pad_announced;
+    if (keys == last_keys && pad_bits == last_pad_bits && !announce_pad) return;
+    std::fprintf(record_file, "%lld", frame);
+    int names = 0;
+    for (int i = 0; i < kScriptKeyCount; ++i) {
+        if (keys & (1u << i)) {
+            std::fprintf(record_file, " %s", kScriptKeys[i].name);
+            ++names;
+        }
+    }
+    for (int bit = 0; bit < 16; ++bit) {
+        if (pad_bits & (1 << bit)) {
+            std::fprintf(record_file, " %s", kScriptPadNames[bit]);
+            ++names;
+        }
+    }
+    if (announce_pad && pad_bits == 0) {
+        std::fputs(" pad", record_file);
+        ++names;
+    }
+    if (names == 0) std::fputs(" -", record_file);
+    std::fputc('\n', record_file);
+    last_keys = keys;
+    last_pad_bits = pad_bits;
+    pad_announced = pad_announced || pad_connected;
+}
+
+void RecorderClose() {
+    if (record_file != nullptr) std::fclose(record_file);
+    record_file = nullptr;
+}

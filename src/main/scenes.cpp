@@ -1,0 +1,175 @@
+// The scene table: what each scene does in one frame and where it goes next. A change of
+// scene takes effect in the next frame.
+#include "main/scenes.h"
+
+#include <array>
+
+#include "audio/audio.h"
+#include "effects/effects.h"
+#include "enemies/enemies.h"
+#include "input/input.h"
+#include "main/game_main.h"
+#include "main/play_frames.h"
+#include "main/table_resets.h"
+#include "main/world.h"
+#include "platform/kit.h"
+#include "player/player.h"
+#include "screens/screens.h"
+#include "stage/stage.h"
+
+namespace {
+
+constexpr int kEndingDrumTime = 50;
+constexpr int kEndingDrumSlot = 39;
+constexpr int kLastSectionNo = 2;
+constexpr int kStageCount = 5;
+
+bool program_over = false;
+
+void Bright(int level) {
+    GfxSetBright(level, level, level);
+}
+
+// Every shared picture, sound and font, once.
+void SceneBoot() {
+    PlayerLoadSprites();
+    EnemyLoadGraphics();
+    LoadSounds();
+    EffectsLoadImages();  // with the tally's pictures
+    LoadTitleImages();
+    LoadConfigImages();
+    LoadScreenImages();
+    LoadClearImages();
+    CreateFonts();
+    scene = SCENE_RESET_GAME;
+}
+
+void SceneResetGame() {
+    SetDefaultButtons();
+    PlayerNewGame();  // also score_total = 0
+    stage_no = 0;
+    section_no = 0;
+    music_state = MUSIC_IDLE;
+    fade_level = 0;
+    scene = SCENE_TO_LOGO;
+}
+
+void SceneToLogo() {
+    scene = SCENE_LOGO;
+}
+
+void SceneLogo() {
+    FadeRampTo(SCENE_TITLE);
+    Bright(fade_level);
+    GfxDraw(0, 0, logo_image, 0);
+}
+
+void SceneTitle() {
+    GfxDraw(0, 0, title_back_image, 1);
+    TitleMenu();
+}
+
+void SceneKeyConfig() {
+    KeyConfigScreen();
+}
+
+void SceneStageLoad() {
+    stage_loaders[stage_no]();
+    section_no = 0;
+    scene = SCENE_SECTION_START;
+}
+
+void SceneSectionStart() {
+    SectionStartReset();
+    scene = SCENE_SECTION;
+}
+
+void SceneBossStart() {
+    BossStartReset();
+    scene = SCENE_BOSS;
+}
+
+void SceneNextStage() {
+    stage_no += 1;
+    if (stage_no >= kStageCount) {
+        scene_timer = 0;
+        scene = SCENE_ENDING;
+    } else {
+        scene = SCENE_STAGE_LOAD;
+    }
+}
+
+void SceneNextSection() {
+    section_no += 1;
+    scene = section_no <= kLastSectionNo ? SCENE_SECTION_START : SCENE_BOSS_START;
+}
+
+void SceneGameOver() {
+    FadeRampTo(SCENE_RESET_GAME);
+    Bright(fade_level);
+    GfxDraw(0, 0, gameover_image, 0);
+}
+
+// Counted from the timer's value on arrival: right after start-up the program ends after 61
+// frames, after any play the timer is already past 60 and it ends at once.
+void SceneExit() {
+    scene_timer += 1;
+    if (scene_timer > kExitWaitFrames) program_over = true;
+}
+
+// The pause menu itself runs in the pause step.
+void ScenePaused() {
+    GfxDraw(0, 0, pause_capture, 0);
+}
+
+void SceneEnding() {
+    if (scene_timer == kEndingDrumTime) sound_requests[kEndingDrumSlot] = 1;
+    EndingScreen();  // runs the ending's ramp
+    scene_timer += 1;
+}
+
+using SceneHandler = void (*)();
+
+constexpr std::array<SceneHandler, SCENE_COUNT> kSceneHandlers = {
+    SceneBoot,          //  0 SCENE_BOOT
+    SceneResetGame,     //  1 SCENE_RESET_GAME
+    SceneToLogo,        //  2 SCENE_TO_LOGO
+    nullptr,            //  3
+    SceneLogo,          //  4 SCENE_LOGO
+    SceneTitle,         //  5 SCENE_TITLE
+    SceneKeyConfig,     //  6 SCENE_KEY_CONFIG
+    nullptr,            //  7
+    nullptr,            //  8
+    SceneStageLoad,     //  9 SCENE_STAGE_LOAD
+    SceneSectionStart,  // 10 SCENE_SECTION_START
+    SectionFrame,       // 11 SCENE_SECTION
+    TallyFrame,         // 12 SCENE_SECTION_CLEAR
+    SceneBossStart,     // 13 SCENE_BOSS_START
+    BossFrame,          // 14 SCENE_BOSS
+    nullptr,            // 15
+    nullptr,            // 16
+    StageClearFrame,    // 17 SCENE_STAGE_CLEAR
+    nullptr,            // 18
+    SceneNextStage,     // 19 SCENE_NEXT_STAGE
+    SceneNextSection,   // 20 SCENE_NEXT_SECTION
+    nullptr,            // 21
+    nullptr,            // 22
+    nullptr,            // 23
+    nullptr,            // 24
+    SceneGameOver,      // 25 SCENE_GAME_OVER
+    SceneExit,          // 26 SCENE_EXIT
+    ScenePaused,        // 27 SCENE_PAUSED_SECTION
+    ScenePaused,        // 28 SCENE_PAUSED_BOSS
+    SceneEnding,        // 29 SCENE_ENDING
+};
+static_assert(kSceneHandlers.size() == SCENE_COUNT);
+static_assert(SCENE_ENDING == SCENE_COUNT - 1, "the ending is the table's last row");
+
+}  // namespace
+
+bool RunScene() {
+    if (scene >= 0 && scene < SCENE_COUNT && kSceneHandlers[scene] != nullptr) kSceneHandlers[scene]();
+    if (!program_over) return true;
+    program_over = false;
+    return false;
+}

@@ -1,0 +1,176 @@
+// Drawing pictures and boxes into the back buffer under the global draw state (blend mode and
+// its parameter, per-channel brightness, filtering). Every draw is one renderer call, so a window's
+// renderer batches them; with --no-draw every draw returns at once.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/gfx_internal.h"
+#include "platform/kit.h"
+#include "platform/kit_harness.h"
+#include "platform/kit_internal.h"
+
+DrawState draw_state;
+
+namespace {
+
+constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
+
+SDL_BlendMode BlendFor(int transparent) {
+    if (draw_state.blend_mode == 2) return SDL_BLENDMODE_ADD;
+    if (draw_state.blend_mode == 1 || transparent != 0) return SDL_BLENDMODE_BLEND;
+    return SDL_BLENDMODE_NONE;
+}
+
+Uint8 Opacity() {
+    return static_cast<Uint8>(draw_state.blend_mode == 0 ? 255 : draw_state.blend_param);
+}
+
+// The picture, ready to draw, or false when there is nothing to draw.
+bool Prepare(int handle, int transparent, PictureView* view) {
+    if (!KitDrawEnabled() || !PictureFind(handle, view)) return false;
+    DrawStateApply(view->texture, transparent);
+    return true;
+}
+
+SDL_RendererFlip Flip(int mirror) {
+    return mirror != 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+}
+
+}  // namespace
+
+bool KitDrawEnabled() {
+    return !KitGetOptions().no_draw;
+}
+
+void DrawStateReset() {
+    draw_state = DrawState{};
+}
+
+void DrawStateApply(SDL_Texture* texture, int transparent) {
+    SDL_SetTextureColorMod(texture, static_cast<Uint8>(draw_state.bright_r),
+                           static_cast<Uint8>(draw_state.bright_g), static_cast<Uint8>(draw_state.bright_b));
+    SDL_SetTextureAlphaMod(texture, Opacity());
+    SDL_SetTextureBlendMode(texture, BlendFor(transparent));
+    SDL_SetTextureScaleMode(texture, draw_state.filter != 0 ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
+void GfxSetBlend(int mode, int param) {
+    draw_state.blend_mode = mode == 1 || mode == 2 ? mode : 0;
+    draw_state.blend_param = std::clamp(param, 0, 255);
+}
+
+void GfxSetBright(int red, int green, int blue) {
+    draw_state.bright_r = std::clamp(red, 0, 255);
+    draw_state.bright_g = std::clamp(green, 0, 255);
+    draw_state.bright_b = std::clamp(blue, 0, 255);
+}
+
+void GfxSetFilter(int mode) {
+    draw_state.filter = mode != 0 ? 1 : 0;
+}
+
+unsigned GfxColour(int red, int green, int blue) {
+    return (static_cast<unsigned>(std::clamp(red, 0, 255)) << 16) |
+           (static_cast<unsigned>(std::clamp(green, 0, 255)) << 8) |
+           static_cast<unsigned>(std::clamp(blue, 0, 255));
+}
+
+void GfxDraw(int x, int y, int handle, int transparent) {
+    PictureView view;
+    if (!Prepare(handle, transparent, &view)) return;
+    const SDL_Rect dst{x, y, view.source.w, view.source.h};
+    SDL_RenderCopy(kit_display.renderer, view.texture, &view.source, &dst);
+}
+
+void GfxDrawRotated(float x, float y, double scale, double angle, int handle, int transparent, int mirror) {
+    PictureView view;
+    if (!Prepare(handle, transparent, &view)) return;
+    const float w = static_cast<float>(view.source.w * scale);
+    const float h = static_cast<float>(view.source.h * scale);
+    const SDL_FRect dst{x - w / 2, y - h / 2, w, h};
+    // SDL turns clockwise for a positive angle too, about the centre of dst.
+    if (angle == 0.0 && mirror == 0) {
+        SDL_RenderCopyF(kit_display.renderer, view.texture, &view.source, &dst);
+    } else {
+        SDL_RenderCopyExF(kit_display.renderer, view.texture, &view.source, &dst, angle * kDegreesPerRadian,
+                          nullptr, Flip(mirror));
+    }
+}
+
+void GfxDrawRotatedInt(int x, int y, double scale, double angle, int handle, int transparent, int mirror) {
+    GfxDrawRotated(static_cast<float>(x), static_cast<float>(y), scale, angle, handle, transparent, mirror);
+}
+
+void GfxDrawQuad(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4, int handle,
+                 int transparent) {
+    PictureView view;
+    if (!Prepare(handle, transparent, &view)) return;
+    // An upright rectangle (a bar, a stretched picture, perhaps flipped) is one plain copy: faster,
+    // filtered like every other copy, and flipped correctly by every renderer.
+    if (x1 == x4 && x2 == x3 && y1 == y2 && y3 == y4) {
+        const SDL_FRect dst{std::min(x1, x2), std::min(y1, y4), std::abs(x2 - x1), std::abs(y4 - y1)};
+        const int flip = (x2 < x1 ? SDL_FLIP_HORIZONTAL : 0) | (y4 < y1 ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(kit_display.renderer, view.texture, &view.source, &dst, 0.0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    // Geometry is tinted by its vertex colours, not by the texture's modulation.
+    SDL_SetTextureColorMod(view.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(view.texture, 255);
+    const SDL_Color tint{static_cast<Uint8>(draw_state.bright_r), static_cast<Uint8>(draw_state.bright_g),
+                         static_cast<Uint8>(draw_state.bright_b), Opacity()};
+    const float u0 = static_cast<float>(view.source.x) / view.texture_width;
+    const float v0 = static_cast<float>(view.source.y) / view.texture_height;
+    const float u1 = static_cast<float>(view.source.x + view.source.w) / view.texture_width;
+    const float v1 = static_cast<float>(view.source.y + view.source.h) / view.texture_height;
+    const SDL_Vertex corners[4] = {
+        {{x1, y1}, tint, {u0, v0}},  // top-left
+        {{x2, y2}, tint, {u1, v0}},  // top-right
+        {{x3, y3}, tint, {u1, v1}},  // bottom-right
+        {{x4, y4}, tint, {u0, v1}},  // bottom-left
+    };
+    static constexpr int kTriangles[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(kit_display.renderer, view.texture, corners, 4, kTriangles, 6);
+}
+
+void GfxDrawPart(int x, int y, int src_x, int src_y, int width, int height, int handle, int transparent,
+                 int mirror) {
+    PictureView view;
+    if (!Prepare(handle, transparent, &view)) return;
+    // Only the part inside the picture is drawn, where it would have been.
+    const int left = std::max(src_x, 0);
+    const int top = std::max(src_y, 0);
+    const int right = std::min(src_x + width, view.source.w);
+    const int bottom = std::min(src_y + height, view.source.h);
+    if (right <= left || bottom <= top) return;
+    const SDL_Rect source{view.source.x + left, view.source.y + top, right - left, bottom - top};
+    // Mirrored, the part's right edge lands on x.
+    const int dst_x = mirror != 0 ? x + (src_x + width - right) : x + (left - src_x);
+    const SDL_Rect dst{dst_x, y + (top - src_y), source.w, source.h};
+    if (mirror != 0) {
+        SDL_RenderCopyEx(kit_display.renderer, view.texture, &source, &dst, 0.0, nullptr,
+                         SDL_FLIP_HORIZONTAL);
+    } else {
+        SDL_RenderCopy(kit_display.renderer, view.texture, &source, &dst);
+    }
+}
+
+// The box covers x1..x2-1 and y1..y2-1; brightness scales its colour as it does a picture's.
+void GfxDrawBox(int x1, int y1, int x2, int y2, unsigned colour, int filled) {
+    if (!KitDrawEnabled() || kit_display.renderer == nullptr) return;
+    const SDL_Rect rect{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
+    if (rect.w == 0 || rect.h == 0) return;
+    SDL_Renderer* renderer = kit_display.renderer;
+    const auto channel = [](unsigned value, int bright) {
+        return static_cast<Uint8>((value & 255u) * bright / 255);
+    };
+    SDL_SetRenderDrawColor(renderer, channel(colour >> 16, draw_state.bright_r),
+                           channel(colour >> 8, draw_state.bright_g), channel(colour, draw_state.bright_b),
+                           Opacity());
+    SDL_SetRenderDrawBlendMode(renderer, BlendFor(0));
+    if (filled != 0) {
+        SDL_RenderFillRect(renderer, &rect);
+    } else {
+        SDL_RenderDrawRect(renderer, &rect);
+    }
+}

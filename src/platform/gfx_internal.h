@@ -1,0 +1,89 @@
+// What the window, picture, text and overlay parts of the kit share. Only kit sources include
+// this; it is the one place beside them that sees SDL.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+constexpr int kScreenWidth = 800;
+constexpr int kScreenHeight = 600;
+
+// The one display of the kit. Headless draws straight into `surface` through SDL's software
+// renderer; a window draws into the render-target texture `back_buffer` and scales it into the
+// window at every present.
+struct KitDisplay {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr;      // headless only
+    SDL_Texture* back_buffer = nullptr;  // window only
+    bool headless = false;
+    bool fullscreen = false;
+};
+extern KitDisplay kit_display;
+
+// Sends drawing to the back buffer (the surface headless, the texture in a window).
+void BackBufferBind();
+// Reads a rectangle of the back buffer as 0xAARRGGBB pixels, `rect.w` per row.
+bool BackBufferRead(const SDL_Rect& rect, uint32_t* argb);
+
+// ---------------------------------------------------------------- PNG files
+// A decoded picture: 0xAARRGGBB pixels, row after row.
+struct DecodedImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> argb;
+    std::vector<unsigned char> rgba;           // libpng's rows while decoding
+    std::vector<unsigned char*> row_pointers;  // into rgba
+};
+// Any colour type and bit depth; false (and never a crash) on a missing or damaged file.
+bool PngDecodeFile(const char* path, DecodedImage* image);
+bool PngWriteFile(const char* path, const uint32_t* argb, int width, int height);
+
+// ---------------------------------------------------------------- pictures
+struct PictureView {
+    SDL_Texture* texture;
+    SDL_Rect source;  // the part of the texture this handle shows
+    int texture_width;
+    int texture_height;
+};
+// False for -1 and every handle that is not a live picture.
+bool PictureFind(int handle, PictureView* view);
+void PicturesReleaseAll();
+
+// ---------------------------------------------------------------- draw state
+// Set by GfxSetBlend, GfxSetBright and GfxSetFilter; holds for every following draw.
+struct DrawState {
+    int blend_mode = 0;  // 0 none, 1 alpha, 2 additive
+    int blend_param = 255;
+    int bright_r = 255;
+    int bright_g = 255;
+    int bright_b = 255;
+    int filter = 0;  // 0 nearest, 1 bilinear
+};
+extern DrawState draw_state;
+void DrawStateReset();
+// Blend, brightness and filter of the draw state on a picture's texture.
+void DrawStateApply(SDL_Texture* texture, int transparent);
+
+// ---------------------------------------------------------------- text and the diagnostic overlay
+// Font slot 0 is the kit's own (the diagnostic overlay); the game's handles start at 1, so the
+// overlay never changes which handles the game is given.
+constexpr int kOverlayFont = 0;
+bool OverlayFontOpen(int size);
+// Draws text already formatted, through the string cache.
+void FontDrawString(int font, int x, int y, unsigned colour, const char* text);
+void FontsReleaseAll();
+// Once per present, just before it: draws the recent DebugPrint lines over the frame and ages them.
+void DebugOverlayFrame();
+void DebugOverlayReset();
+
+// ---------------------------------------------------------------- frame pacing
+// Starts the 60-per-second schedule; `vsync` tells whether the presents already wait for a
+// 60 Hz display.
+void PacerStart(bool vsync);
+// Called right after each present; waits out the rest of the frame unless vsync does it.
+// Returns false when vsync turns out not to be holding the frame rate (the caller switches it
+// off; the limiter takes over).
+bool PacerFrameDone();

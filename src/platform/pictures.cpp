@@ -1,0 +1,160 @@
+// The picture table: loading PNG files (whole or cut into frames that share one texture),
+// off-screen pictures, screen capture and release. Handles start at 1, so a zeroed record never
+// names a picture; -1 and every unknown handle name nothing.
+#include <algorithm>
+#include <vector>
+
+#include "platform/gfx_internal.h"
+#include "platform/kit.h"
+#include "platform/kit_harness.h"
+#include "platform/kit_internal.h"
+
+namespace {
+
+constexpr int kFirstHandle = 1;
+constexpr int kMaxScreenSide = 4096;
+
+struct Texture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    int users = 0;  // pictures showing a part of it
+};
+
+struct Picture {
+    bool live = false;
+    int texture = -1;
+    SDL_Rect source{};
+};
+
+std::vector<Texture> textures;
+std::vector<Picture> pictures;
+// The region a capture copies, read back from the back buffer.
+uint32_t capture_pixels[kScreenWidth * kScreenHeight];
+
+int AddTexture(const uint32_t* argb, int width, int height) {
+    if (kit_display.renderer == nullptr) return -1;
+    SDL_Texture* texture = SDL_CreateTexture(kit_display.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, width, height);
+    if (texture == nullptr) return -1;
+    if (SDL_UpdateTexture(texture, nullptr, argb, width * 4) != 0) {
+        SDL_DestroyTexture(texture);
+        return -1;
+    }
+    auto slot =
+        std::find_if(textures.begin(), textures.end(), [](const Texture& t) { return t.texture == nullptr; });
+    if (slot == textures.end()) slot = textures.insert(textures.end(), Texture{});
+    *slot = Texture{texture, width, height, 0};
+    return static_cast<int>(slot - textures.begin());
+}
+
+// The lowest free handle, so the same loads always give the same handles.
+int AddPicture(int texture, const SDL_Rect& source) {
+    auto slot = std::find_if(pictures.begin(), pictures.end(), [](const Picture& p) { return !p.live; });
+    if (slot == pictures.end()) slot = pictures.insert(pictures.end(), Picture{});
+    *slot = Picture{true, texture, source};
+    ++textures[texture].users;
+    return static_cast<int>(slot - pictures.begin()) + kFirstHandle;
+}
+
+Picture* Find(int handle) {
+    const int index = handle - kFirstHandle;
+    if (index < 0 || index >= static_cast<int>(pictures.size()) || !pictures[index].live) return nullptr;
+    return &pictures[index];
+}
+
+// A picture must fit its frames; frame sizes and counts must make sense.
+bool FramesFit(const DecodedImage& image, int total, int columns, int rows, int frame_w, int frame_h) {
+    if (total <= 0 || columns <= 0 || rows <= 0 || frame_w <= 0 || frame_h <= 0) return false;
+    if (total > columns * rows) return false;
+    return static_cast<long long>(columns) * frame_w <= image.width &&
+           static_cast<long long>(rows) * frame_h <= image.height;
+}
+
+}  // namespace
+
+bool PictureFind(int handle, PictureView* view) {
+    const Picture* picture = Find(handle);
+    if (picture == nullptr) return false;
+    const Texture& texture = textures[picture->texture];
+    *view = PictureView{texture.texture, picture->source, texture.width, texture.height};
+    return true;
+}
+
+void PicturesReleaseAll() {
+    for (Texture& t : textures) {
+        if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
+    }
+    textures.clear();
+    pictures.clear();
+}
+
+int GfxLoad(const char* path, int /*flag*/) {
+    if (path == nullptr) return -1;
+    DecodedImage image;
+    if (!PngDecodeFile(KitDataPath(path).c_str(), &image)) return -1;
+    const int texture = AddTexture(image.argb.data(), image.width, image.height);
+    if (texture < 0) return -1;
+    return AddPicture(texture, SDL_Rect{0, 0, image.width, image.height});
+}
+
+int GfxLoadFrames(const char* path, int total, int columns, int rows, int frame_w, int frame_h, int* handles,
+                  int /*flag*/) {
+    if (handles == nullptr || total <= 0) return -1;
+    std::fill(handles, handles + total, -1);
+    if (path == nullptr) return -1;
+    DecodedImage image;
+    if (!PngDecodeFile(KitDataPath(path).c_str(), &image)) return -1;
+    if (!FramesFit(image, total, columns, rows, frame_w, frame_h)) return -1;
+    const int texture = AddTexture(image.argb.data(), image.width, image.height);
+    if (texture < 0) return -1;
+    for (int i = 0; i < total; ++i) {
+        const SDL_Rect source{(i % columns) * frame_w, (i / columns) * frame_h, frame_w, frame_h};
+        handles[i] = AddPicture(texture, source);
+    }
+    return 0;
+}
+
+int GfxGetSize(int handle, int* width, int* height) {
+    const Picture* picture = Find(handle);
+    if (width != nullptr) *width = picture != nullptr ? picture->source.w : 0;
+    if (height != nullptr) *height = picture != nullptr ? picture->source.h : 0;
+    return picture != nullptr ? 0 : -1;
+}
+
+int GfxMakeScreen(int width, int height, int alpha) {
+    if (width <= 0 || height <= 0 || width > kMaxScreenSide || height > kMaxScreenSide) return -1;
+    // Starts black: opaque without an alpha channel, clear with one.
+    const std::vector<uint32_t> black(static_cast<size_t>(width) * height, alpha != 0 ? 0u : 0xFF000000u);
+    const int texture = AddTexture(black.data(), width, height);
+    if (texture < 0) return -1;
+    return AddPicture(texture, SDL_Rect{0, 0, width, height});
+}
+
+// Copies the region into the picture's top-left corner, as much of it as fits. What is captured
+// is what a player saw, so it is stored opaque.
+void GfxCapture(int x1, int y1, int x2, int y2, int handle, int /*flag*/) {
+    if (!KitDrawEnabled()) return;
+    const Picture* picture = Find(handle);
+    if (picture == nullptr) return;
+    const int left = std::clamp(std::min(x1, x2), 0, kScreenWidth);
+    const int top = std::clamp(std::min(y1, y2), 0, kScreenHeight);
+    const int width = std::min({std::clamp(std::max(x1, x2), 0, kScreenWidth) - left, picture->source.w});
+    const int height = std::min({std::clamp(std::max(y1, y2), 0, kScreenHeight) - top, picture->source.h});
+    if (width <= 0 || height <= 0) return;
+    if (!BackBufferRead(SDL_Rect{left, top, width, height}, capture_pixels)) return;
+    for (int i = 0; i < width * height; ++i) capture_pixels[i] |= 0xFF000000u;
+    const SDL_Rect into{picture->source.x, picture->source.y, width, height};
+    SDL_UpdateTexture(textures[picture->texture].texture, &into, capture_pixels, width * 4);
+}
+
+void GfxDelete(int handle) {
+    Picture* picture = Find(handle);
+    if (picture == nullptr) return;
+    Texture& texture = textures[picture->texture];
+    *picture = Picture{};
+    if (--texture.users == 0) {
+        SDL_DestroyTexture(texture.texture);
+        texture = Texture{};
+    }
+}

@@ -1,0 +1,133 @@
+// PNG reading (every colour type and bit depth, to 8-bit RGBA) and writing (screenshots), with
+// libpng. A damaged file makes libpng jump back to the setjmp in the routine that created its
+// structures; everything that must survive the jump lives in the caller's DecodedImage, so no
+// destructor is skipped.
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+
+#include "platform/gfx_internal.h"
+#include "platform/kit_harness.h"
+
+namespace {
+
+// Larger pictures than this are taken for damaged headers, not for art.
+constexpr png_uint_32 kMaxSide = 16384;
+
+[[noreturn]] void PngError(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+void PngWarning(png_structp, png_const_charp) {}
+
+// Runs after the setjmp; may jump back out at any call into libpng.
+void ReadBody(png_structp png, png_infop info, DecodedImage* image) {
+    png_read_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) png_error(png, "size");
+
+    // Palette, grey, 16-bit and tRNS all become 8-bit RGBA.
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != width * 4) png_error(png, "layout");
+
+    image->width = static_cast<int>(width);
+    image->height = static_cast<int>(height);
+    image->rgba.resize(static_cast<size_t>(width) * height * 4);
+    image->row_pointers.resize(height);
+    for (png_uint_32 y = 0; y < height; ++y)
+        image->row_pointers[y] = &image->rgba[static_cast<size_t>(y) * width * 4];
+    png_read_image(png, image->row_pointers.data());
+    png_read_end(png, nullptr);
+}
+
+bool ReadPng(std::FILE* file, DecodedImage* image) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
+    if (png == nullptr) return false;
+    png_infop info = png_create_info_struct(png);
+    if (info == nullptr || setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_user_limits(png, kMaxSide, kMaxSide);
+    png_init_io(png, file);
+    ReadBody(png, info, image);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
+void WriteBody(png_structp png, png_infop info, std::FILE* file, const unsigned char* const* rows, int width,
+               int height) {
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, 3);  // screenshots are written often by tests; speed over size
+    png_write_info(png, info);
+    png_write_image(png, const_cast<png_bytepp>(rows));
+    png_write_end(png, nullptr);
+}
+
+bool WritePng(std::FILE* file, const unsigned char* const* rows, int width, int height) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
+    if (png == nullptr) return false;
+    png_infop info = png_create_info_struct(png);
+    if (info == nullptr || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    WriteBody(png, info, file, rows, width, height);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace
+
+bool PngDecodeFile(const char* path, DecodedImage* image) {
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) return false;
+    const bool ok = ReadPng(file, image);
+    std::fclose(file);
+    image->row_pointers.clear();
+    if (!ok) {
+        image->rgba.clear();
+        return false;
+    }
+    const size_t count = static_cast<size_t>(image->width) * image->height;
+    image->argb.resize(count);
+    const unsigned char* p = image->rgba.data();
+    for (size_t i = 0; i < count; ++i, p += 4) {
+        image->argb[i] = (static_cast<uint32_t>(p[3]) << 24) | (static_cast<uint32_t>(p[0]) << 16) |
+                         (static_cast<uint32_t>(p[1]) << 8) | p[2];
+    }
+    image->rgba.clear();
+    return true;
+}
+
+bool PngWriteFile(const char* path, const uint32_t* argb, int width, int height) {
+    if (path == nullptr || argb == nullptr || width <= 0 || height <= 0) return false;
+    std::vector<unsigned char> rgba(static_cast<size_t>(width) * height * 4);
+    std::vector<const unsigned char*> rows(static_cast<size_t>(height));
+    for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i) {
+        const uint32_t c = argb[i];
+        rgba[i * 4 + 0] = static_cast<unsigned char>(c >> 16);
+        rgba[i * 4 + 1] = static_cast<unsigned char>(c >> 8);
+        rgba[i * 4 + 2] = static_cast<unsigned char>(c);
+        rgba[i * 4 + 3] = static_cast<unsigned char>(c >> 24);
+    }
+    for (int y = 0; y < height; ++y) rows[y] = &rgba[static_cast<size_t>(y) * width * 4];
+    std::FILE* file = std::fopen(path, "wb");
+    if (file == nullptr) return false;
+    bool ok = WritePng(file, rows.data(), width, height);
+    ok = std::fclose(file) == 0 && ok;
+    return ok;
+}
+
+bool KitWritePng(const char* path, const uint32_t* argb, int width, int height) {
+    return PngWriteFile(path, argb, width, height);
+}

@@ -1,0 +1,196 @@
+// Ogg Vorbis music, decoded a little ahead of playback: the compressed file stays in memory and
+// is decoded into a ring of mixer-rate frames, so loading a long track costs only a short
+// pre-roll and a section start never waits for a whole track to be decoded.
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/resample.h"
+#include "platform/sound_internal.h"
+
+struct OggStream {
+    std::vector<uint8_t> bytes;
+    size_t cursor = 0;
+    OggVorbis_File file{};
+    int channels = 0;
+    int rate = 0;
+    int mixer_rate = 0;
+    Resampler resampler;
+    StreamRing ring;
+    std::unique_ptr<int16_t[]> scratch;  // resampled frames before they go into the ring
+    std::atomic<int> end_rule{STREAM_END_WAIT};
+    int64_t loop_start = 0;  // source frames
+    int64_t since_wrap = 0;  // source frames decoded since the start or the last wrap
+    bool at_end = false;     // the decoder is waiting at the end of the track
+    bool broken = false;     // a packet failed to decode
+};
+
+namespace {
+
+constexpr int DECODE_CHUNK_FRAMES = 1024;
+
+size_t MemoryRead(void* ptr, size_t size, size_t count, void* source) {
+    OggStream& s = *static_cast<OggStream*>(source);
+    if (size == 0) return 0;
+    const size_t items = std::min(count, (s.bytes.size() - s.cursor) / size);
+    std::memcpy(ptr, s.bytes.data() + s.cursor, items * size);
+    s.cursor += items * size;
+    return items;
+}
+
+int MemorySeek(void* source, ogg_int64_t offset, int whence) {
+    OggStream& s = *static_cast<OggStream*>(source);
+    ogg_int64_t base = 0;
+    if (whence == SEEK_CUR) base = static_cast<ogg_int64_t>(s.cursor);
+    if (whence == SEEK_END) base = static_cast<ogg_int64_t>(s.bytes.size());
+    const ogg_int64_t target = base + offset;
+    if (target < 0 || target > static_cast<ogg_int64_t>(s.bytes.size())) return -1;
+    s.cursor = static_cast<size_t>(target);
+    return 0;
+}
+
+long MemoryTell(void* source) {
+    return static_cast<long>(static_cast<OggStream*>(source)->cursor);
+}
+
+constexpr ov_callbacks memory_callbacks = {MemoryRead, MemorySeek, nullptr, MemoryTell};
+
+uint32_t Buffered(const StreamRing& ring) {
+    return ring.written.load(std::memory_order_relaxed) - ring.read.load(std::memory_order_acquire);
+}
+
+void PushFrames(StreamRing& ring, const int16_t* frames, int64_t count) {
+    uint32_t at = ring.written.load(std::memory_order_relaxed);
+    for (int64_t i = 0; i < count; ++i, ++at) {
+        const uint32_t slot = at & (STREAM_RING_FRAMES - 1);
+        ring.samples[slot * 2] = frames[i * 2];
+        ring.samples[slot * 2 + 1] = frames[i * 2 + 1];
+    }
+    ring.written.store(at, std::memory_order_release);
+}
+
+void Finish(OggStream& s) {
+    PushFrames(s.ring, s.scratch.get(), ResamplerFlush(s.resampler, s.scratch.get()));
+    s.ring.finished.store(true, std::memory_order_release);
+}
+
+// At the end of the track: wait for the play mode, stop, or go on from the loop start.
+// Returns false when nothing more can be decoded now.
+bool HandleEnd(OggStream& s) {
+    s.at_end = true;
+    const int rule = s.end_rule.load(std::memory_order_relaxed);
+    if (rule == STREAM_END_WAIT) return false;
+    if (rule == STREAM_END_STOP || s.since_wrap == 0) {
+        Finish(s);  // a loop over nothing would spin forever
+        return false;
+    }
+    const int64_t total = ov_pcm_total(&s.file, -1);
+    const int64_t target = s.loop_start < total ? s.loop_start : 0;
+    if (ov_pcm_seek(&s.file, target) != 0) {
+        Finish(s);
+        return false;
+    }
+    s.at_end = false;
+    s.since_wrap = 0;
+    return true;
+}
+
+}  // namespace
+
+bool OggRecognise(const uint8_t* data, size_t size) {
+    return size >= 4 && std::memcmp(data, "OggS", 4) == 0;
+}
+
+OggStream* OggStreamOpen(std::vector<uint8_t>&& bytes, int mixer_rate) {
+    auto* s = new OggStream;
+    s->bytes = std::move(bytes);
+    if (ov_open_callbacks(s, &s->file, nullptr, 0, memory_callbacks) != 0) {
+        delete s;
+        return nullptr;
+    }
+    const vorbis_info* info = ov_info(&s->file, -1);
+    if (info == nullptr || info->channels < 1 || info->channels > 2 || info->rate < 1 ||
+        ov_seekable(&s->file) == 0) {
+        ov_clear(&s->file);
+        delete s;
+        return nullptr;
+    }
+    s->channels = info->channels;
+    s->rate = static_cast<int>(info->rate);
+    s->mixer_rate = mixer_rate;
+    ResamplerReset(s->resampler, s->rate, mixer_rate);
+    s->ring.samples = std::make_unique<int16_t[]>(STREAM_RING_FRAMES * 2);
+    s->scratch = std::make_unique<int16_t[]>(STREAM_RING_FRAMES * 2);
+    OggStreamFill(s, STREAM_PREROLL_FRAMES);
+    // A file whose first packets do not decode is not a usable track.
+    if (Buffered(s->ring) == 0 && (s->broken || !s->at_end)) {
+        OggStreamClose(s);
+        return nullptr;
+    }
+    return s;
+}
+
+void OggStreamClose(OggStream* stream) {
+    if (stream == nullptr) return;
+    ov_clear(&stream->file);
+    delete stream;
+}
+
+StreamRing& OggStreamRing(OggStream* stream) {
+    return stream->ring;
+}
+
+void OggStreamSetEndRule(OggStream* stream, int rule) {
+    stream->end_rule.store(rule);
+}
+
+void OggStreamSetLoopStart(OggStream* stream, int milliseconds) {
+    stream->loop_start = static_cast<int64_t>(milliseconds) * stream->rate / 1000;
+}
+
+bool OggStreamMoved(OggStream* stream) {
+    return stream->ring.read.load() != 0 || stream->ring.finished.load();
+}
+
+void OggStreamRewind(OggStream* stream) {
+    OggStream& s = *stream;
+    if (ov_pcm_seek(&s.file, 0) != 0) ov_raw_seek(&s.file, 0);
+    ResamplerReset(s.resampler, s.rate, s.mixer_rate);
+    s.since_wrap = 0;
+    s.at_end = false;
+    AudioLock();
+    s.ring.written.store(0);
+    s.ring.read.store(0);
+    s.ring.finished.store(false);
+    AudioUnlock();
+}
+
+void OggStreamFill(OggStream* stream, int frames) {
+    OggStream& s = *stream;
+    if (s.ring.finished.load(std::memory_order_relaxed)) return;
+    int16_t pcm[DECODE_CHUNK_FRAMES * 2];
+    while (static_cast<int>(Buffered(s.ring)) < frames) {
+        if (s.at_end && !HandleEnd(s)) return;
+        // Decode no more than the free part of the ring can take once resampled.
+        const int64_t room = STREAM_RING_FRAMES - static_cast<int64_t>(Buffered(s.ring)) - 4;
+        int64_t want = std::min<int64_t>(DECODE_CHUNK_FRAMES, room * s.rate / s.mixer_rate - 2);
+        if (want < 1) return;
+        int section = 0;
+        const long got = ov_read(&s.file, reinterpret_cast<char*>(pcm),
+                                 static_cast<int>(want * s.channels * 2), 0, 2, 1, &section);
+        if (got == OV_HOLE) continue;  // a gap in the data: carry on after it
+        const vorbis_info* info = got > 0 ? ov_info(&s.file, section) : nullptr;
+        if (got < 0) s.broken = true;
+        if (info == nullptr || info->channels != s.channels || info->rate != s.rate) {
+            // The end, a decoding error, or a chained part in another format: the track ends here.
+            s.at_end = true;
+            if (!HandleEnd(s)) return;
+            continue;
+        }
+        const int64_t in_frames = got / (2 * s.channels);
+        s.since_wrap += in_frames;
+        PushFrames(s.ring, s.scratch.get(),
+                   ResamplerFeed(s.resampler, pcm, s.channels, in_frames, s.scratch.get()));
+    }
+}

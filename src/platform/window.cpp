@@ -1,0 +1,165 @@
+// Start-up and shut-down of the kit's display, and the window's messages. Headless runs draw
+// into an in-memory surface through SDL's software renderer and need no video driver at all; a
+// window gets the renderer SDL picks first (accelerated where there is one, so draws are batched)
+// and an 800 x 600 render-target texture as its back buffer.
+#include <cstdio>
+#include <cstring>
+
+#include "platform/gfx_internal.h"
+#include "platform/kit.h"
+#include "platform/kit_harness.h"
+#include "platform/kit_internal.h"
+
+KitDisplay kit_display;
+
+namespace {
+
+struct WindowSettings {
+    bool windowed = false;  // full screen unless asked otherwise before MediaInit
+    char title[256] = "";
+};
+WindowSettings settings;
+bool quit_requested = false;
+
+bool StartHeadless() {
+    kit_display.surface =
+        SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (kit_display.surface == nullptr) return false;
+    kit_display.renderer = SDL_CreateSoftwareRenderer(kit_display.surface);
+    return kit_display.renderer != nullptr;
+}
+
+// Vsync only paces the game where the display runs at 60 Hz; elsewhere the limiter does.
+bool DisplayRunsAt60Hz(SDL_Window* window) {
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(window, &mode) != 0 && SDL_GetCurrentDisplayMode(0, &mode) != 0)
+        return false;
+    return mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
+}
+
+bool StartWindow() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "video: %s\n", SDL_GetError());
+        return false;
+    }
+    kit_display.fullscreen = !settings.windowed;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (kit_display.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    kit_display.window = SDL_CreateWindow(settings.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          kScreenWidth, kScreenHeight, flags);
+    if (kit_display.window == nullptr) {
+        std::fprintf(stderr, "window: %s\n", SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(kit_display.window, kScreenWidth / 4, kScreenHeight / 4);
+    const bool vsync = DisplayRunsAt60Hz(kit_display.window);
+    const Uint32 renderer_flags = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    kit_display.renderer = SDL_CreateRenderer(kit_display.window, -1, renderer_flags);
+    if (kit_display.renderer == nullptr) {
+        std::fprintf(stderr, "renderer: %s\n", SDL_GetError());
+        return false;
+    }
+    kit_display.back_buffer = SDL_CreateTexture(kit_display.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_TEXTUREACCESS_TARGET, kScreenWidth, kScreenHeight);
+    if (kit_display.back_buffer == nullptr) {
+        std::fprintf(stderr, "back buffer: %s\n", SDL_GetError());
+        return false;
+    }
+    // The back buffer is scaled into the window smoothly; its own alpha never shows.
+    SDL_SetTextureBlendMode(kit_display.back_buffer, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(kit_display.back_buffer, SDL_ScaleModeLinear);
+    SDL_RendererInfo info;
+    const bool really_vsync = vsync && SDL_GetRendererInfo(kit_display.renderer, &info) == 0 &&
+                              (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    PacerStart(really_vsync);
+    return true;
+}
+
+void ReleaseDisplay() {
+    if (kit_display.back_buffer != nullptr) SDL_DestroyTexture(kit_display.back_buffer);
+    if (kit_display.renderer != nullptr) SDL_DestroyRenderer(kit_display.renderer);
+    if (kit_display.window != nullptr) SDL_DestroyWindow(kit_display.window);
+    if (kit_display.surface != nullptr) SDL_FreeSurface(kit_display.surface);
+    if (!kit_display.headless) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    kit_display = KitDisplay{};
+}
+
+void ToggleFullScreen() {
+    const bool full = !kit_display.fullscreen;
+    if (SDL_SetWindowFullscreen(kit_display.window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+        kit_display.fullscreen = full;
+    }
+}
+
+}  // namespace
+
+void ScreenSetWindowed(int flag) {
+    settings.windowed = flag != 0;
+}
+
+void WindowSetTitle(const char* text) {
+    std::snprintf(settings.title, sizeof settings.title, "%s", text != nullptr ? text : "");
+    if (kit_display.window != nullptr) SDL_SetWindowTitle(kit_display.window, settings.title);
+}
+
+// The back buffer is always 800 x 600 and the game always runs at 60 updates per second, which
+// is the only mode the game asks for.
+void ScreenSetMode(int, int, int, int) {}
+
+int MediaInit() {
+    if (kit_display.renderer != nullptr) return 0;
+    kit_display.headless = KitGetOptions().headless;
+    quit_requested = false;
+    const bool started = kit_display.headless ? StartHeadless() : StartWindow();
+    if (!started) {
+        ReleaseDisplay();
+        return -1;
+    }
+    DrawStateReset();
+    BackBufferBind();
+    SDL_SetRenderDrawColor(kit_display.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(kit_display.renderer);
+    KitAudioStart(kit_display.headless);
+    KitInputStart(kit_display.headless);
+    return 0;
+}
+
+void MediaEnd() {
+    if (kit_display.renderer == nullptr) return;
+    KitInputStop();
+    KitAudioStop();
+    DebugOverlayReset();
+    FontsReleaseAll();
+    PicturesReleaseAll();
+    ReleaseDisplay();
+}
+
+const char* KitRendererName() {
+    SDL_RendererInfo info;
+    if (kit_display.renderer == nullptr || SDL_GetRendererInfo(kit_display.renderer, &info) != 0) return "";
+    return info.name;
+}
+
+int MediaProcessMessages() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                quit_requested = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE) quit_requested = true;
+                break;
+            case SDL_KEYDOWN:
+                if (kit_display.window != nullptr && event.key.repeat == 0 &&
+                    (event.key.keysym.mod & KMOD_ALT) &&
+                    (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)) {
+                    ToggleFullScreen();
+                }
+                break;
+            default:
+                break;  // resizes need nothing: every present fits the picture to the window anew
+        }
+    }
+    return quit_requested ? 1 : 0;
+}

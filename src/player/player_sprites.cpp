@@ -1,0 +1,105 @@
+// The heroine's pictures: her body sheets, the slash sheets and the status display.
+#include <cstdio>
+
+#include "platform/kit.h"
+#include "player/player.h"
+
+namespace {
+
+template <size_t N>
+constexpr std::array<FrameHandles, N> NoSheets() {
+    std::array<FrameHandles, N> sheets{};
+    for (FrameHandles& sheet : sheets) sheet.fill(-1);
+    return sheets;
+}
+
+constexpr StatusImages NoStatusImages() {
+    StatusImages images{-1, -1, -1, -1, -1, -1, {}, {}};
+    for (int d = 0; d < 10; ++d) {
+        images.remaining_digits[d] = -1;
+        images.lives_digits[d] = -1;
+    }
+    return images;
+}
+
+struct Sheet {
+    const char* path;  // nullptr: no sheet
+    int frames;
+    int frame_w, frame_h;
+};
+
+constexpr Sheet kBodySheets[] = {
+    {"dat/img/char/m00.png", 4, 80, 80},     // 0 standing
+    {"dat/img/char/m01.png", 6, 80, 80},     // 1 walking
+    {"dat/img/char/m02.png", 4, 80, 80},     // 2 dashing
+    {"dat/img/char/m03.png", 4, 100, 100},   // 3 in the air
+    {nullptr, 0, 0, 0},                      // 4 unused
+    {"dat/img/char/m05-0.png", 4, 100, 80},  // 5..9 combo strikes on the ground
+    {"dat/img/char/m05-1.png", 4, 100, 80},
+    {"dat/img/char/m05-2.png", 4, 100, 80},
+    {"dat/img/char/m05-3.png", 4, 100, 80},
+    {"dat/img/char/m05-4.png", 4, 100, 80},
+    {"dat/img/char/m06-0.png", 4, 100, 100},  // 10..14 combo strikes in the air
+    {"dat/img/char/m06-1.png", 4, 100, 100},
+    {"dat/img/char/m06-2.png", 4, 100, 100},
+    {"dat/img/char/m06-3.png", 4, 100, 100},
+    {"dat/img/char/m06-4.png", 4, 100, 100},
+    {"dat/img/char/m07.png", 4, 100, 110},  // 15 rising slash
+    {"dat/img/char/m08.png", 4, 100, 110},  // 16 plunging slash
+    {"dat/img/char/m09.png", 4, 100, 80},   // 17 dash slash
+    {"dat/img/char/m10.png", 6, 100, 80},   // 18 spinning slash
+    {"dat/img/char/m11.png", 4, 80, 80},    // 19 hurt
+};
+static_assert(sizeof kBodySheets / sizeof kBodySheets[0] == MOTION_COUNT);
+
+constexpr Sheet kSlashSheets[] = {
+    {"dat/img/char/kiri01_ef.png", 4, 120, 120},  // 0..4 combo strikes
+    {"dat/img/char/kiri02_ef.png", 4, 120, 120},
+    {"dat/img/char/kiri03_ef.png", 4, 120, 120},
+    {"dat/img/char/kiri04_ef.png", 4, 120, 120},
+    {"dat/img/char/kiri05_ef.png", 4, 120, 120},
+    {nullptr, 0, 0, 0},                               // 5 never set up
+    {"dat/img/char/kiriage_ef.png", 4, 120, 120},     // 6 rising slash
+    {"dat/img/char/kirioroshi_ef.png", 4, 120, 120},  // 7 plunging slash
+    {"dat/img/char/dashgiri_ef.png", 4, 120, 120},    // 8 dash slash
+    {"dat/img/char/kaitengiri_ef.png", 6, 120, 120},  // 9 spinning slash
+};
+static_assert(sizeof kSlashSheets / sizeof kSlashSheets[0] == ATTACK_KIND_COUNT);
+
+template <size_t N>
+void LoadSheets(const Sheet (&sheets)[N], std::array<FrameHandles, N>& handles) {
+    for (size_t i = 0; i < N; ++i) {
+        if (!sheets[i].path) continue;
+        GfxLoadFrames(sheets[i].path, sheets[i].frames, sheets[i].frames, 1, sheets[i].frame_w,
+                      sheets[i].frame_h, handles[i].data(), 0);
+    }
+}
+
+void LoadDigits(const char* format, int (&digits)[10]) {
+    char path[64];
+    for (int d = 0; d < 10; ++d) {
+        std::snprintf(path, sizeof path, format, d);
+        digits[d] = GfxLoad(path, 1);
+    }
+}
+
+}  // namespace
+
+std::array<FrameHandles, MOTION_COUNT> body_frames = NoSheets<MOTION_COUNT>();
+std::array<FrameHandles, ATTACK_KIND_COUNT> slash_frames = NoSheets<ATTACK_KIND_COUNT>();
+StatusImages status_images = NoStatusImages();
+
+void PlayerLoadSprites() {
+    LoadSheets(kBodySheets, body_frames);
+    LoadSheets(kSlashSheets, slash_frames);
+
+    status_images.portrait = GfxLoad("dat/img/inter_face/sam/tarsel_img.png", 0);
+    status_images.name = GfxLoad("dat/img/inter_face/ch_name/tarselname.png", 0);
+    status_images.hp_back = GfxLoad("dat/img/inter_face/hp/ch/hp_back.png", 0);
+    status_images.hp_bar = GfxLoad("dat/img/inter_face/hp/ch/hp_bar.png", 0);
+    status_images.hp_frame = GfxLoad("dat/img/inter_face/hp/ch/hp.png", 0);
+    status_images.counter_box = GfxLoad("dat/img/inter_face/hit_num/scoreback.png", 0);
+    LoadDigits("dat/img/inter_face/hit_num/%d.png", hit_digit_images);
+    LoadDigits("dat/img/inter_face/miss_num/%d.png", status_images.remaining_digits);
+    LoadDigits("dat/img/inter_face/life/%d.png", status_images.lives_digits);
+}

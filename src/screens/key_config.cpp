@@ -1,0 +1,110 @@
+// The key configuration screen: attack, jump and special moved to other pad buttons.
+#include <cstdio>
+#include <iterator>
+
+#include "input/input.h"
+#include "platform/kit.h"
+#include "screens/screen_images.h"
+#include "screens/screens.h"
+
+namespace {
+
+enum : int {
+    CONFIG_ATTACK = 0,
+    CONFIG_JUMP = 1,
+    CONFIG_SPECIAL = 2,
+    CONFIG_RESET = 3,
+    CONFIG_BACK = 4,
+    CONFIG_ITEM_COUNT = 5,
+};
+
+constexpr int kConfigItemY[] = {160, 250, 340, 410, 475};
+static_assert(std::size(kConfigItemY) == CONFIG_ITEM_COUNT);
+constexpr int kRoleItemX = 220;     // items 0..2: left edge
+constexpr int kCentredItemX = 400;  // items 3, 4: centred
+
+// Pad buttons 1..12 are button_hold indices 4..15; the directions 0..3 are never assigned.
+constexpr int kFirstPadButton = 4;
+constexpr int kLastPadButton = 15;
+
+int config_back_image = -1;
+int config_item_images[CONFIG_ITEM_COUNT] = {-1, -1, -1, -1, -1};
+int config_bar_image = -1;
+int config_digit_images[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+
+int ItemLeft(int item) {
+    return item <= CONFIG_SPECIAL ? kRoleItemX : CentredLeft(kCentredItemX, config_item_images[item]);
+}
+
+void DrawKeyConfig() {
+    const int cursor_y = kConfigItemY[config_cursor];
+    GfxDraw(0, 0, config_back_image, 0);
+    GfxDraw(0, cursor_y - 25, title_line_image, 1);
+    GfxSetBlend(2, 150);
+    GfxDraw(0, cursor_y, config_bar_image, 1);
+    GfxSetBlend(0, 0);
+    for (int i = 0; i < CONFIG_ITEM_COUNT; ++i)
+        GfxDraw(ItemLeft(i), kConfigItemY[i], config_item_images[i], 1);
+    // The pending button_hold index of each role; 10 and above have no digit picture.
+    for (int i = CONFIG_ATTACK; i <= CONFIG_SPECIAL; ++i) {
+        const int index = pending_map[i];
+        if (index >= 0 && index < 10) {
+            GfxDraw(kRoleItemX + 300, kConfigItemY[i] - 10, config_digit_images[index], 1);
+        }
+    }
+}
+
+}  // namespace
+
+void LoadConfigImages() {
+    config_back_image = GfxLoad("dat/img/option/config_back.png", 0);
+    config_item_images[CONFIG_ATTACK] = GfxLoad("dat/img/option/kougeki.png", 0);
+    config_item_images[CONFIG_JUMP] = GfxLoad("dat/img/option/jump.png", 0);
+    config_item_images[CONFIG_SPECIAL] = GfxLoad("dat/img/option/tokushu.png", 0);
+    config_item_images[CONFIG_RESET] = GfxLoad("dat/img/option/reset.png", 0);
+    config_item_images[CONFIG_BACK] = GfxLoad("dat/img/option/back.png", 0);
+    config_bar_image = GfxLoad("dat/img/option/yokobou.png", 0);
+    char path[64];
+    for (int d = 0; d < 10; ++d) {
+        std::snprintf(path, sizeof path, "dat/img/option/config_number/%d.png", d);
+        config_digit_images[d] = GfxLoad(path, 0);
+    }
+}
+
+void KeyConfigScreen() {
+    if (config_cursor < 0 || config_cursor >= CONFIG_ITEM_COUNT) config_cursor = 0;
+    DrawKeyConfig();
+    MoveMenuCursor(config_cursor, CONFIG_ITEM_COUNT);
+    KeyConfigAction();
+}
+
+void KeyConfigAction() {
+    switch (config_cursor) {
+        case CONFIG_ATTACK:
+        case CONFIG_JUMP:
+        case CONFIG_SPECIAL:
+            // Every frame the cursor rests here; the highest held button wins.
+            if (InputPadCount() <= 0) break;
+            for (int i = kFirstPadButton; i <= kLastPadButton; ++i) {
+                if (CheckStatePad(i) > 0) pending_map[config_cursor] = i;
+            }
+            break;
+        case CONFIG_RESET:
+            if (CheckStatePad(button_map.attack) > 0) SetDefaultButtons();
+            break;
+        case CONFIG_BACK:
+            for (int i = kFirstPadButton; i <= kLastPadButton; ++i) {
+                if (CheckStatePad(i) != 1) continue;
+                button_map.attack = pending_map[0];
+                button_map.jump = pending_map[1];
+                button_map.special = pending_map[2];
+                button_map.spare = pending_map[3];
+                button_map.pause = pending_map[4];
+                scene = SCENE_TITLE;
+                break;
+            }
+            break;
+        default:
+            break;
+    }
+}

@@ -1,0 +1,50 @@
+// The title menu: start, key configuration, end.
+#include <iterator>
+
+#include "audio/audio.h"
+#include "input/input.h"
+#include "platform/kit.h"
+#include "screens/screen_images.h"
+#include "screens/screens.h"
+
+namespace {
+
+constexpr int kTitleItemY[] = {300, 370, 440};
+constexpr int kTitleItemCount = 3;
+static_assert(std::size(kTitleItemY) == kTitleItemCount);
+constexpr int kTitleItemCentreX = 220;
+
+constexpr int kSoundCursor = 24;
+constexpr int kSoundConfirm = 25;
+
+// The scene each title item leads to.
+constexpr int kTitleItemScene[] = {
+    SCENE_STAGE_LOAD,  // start
+    SCENE_KEY_CONFIG,  // key configuration
+    SCENE_EXIT,        // end (scene_timer keeps its value)
+};
+static_assert(std::size(kTitleItemScene) == kTitleItemCount);
+
+}  // namespace
+
+void TitleMenu() {
+    if (title_cursor >= 0 && title_cursor < kTitleItemCount) {
+        GfxDraw(0, kTitleItemY[title_cursor] - 20, title_line_image, 1);
+    }
+    for (int i = 0; i < kTitleItemCount; ++i) {
+        GfxDraw(CentredLeft(kTitleItemCentreX, title_item_images[i]), kTitleItemY[i], title_item_images[i],
+                1);
+    }
+    GfxSetBright(255, 255, 255);
+
+    if (MoveMenuCursor(title_cursor, kTitleItemCount) > 0) sound_requests[kSoundCursor] = 1;
+
+    if (ButtonPressed(button_map.attack)) {
+        sound_requests[kSoundConfirm] = 1;
+        if (title_cursor >= 0 && title_cursor < kTitleItemCount) {
+            scene = kTitleItemScene[title_cursor];
+        } else {
+            DebugPrint("不明なメニューが選択されました\n");
+        }
+    }
+}

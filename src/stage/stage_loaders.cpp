@@ -1,0 +1,214 @@
+// Stage set-up: every picture that differs between stages goes into its slot, then the blocks,
+// the terrain and the block grid. Slots a stage does not write keep an earlier stage's picture.
+#include <cstdio>
+
+#include "audio/audio.h"
+#include "platform/kit.h"
+#include "stage/stage.h"
+
+int stage_back_image = -1;
+int boss_back_image = -1;
+int ground_image = -1;
+int block_image = -1;
+int boss_idle_frames[4] = {-1, -1, -1, -1};
+int boss_run_frames[6] = {-1, -1, -1, -1, -1, -1};
+int boss_dash_frames[4] = {-1, -1, -1, -1};
+int boss_jump_frames[4] = {-1, -1, -1, -1};
+int boss_damage_frames[4] = {-1, -1, -1, -1};
+int boss_attack_frames[4] = {-1, -1, -1, -1};
+int boss_attack2_frames[4] = {-1, -1, -1, -1};
+int boss_pose9_frames[4] = {-1, -1, -1, -1};
+int boss_swing_frames[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+int boss_charge_frames[4] = {-1, -1, -1, -1};
+int boss_pose15_frames[4] = {-1, -1, -1, -1};
+int boss_object_frames[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+int boss_effect_frames[4] = {-1, -1, -1, -1};
+int boss_missile_image = -1;
+int boss_object_images[3] = {-1, -1, -1};
+int hazard_images[4] = {-1, -1, -1, -1};
+int boss_hp_frame_image = -1;
+int boss_hp_back_image = -1;
+int boss_hp_bar_image = -1;
+int boss_portrait_image = -1;
+int boss_name_image = -1;
+int stage_title_image = -1;
+
+namespace {
+
+constexpr int kStages = 5;
+
+// What one stage puts into one slot: a file (nullptr: the slot is left as it is) and, for a
+// frame set, the number and size of its frames cut from one row.
+struct SlotFile {
+    const char* file;
+    int frames;  // 0: a single picture
+    int frame_w;
+    int frame_h;
+};
+
+enum : int { IN_STAGE_FOLDER = 0, FULL_PATH = 1 };
+
+struct SlotRow {
+    int* handles;
+    int where;  // IN_STAGE_FOLDER: the file lies in dat/img/stage<N>/
+    SlotFile stages[kStages];
+};
+
+constexpr SlotFile kNone{nullptr, 0, 0, 0};
+constexpr SlotFile Pic(const char* file) {
+    return {file, 0, 0, 0};
+}
+constexpr SlotFile Set(const char* file, int frames, int w, int h) {
+    return {file, frames, w, h};
+}
+
+// In load order: backgrounds and tiles, the boss's frame sets, its single pictures, then the
+// hit-point display, portrait, name and stage title.
+constexpr SlotRow kSlotRows[] = {
+    {&stage_back_image,
+     IN_STAGE_FOLDER,
+     {Pic("back.png"), Pic("back1.png"), Pic("back.png"), Pic("back.png"), Pic("back.png")}},
+    {&boss_back_image,
+     IN_STAGE_FOLDER,
+     {Pic("back.png"), Pic("back2.png"), Pic("back.png"), Pic("back.png"), Pic("back.png")}},
+    {&ground_image,
+     IN_STAGE_FOLDER,
+     {Pic("block1.png"), Pic("block1.png"), Pic("block1.png"), Pic("block1.png"), Pic("block1.png")}},
+    {&block_image,
+     IN_STAGE_FOLDER,
+     {Pic("block2.png"), Pic("block2.png"), Pic("block2.png"), Pic("block2.png"), Pic("block2.png")}},
+    {boss_idle_frames,
+     IN_STAGE_FOLDER,
+     {Set("k00.png", 4, 80, 80), Set("teishi.png", 4, 80, 80), Set("teishi.png", 4, 80, 80),
+      Set("teishi.png", 4, 80, 80), Set("teishi.png", 4, 100, 100)}},
+    {boss_damage_frames,
+     IN_STAGE_FOLDER,
+     {Set("k01.png", 4, 80, 80), Set("damage.png", 4, 80, 80), Set("damage.png", 4, 80, 80),
+      Set("damage.png", 4, 80, 80), Set("damage.png", 4, 100, 100)}},
+    {boss_charge_frames,
+     IN_STAGE_FOLDER,
+     {Set("k02.png", 4, 140, 120), Set("tame.png", 4, 80, 80), Set("tame.png", 4, 80, 80),
+      Set("guruguru.png", 4, 80, 80), Set("tame.png", 4, 100, 100)}},
+    {boss_dash_frames,
+     IN_STAGE_FOLDER,
+     {Set("k05.png", 4, 80, 80), Set("dash.png", 4, 80, 80), Set("dash.png", 4, 80, 80),
+      Set("dash.png", 4, 80, 80), Set("tateidou.png", 4, 100, 100)}},
+    {boss_jump_frames,
+     IN_STAGE_FOLDER,
+     {Set("k07.png", 4, 80, 80), Set("jump.png", 4, 80, 80), Set("boss/gurd.png", 4, 80, 80),
+      Set("jump.png", 4, 80, 90), Set("yokoidou.png", 4, 100, 100)}},
+    {boss_attack_frames,
+     IN_STAGE_FOLDER,
+     {Set("k06.png", 4, 140, 120), Set("kiru.png", 4, 80, 80), Set("kiri.png", 4, 100, 100),
+      Set("nage.png", 4, 80, 80), Set("shot01.png", 4, 100, 100)}},
+    {boss_attack2_frames,
+     IN_STAGE_FOLDER,
+     {Set("k05.png", 4, 80, 80), Set("jumpgiri.png", 4, 80, 80), Set("dashgiri.png", 4, 80, 80), kNone,
+      Set("shot02.png", 4, 100, 100)}},
+    {boss_pose9_frames,
+     IN_STAGE_FOLDER,
+     {Set("k03.png", 4, 80, 80), Set("jump.png", 4, 80, 80), kNone, kNone, kNone}},
+    {boss_pose15_frames,
+     IN_STAGE_FOLDER,
+     {kNone, Set("jikanteishi.png", 4, 80, 80), Set("gurd.png", 4, 80, 80), Set("gurd.png", 4, 80, 80),
+      kNone}},
+    {boss_run_frames, IN_STAGE_FOLDER, {kNone, kNone, kNone, Set("hashiru.png", 6, 80, 80), kNone}},
+    {boss_swing_frames, IN_STAGE_FOLDER, {kNone, kNone, kNone, Set("furimawashi.png", 8, 80, 80), kNone}},
+    {boss_object_frames, IN_STAGE_FOLDER, {Set("k04.png", 8, 80, 80), kNone, kNone, kNone, kNone}},
+    {boss_effect_frames,
+     IN_STAGE_FOLDER,
+     {Set("ke00.png", 4, 160, 160), Set("se.png", 4, 120, 120), Set("pellar_kiri.png", 4, 120, 120), kNone,
+      kNone}},
+    {&boss_missile_image, IN_STAGE_FOLDER, {kNone, Pic("naifu.png"), kNone, kNone, Pic("ub00.png")}},
+    {&boss_object_images[1], IN_STAGE_FOLDER, {kNone, kNone, kNone, Pic("tekkyuu.png"), Pic("kakuhou.png")}},
+    {&boss_object_images[2], IN_STAGE_FOLDER, {kNone, kNone, kNone, Pic("kusari.png"), kNone}},
+    {&hazard_images[0], IN_STAGE_FOLDER, {kNone, kNone, kNone, Pic("yougan.png"), Pic("iwa.png")}},
+    {&hazard_images[1], IN_STAGE_FOLDER, {kNone, kNone, kNone, Pic("yougan.png"), Pic("iwa.png")}},
+    {&hazard_images[2], IN_STAGE_FOLDER, {kNone, kNone, kNone, Pic("yougan.png"), Pic("iwa.png")}},
+    {&hazard_images[3], IN_STAGE_FOLDER, {kNone, kNone, kNone, Pic("yougan.png"), Pic("iwa.png")}},
+    {&boss_hp_frame_image,
+     FULL_PATH,
+     {Pic("dat/img/inter_face/hp/boss/bosshp.png"), Pic("dat/img/inter_face/hp/boss/bosshp.png"),
+      Pic("dat/img/inter_face/hp/boss/bosshp.png"), Pic("dat/img/inter_face/hp/boss/bosshp.png"),
+      Pic("dat/img/inter_face/hp/boss/bosshp.png")}},
+    {&boss_hp_back_image,
+     FULL_PATH,
+     {Pic("dat/img/inter_face/hp/boss/hp_back.png"), Pic("dat/img/inter_face/hp/boss/hp_back.png"),
+      Pic("dat/img/inter_face/hp/boss/hp_back.png"), Pic("dat/img/inter_face/hp/boss/hp_back.png"),
+      Pic("dat/img/inter_face/hp/boss/hp_back.png")}},
+    {&boss_hp_bar_image,
+     FULL_PATH,
+     {Pic("dat/img/inter_face/hp/boss/bosshp_bar.png"), Pic("dat/img/inter_face/hp/boss/bosshp_bar.png"),
+      Pic("dat/img/inter_face/hp/boss/bosshp_bar.png"), Pic("dat/img/inter_face/hp/boss/bosshp_bar.png"),
+      Pic("dat/img/inter_face/hp/boss/bosshp_bar.png")}},
+    {&boss_portrait_image,
+     FULL_PATH,
+     {Pic("dat/img/inter_face/sam/velka_img.png"), Pic("dat/img/inter_face/sam/dorin_img.png"),
+      Pic("dat/img/inter_face/sam/pellar_img.png"), Pic("dat/img/inter_face/sam/gantha_img.png"),
+      Pic("dat/img/inter_face/sam/rovena_img.png")}},
+    {&boss_name_image,
+     FULL_PATH,
+     {Pic("dat/img/inter_face/ch_name/velkaname.png"), Pic("dat/img/inter_face/ch_name/dorinname.png"),
+      Pic("dat/img/inter_face/ch_name/pellarname.png"), Pic("dat/img/inter_face/ch_name/ganthaname.png"),
+      Pic("dat/img/inter_face/ch_name/rovenaname.png")}},
+    {&stage_title_image,
+     FULL_PATH,
+     {Pic("dat/img/inter_face/stage/stage1.png"), Pic("dat/img/inter_face/stage/stage2.png"),
+      Pic("dat/img/inter_face/stage/stage3.png"), Pic("dat/img/inter_face/stage/stage4.png"),
+      Pic("dat/img/inter_face/stage/stage5.png")}},
+};
+static_assert(sizeof kSlotRows / sizeof kSlotRows[0] == 30, "one row per slot of the stage table");
+
+struct StageBlocks {
+    int count;
+    StagePoint corners[4];
+};
+constexpr StageBlocks kStageBlocks[kStages] = {
+    {0, {}},
+    {4, {{0, 300}, {100, 300}, {600, 300}, {700, 300}}},
+    {3, {{250, 300}, {350, 300}, {450, 300}}},
+    {4, {{300, 300}, {400, 300}, {0, 300}, {700, 300}}},
+    {2, {{200, 300}, {500, 300}}},
+};
+
+void LoadSlot(const SlotRow& row, int stage) {
+    const SlotFile& slot = row.stages[stage];
+    if (slot.file == nullptr) return;
+    char path[128];
+    if (row.where == IN_STAGE_FOLDER) {
+        std::snprintf(path, sizeof path, "dat/img/stage%d/%s", stage + 1, slot.file);
+    } else {
+        std::snprintf(path, sizeof path, "%s", slot.file);
+    }
+    if (slot.frames == 0) {
+        *row.handles = GfxLoad(path, 0);
+    } else {
+        GfxLoadFrames(path, slot.frames, slot.frames, 1, slot.frame_w, slot.frame_h, row.handles, 0);
+    }
+}
+
+template <int kStage>
+void LoadStage() {
+    static_assert(kStage >= 0 && kStage < kStages);
+    for (const SlotRow& row : kSlotRows) LoadSlot(row, kStage);
+    // Both the stage and the boss track loop from their very beginning.
+    SndSetLoopStart(0, music_handle);
+    const StageBlocks& stage_blocks = kStageBlocks[kStage];
+    block_count = stage_blocks.count;
+    for (int i = 0; i < stage_blocks.count; ++i) blocks[i] = stage_blocks.corners[i];
+    char path[64];
+    std::snprintf(path, sizeof path, "dat/mapdat/stage%dmap.txt", kStage + 1);
+    if (ReadTerrainFile(path) == -1) ShowStageReadError();
+    std::snprintf(path, sizeof path, "dat/blockmat/stage%d.txt", kStage + 1);
+    ReadBlockFile(path);
+}
+
+}  // namespace
+
+const StageRoutine stage_loaders[kStages] = {
+    LoadStage<0>,  // stage 1: forest
+    LoadStage<1>,  // stage 2: mansion
+    LoadStage<2>,  // stage 3: highland
+    LoadStage<3>,  // stage 4: volcano
+    LoadStage<4>,  // stage 5: summit
+};

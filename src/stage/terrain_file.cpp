@@ -1,0 +1,36 @@
+// The terrain file: one segment per line, "x1, y1, x2, y2" in screen pixels.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/kit.h"
+#include "stage/stage.h"
+
+namespace {
+constexpr int kTerrainLineChars = 1024;  // a line of up to 1023 characters and its end
+constexpr int kMaxSegments = 16;
+}  // namespace
+
+int ReadTerrainFile(const char* path) {
+    std::memset(static_cast<void*>(terrain_segments), 0, sizeof terrain_segments);
+    const int file = FileOpen(path, 0);
+    if (file == 0) return -1;
+    terrain_segment_count = 0;
+    char line[kTerrainLineChars];
+    while (FileEof(file) == 0) {
+        FileReadLine(line, kTerrainLineChars, file);
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        // A line without four numbers (a blank line, say) is no segment at all.
+        if (std::sscanf(line, "%d, %d, %d, %d", &x1, &y1, &x2, &y2) != 4) continue;
+        if (terrain_segment_count >= kMaxSegments) continue;
+        TerrainSegment& segment = terrain_segments[terrain_segment_count];
+        segment.x1 = x1;
+        segment.y1 = y1;
+        segment.x2 = x2;
+        segment.y2 = y2;
+        segment.angle = std::atan2(segment.y2 - segment.y1, segment.x2 - segment.x1);
+        ++terrain_segment_count;
+    }
+    FileClose(file);
+    return 0;
+}

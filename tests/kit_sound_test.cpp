@@ -1,0 +1,330 @@
+// The sound kit: loading by content, every WAV layout and Ogg, play once / loop / loop start,
+// volume, resuming, silent frame-driven playback, bad handles and bad files.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/kit.h"
+#include "platform/kit_harness.h"
+#include "platform/kit_internal.h"
+#include "sound_fixtures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int RATE = 44100;
+
+class SoundTest : public ::testing::Test {
+   protected:
+    void SetUp() override {
+        KitAudioStop();  // no device, no sounds: the mixer starts empty
+        saved_options = KitGetOptions();
+        dir = fs::path(::testing::TempDir()) /
+              ("kit_sound_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        KitAudioStop();
+        KitConfigure(saved_options);
+        fs::remove_all(dir);
+    }
+    // Writes bytes to a file in the test folder and loads it.
+    int Load(const std::vector<uint8_t>& bytes, const std::string& name = "sound.wav") {
+        const std::string path = (dir / name).string();
+        EXPECT_TRUE(WriteBytes(path, bytes));
+        return SndLoad(path.c_str(), 3, -1);
+    }
+    std::vector<int16_t> Mix(int frames) {
+        std::vector<int16_t> out(static_cast<size_t>(frames) * 2);
+        KitMixAudio(out.data(), frames);
+        return out;
+    }
+    // Frames mixed until the voice stops, mixing in small steps (at most `limit`).
+    int FramesUntilSilent(int handle, int limit) {
+        int frames = 0;
+        while (SndIsPlaying(handle) != 0 && frames < limit) {
+            Mix(1);
+            ++frames;
+        }
+        return frames;
+    }
+    KitOptions saved_options;
+    fs::path dir;
+};
+
+SampleAt Constant(int left, int right) {
+    return [left, right](int64_t, int channel) { return channel == 0 ? left : right; };
+}
+
+struct WavLayout {
+    int bits;
+    int channels;
+    int rate;
+};
+
+TEST_F(SoundTest, EveryWavLayoutDecodesToTheRightLevelsAndLength) {
+    const WavLayout layouts[] = {{8, 1, 11025},  {8, 2, 22050},  {16, 1, 8000}, {16, 2, 44100},
+                                 {16, 2, 48000}, {16, 1, 37800}, {8, 2, 96000}, {16, 1, 44100}};
+    for (const WavLayout& layout : layouts) {
+        SCOPED_TRACE(testing::Message()
+                     << layout.bits << " bit, " << layout.channels << " ch, " << layout.rate);
+        // 8-bit stores unsigned bytes around 128: 192 and 96 are +16384 and -8192.
+        const int left = layout.bits == 8 ? 192 : 12000;
+        const int right = layout.bits == 8 ? 96 : -7000;
+        const int64_t frames = layout.rate / 10;
+        const int h = Load(MakeWav(layout.bits, layout.channels, layout.rate, frames, Constant(left, right)));
+        ASSERT_GT(h, 0);
+        SndPlay(h, 1, 1);
+        const std::vector<int16_t> out = Mix(RATE / 5);
+        const int want_left = layout.bits == 8 ? 16384 : 12000;
+        const int want_right = layout.channels == 1 ? want_left : (layout.bits == 8 ? -8192 : -7000);
+        EXPECT_EQ(out[200], want_left);
+        EXPECT_EQ(out[201], want_right);
+        // A tenth of a second at any rate is a tenth of a second at the mixer rate.
+        const int expected = static_cast<int>((frames * RATE + layout.rate - 1) / layout.rate);
+        EXPECT_NE(out[(expected - 1) * 2], 0);
+        EXPECT_EQ(out[expected * 2], 0);
+        EXPECT_EQ(SndIsPlaying(h), 0);
+        SndDelete(h);
+    }
+}
+
+TEST_F(SoundTest, ResamplingInterpolatesBetweenSourceFrames) {
+    // 22050 Hz ramp: every second output frame lies halfway between two source frames.
+    const int h = Load(MakeWav(16, 1, 22050, 100, [](int64_t f, int) { return 1000 + 100 * f; }));
+    ASSERT_GT(h, 0);
+    SndPlay(h, 1, 1);
+    const std::vector<int16_t> out = Mix(8);
+    const int16_t expected[] = {1000, 1050, 1100, 1150, 1200, 1250, 1300, 1350};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(out[i * 2], expected[i]) << "frame " << i;
+}
+
+TEST_F(SoundTest, FormatIsRecognisedByContentNotByName) {
+    const std::vector<uint8_t> wav = MakeWav(16, 1, RATE, 100, Constant(5000, 5000));
+    const std::vector<uint8_t> ogg =
+        EncodeOgg(1, RATE, 4410, 0.2f, [](int64_t f, int) { return 0.5 * std::sin(f * 0.05); });
+    EXPECT_GT(Load(wav, "really_a_wav.ogg"), 0);
+    EXPECT_GT(Load(ogg, "really_an_ogg.wav"), 0);
+
+    // A game path without an extension, resolved against the data folder.
+    fs::create_directories(dir / "dat/se/tarsel");
+    ASSERT_TRUE(WriteBytes((dir / "dat/se/tarsel/e_damage2").string(), wav));
+    KitOptions options = saved_options;
+    options.data_dir = dir.string();
+    KitConfigure(options);
+    const int h = SndLoad("dat/se/tarsel/e_damage2", 3, -1);
+    ASSERT_GT(h, 0);
+    SndPlay(h, 1, 1);
+    EXPECT_EQ(Mix(1)[0], 5000);
+}
+
+TEST_F(SoundTest, OggDecodesAndPlaysToItsEnd) {
+    // 0.25 s of a 441 Hz tone at 22050 Hz, stereo with the right side at half level.
+    const int64_t frames = 22050 / 4;
+    const int h = Load(EncodeOgg(2, 22050, frames, 0.4f,
+                                 [](int64_t f, int c) {
+                                     return (c == 0 ? 0.5 : 0.25) * std::sin(2 * M_PI * 441.0 * f / 22050);
+                                 }),
+                       "tone.ogg");
+    ASSERT_GT(h, 0);
+    SndPlay(h, 1, 1);
+    const std::vector<int16_t> out = Mix(2 * static_cast<int>(frames) + 100);
+    double left = 0, right = 0;
+    for (int i = 1000; i < 9000; ++i) {
+        left += std::abs(out[i * 2]);
+        right += std::abs(out[i * 2 + 1]);
+    }
+    // Mean level of a sine of amplitude 0.5 is 0.5 * 2/pi of full scale.
+    EXPECT_NEAR(left / 8000 / 32768, 0.5 * 2 / M_PI, 0.02);
+    EXPECT_NEAR(right / left, 0.5, 0.05);
+    EXPECT_EQ(SndIsPlaying(h), 0);
+    for (int i = 2 * static_cast<int>(frames) + 2; i < 2 * static_cast<int>(frames) + 100; ++i) {
+        EXPECT_EQ(out[i * 2], 0) << i;
+    }
+}
+
+TEST_F(SoundTest, LongOggStreamsThroughToItsEndAndLoops) {
+    // 20 s at 8000 Hz mono: far longer than what is decoded ahead, so it is played as it decodes.
+    const int64_t frames = 8000 * 20;
+    const int h = Load(EncodeOgg(1, 8000, frames, 0.0f,
+                                 [](int64_t f, int) { return 0.4 * std::sin(2 * M_PI * 200.0 * f / 8000); }),
+                       "long.ogg");
+    ASSERT_GT(h, 0);
+    const int expected = static_cast<int>(frames * RATE / 8000);
+    SndPlay(h, 1, 1);
+    Mix(expected - 1000);
+    EXPECT_EQ(SndIsPlaying(h), 1);
+    Mix(2000);
+    EXPECT_EQ(SndIsPlaying(h), 0);
+
+    // Looping from 1 s: after the end the voice goes on with what follows the loop point.
+    SndSetLoopStart(1000, h);
+    SndPlay(h, 3, 1);
+    const std::vector<int16_t> first = Mix(expected + RATE);
+    EXPECT_EQ(SndIsPlaying(h), 1);
+    double level = 0;
+    for (int i = expected + 100; i < expected + RATE; ++i) level += std::abs(first[i * 2]);
+    EXPECT_GT(level / (RATE - 100), 0.4 * 32768 * 2 / M_PI * 0.8);
+}
+
+TEST_F(SoundTest, OggLoopRestartsWithTheTrackStart) {
+    const int64_t frames = 10000;
+    const int h =
+        Load(EncodeOgg(1, RATE, frames, 0.3f,
+                       [](int64_t f, int) {
+                           return 0.5 * std::sin(2 * M_PI * 300.0 * f / RATE) * (f < 5000 ? 1.0 : 0.2);
+                       }),
+             "loop.ogg");
+    ASSERT_GT(h, 0);
+    SndSetLoopStart(0, h);
+    SndPlay(h, 3, 1);
+    const std::vector<int16_t> out = Mix(static_cast<int>(frames) * 2 + 500);
+    for (int i = 0; i < 2000; ++i) ASSERT_NEAR(out[(frames + i) * 2], out[i * 2], 2) << i;
+}
+
+TEST_F(SoundTest, PlayOnceEndsAndLoopRestartsAtItsLoopPoint) {
+    // A ramp whose value names its frame: 100 + 10 * frame.
+    const int h = Load(MakeWav(16, 1, RATE, 1000, [](int64_t f, int) { return 100 + 10 * f; }));
+    ASSERT_GT(h, 0);
+    SndPlay(h, 1, 1);
+    EXPECT_EQ(FramesUntilSilent(h, 5000), 1000);
+
+    SndSetLoopStart(10, h);  // 10 ms = frame 441
+    SndPlay(h, 3, 1);
+    const std::vector<int16_t> out = Mix(2200);
+    EXPECT_EQ(out[999 * 2], 100 + 10 * 999);
+    EXPECT_EQ(out[1000 * 2], 100 + 10 * 441);
+    EXPECT_EQ(out[1559 * 2], 100 + 10 * 441);
+    EXPECT_EQ(SndIsPlaying(h), 1);
+
+    SndSetLoopStart(0, h);
+    SndPlay(h, 3, 1);
+    EXPECT_EQ(Mix(1001)[1000 * 2], 100);
+}
+
+TEST_F(SoundTest, StopThenResumeGoesOnWhereItWasAndPlayAgainRestarts) {
+    const int h = Load(MakeWav(16, 1, RATE, 1000, [](int64_t f, int) { return 100 + 10 * f; }));
+    ASSERT_GT(h, 0);
+    SndPlay(h, 1, 1);
+    Mix(300);
+    SndStop(h);
+    EXPECT_EQ(SndIsPlaying(h), 0);
+    EXPECT_EQ(Mix(1)[0], 0);
+    SndPlay(h, 1, 0);
+    EXPECT_EQ(Mix(1)[0], 100 + 10 * 300);
+    // One handle is one voice: playing it again restarts it instead of adding a second voice.
+    SndPlay(h, 1, 1);
+    SndPlay(h, 1, 1);
+    EXPECT_EQ(KitPlayingVoices(), 1);
+    EXPECT_EQ(Mix(1)[0], 100);
+    // A finished sound resumed plays from its start.
+    Mix(2000);
+    SndPlay(h, 1, 0);
+    EXPECT_EQ(Mix(1)[0], 100);
+}
+
+TEST_F(SoundTest, VolumeFollowsTheDecibelCurve) {
+    const int h = Load(MakeWav(16, 1, RATE, 20000, Constant(20000, 20000)));
+    ASSERT_GT(h, 0);
+    const int volumes[] = {255, 200, 128, 64, 32, 1, 0};
+    for (int volume : volumes) {
+        SndSetVolume(volume, h);
+        SndPlay(h, 1, 1);
+        const double expected = volume == 0 ? 0.0 : 20000 * std::pow(10.0, (volume - 255) * 30.0 / 255 / 20);
+        EXPECT_NEAR(Mix(1)[0], expected, 1.0) << "volume " << volume;
+    }
+    // Two sounds add; the sum is clipped, not wrapped.
+    const int h2 = Load(MakeWav(16, 1, RATE, 100, Constant(20000, 20000)), "second.wav");
+    SndSetVolume(255, h);
+    SndPlay(h, 1, 1);
+    SndPlay(h2, 1, 1);
+    EXPECT_EQ(Mix(1)[0], 32767);
+}
+
+TEST_F(SoundTest, WithoutADeviceEachFrameAdvancesOneSixtiethOfASecond) {
+    const int h = Load(MakeWav(16, 1, RATE, 735 * 3, Constant(1000, 1000)));
+    ASSERT_GT(h, 0);
+    SndPlay(h, 1, 1);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(SndIsPlaying(h), 1) << frame;
+        KitAudioAdvanceFrame();
+    }
+    EXPECT_EQ(SndIsPlaying(h), 0);
+    EXPECT_EQ(KitAudioRate(), RATE);
+}
+
+TEST_F(SoundTest, HandlesMinusOneZeroAndDeletedDoNothing) {
+    for (int handle : {-1, 0, 9999}) {
+        SndPlay(handle, 1, 1);
+        SndStop(handle);
+        SndSetVolume(100, handle);
+        SndSetLoopStart(10, handle);
+        EXPECT_EQ(SndIsPlaying(handle), 0);
+        SndDelete(handle);
+    }
+    const int h = Load(MakeWav(16, 1, RATE, 100, Constant(1000, 1000)));
+    ASSERT_GT(h, 0);
+    SndPlay(h, 3, 1);
+    SndDelete(h);
+    EXPECT_EQ(SndIsPlaying(h), 0);
+    EXPECT_EQ(KitPlayingVoices(), 0);
+    EXPECT_EQ(Mix(1)[0], 0);
+    SndPlay(h, 1, 1);
+    EXPECT_EQ(KitPlayingVoices(), 0);
+}
+
+std::vector<uint8_t> WithU32At(std::vector<uint8_t> bytes, size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
+    return bytes;
+}
+std::vector<uint8_t> WithU16At(std::vector<uint8_t> bytes, size_t at, uint16_t value) {
+    bytes[at] = static_cast<uint8_t>(value);
+    bytes[at + 1] = static_cast<uint8_t>(value >> 8);
+    return bytes;
+}
+
+TEST_F(SoundTest, MissingTruncatedGarbageAndUnsupportedFilesGiveMinusOne) {
+    const std::vector<uint8_t> wav = MakeWav(16, 2, RATE, 100, Constant(1, 1));
+    const std::vector<uint8_t> ogg =
+        EncodeOgg(1, RATE, 4410, 0.2f, [](int64_t f, int) { return std::sin(f); });
+    // Offsets in a plain 44-byte header: 20 format tag, 22 channels, 24 rate, 32 block align,
+    // 34 bits, 16 fmt size, 40 data size.
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"empty", {}},
+        {"text", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!'}},
+        {"header only", std::vector<uint8_t>(wav.begin(), wav.begin() + 12)},
+        {"cut inside fmt", std::vector<uint8_t>(wav.begin(), wav.begin() + 30)},
+        {"cut inside data", std::vector<uint8_t>(wav.begin(), wav.begin() + 100)},
+        {"data size past the end", WithU32At(wav, 40, 0xFFFFFFF0u)},
+        {"fmt size past the end", WithU32At(wav, 16, 0x7FFFFFFFu)},
+        {"float samples", WithU16At(wav, 20, 3)},
+        {"24-bit", WithU16At(WithU16At(wav, 34, 24), 32, 6)},
+        {"three channels", WithU16At(WithU16At(wav, 22, 3), 32, 6)},
+        {"no channels", WithU16At(wav, 22, 0)},
+        {"rate zero", WithU32At(wav, 24, 0)},
+        {"wrong block align", WithU16At(wav, 32, 3)},
+        {"no fmt chunk",
+         [&] {
+             std::vector<uint8_t> b = wav;
+             b[12] = 'j', b[13] = 'u', b[14] = 'n', b[15] = 'k';
+             return b;
+         }()},
+        {"Ogg magic then garbage", {'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3}},
+        {"Ogg headers cut short", std::vector<uint8_t>(ogg.begin(), ogg.begin() + 200)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Load(c.bytes), -1) << c.what;
+    EXPECT_EQ(SndLoad((dir / "no_such_file.wav").string().c_str(), 3, -1), -1);
+    EXPECT_EQ(SndLoad(nullptr, 3, -1), -1);
+    EXPECT_EQ(KitPlayingVoices(), 0);
+}
+
+}  // namespace
