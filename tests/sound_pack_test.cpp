@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/kit.h"
+#include "platform/kit_harness.h"
+#include "platform/kit_internal.h"
 #include "test_support.h"
 
 namespace {
@@ -153,7 +156,48 @@ double Rms(const std::vector<float>& x, size_t from, size_t count) {
     return std::sqrt(sum / count);
 }
 
+// Loads game paths through the kit from the build's data folder, with a fresh silent mixer.
+class SoundPackKit : public ::testing::Test {
+   protected:
+    void SetUp() override {
+        SkipWithoutAssets();
+        saved_options = KitGetOptions();
+        KitOptions options = saved_options;
+        options.headless = true;
+        options.data_dir = GAME_BUILD_DIR;
+        KitConfigure(options);
+        KitAudioStop();
+    }
+    void TearDown() override {
+        KitAudioStop();
+        KitConfigure(saved_options);
+    }
+    // Loads, starts and mixes a little of one file; the loudest mixed sample.
+    int PlayThroughKit(const std::string& path, int mode) {
+        const int handle = SndLoad(path.c_str(), 3, -1);
+        EXPECT_GT(handle, 0) << path << " does not load";
+        if (handle <= 0) return 0;
+        SndPlay(handle, mode, 1);
+        std::vector<int16_t> mixed(8192 * 2);
+        KitMixAudio(mixed.data(), 8192);
+        int loudest = 0;
+        for (int16_t s : mixed) loudest = std::max(loudest, std::abs(static_cast<int>(s)));
+        SndDelete(handle);
+        return loudest;
+    }
+    KitOptions saved_options;
+};
+
 }  // namespace
+
+TEST_F(SoundPackKit, EverySlotAndTrackLoadsAndSoundsThroughTheKit) {
+    for (const char* file : kSlotFiles) {
+        EXPECT_GT(PlayThroughKit(std::string("dat/se/tarsel/") + file, 1), 100) << file << " plays silent";
+    }
+    for (const char* track : kTracks) {
+        EXPECT_GT(PlayThroughKit(std::string("dat/bgm/") + track, 3), 100) << track << " plays silent";
+    }
+}
 
 TEST(SoundPack, EverySlotFileIsCleanPcmBelowFullScale) {
     SkipWithoutAssets();
