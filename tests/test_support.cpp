@@ -32,12 +32,17 @@ std::string Quote(const std::string& s) {
 }  // namespace
 
 GameRun RunGame(const std::vector<std::string>& args, const std::string& input_script) {
+    return RunGameWithData(GAME_BUILD_DIR, args, input_script);
+}
+
+GameRun RunGameWithData(const std::string& data_dir, const std::vector<std::string>& args,
+                        const std::string& input_script) {
     char dir_template[] = "/tmp/gamerunXXXXXX";
     const char* dir = mkdtemp(dir_template);
     GameRun run;
     if (dir == nullptr) return run;
     const std::string base = dir;
-    std::string command = Quote(GAME_EXE) + " --headless --data " + Quote(GAME_BUILD_DIR) + " --trace " +
+    std::string command = Quote(GAME_EXE) + " --headless --data " + Quote(data_dir) + " --trace " +
                           Quote(base + "/trace.jsonl");
     if (!input_script.empty()) {
         std::ofstream(base + "/input.txt") << input_script;

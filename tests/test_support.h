@@ -43,6 +43,9 @@ struct GameRun {
 
 // Runs build/game headless with the given extra arguments, an optional input script and a trace.
 GameRun RunGame(const std::vector<std::string>& args, const std::string& input_script = "");
+// The same with another folder holding dat/ (a broken copy of the data, say).
+GameRun RunGameWithData(const std::string& data_dir, const std::vector<std::string>& args,
+                        const std::string& input_script = "");
 
 // Reads an integer field "name": value from one trace line (the first occurrence after `after`).
 long long TraceInt(const std::string& line, const std::string& name, const std::string& after = "");

@@ -1,0 +1,73 @@
+// The stage world in the running game: landing on the ground strip in every stage, and a
+// section that goes on with a missing terrain file or a spawn file of random bytes.
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "test_support.h"
+
+namespace {
+
+// A scratch copy of the repository's stage files, to break one of them.
+class StageScenarioTest : public ::testing::Test {
+   protected:
+    void SetUp() override {
+        char dir_template[] = "/tmp/stagerunXXXXXX";
+        const char* dir = mkdtemp(dir_template);
+        ASSERT_NE(dir, nullptr);
+        dir_ = dir;
+        std::filesystem::copy(std::string(GAME_SOURCE_DIR) + "/dat", dir_ + "/dat",
+                              std::filesystem::copy_options::recursive);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    std::string dir_;
+};
+
+TEST(StageRunTest, TheHeroineLandsOnTheGroundStripInEveryStage) {
+    for (int stage = 1; stage <= 5; ++stage) {
+        const GameRun run = RunGame({"--no-draw", "--start", std::to_string(stage) + ":1", "--frames", "90"});
+        ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
+        ASSERT_FALSE(run.trace.empty());
+        const std::string& last = run.trace.back();
+        EXPECT_EQ(TraceInt(last, "scene"), 11) << stage;
+        EXPECT_EQ(TraceInt(last, "stage_no"), stage - 1);
+        EXPECT_EQ(TraceInt(last, "y", "player"), 460) << "stage " << stage;
+        EXPECT_EQ(TraceInt(last, "on_ground", "player"), 1) << "stage " << stage;
+        EXPECT_EQ(run.stderr_text.find("MESSAGEBOX"), std::string::npos) << run.stderr_text;
+        EXPECT_EQ(run.stderr_text.find("read error"), std::string::npos) << run.stderr_text;
+    }
+}
+
+TEST_F(StageScenarioTest, AMissingTerrainFileShowsTheBoxAndTheSectionRuns) {
+    std::filesystem::remove(dir_ + "/dat/mapdat/stage3map.txt");
+    const GameRun run = RunGameWithData(dir_, {"--no-draw", "--start", "3:1", "--frames", "200"});
+    ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
+    EXPECT_NE(run.stderr_text.find("MESSAGEBOX: 読み込みエラー: ゲームを終了してください"), std::string::npos)
+        << run.stderr_text;
+    const std::string& last = run.trace.back();
+    EXPECT_EQ(TraceInt(last, "scene"), 11);
+    EXPECT_GT(TraceInt(last, "scene_timer"), 100);
+    // With no terrain she falls to the bottom edge of the screen.
+    EXPECT_GT(TraceInt(last, "y", "player"), 500);
+}
+
+TEST_F(StageScenarioTest, ASpawnFileOfRandomBytesRunsTheSection) {
+    std::mt19937 bytes(5);
+    for (int variant = 0; variant < 3; ++variant) {
+        std::string junk;
+        for (int i = 0; i < 4096; ++i) junk += static_cast<char>(bytes() & 255);
+        if (variant == 1) junk = "a\nb\n" + junk;  // fields straight away
+        if (variant == 2) junk = "a\nb\n1,3,0,400,400,10,64,64\n2," + junk;
+        std::ofstream(dir_ + "/dat/csv/honban/stage0-0.csv", std::ios::binary) << junk;
+        const GameRun run = RunGameWithData(dir_, {"--no-draw", "--start", "1:1", "--frames", "400"});
+        ASSERT_EQ(run.exit_code, 0) << variant << run.stderr_text;
+        EXPECT_EQ(TraceInt(run.trace.back(), "scene"), 11) << variant;
+        EXPECT_EQ(TraceInt(run.trace.back(), "y", "player"), 460) << variant;
+    }
+}
+
+}  // namespace
