@@ -19,10 +19,7 @@ class TerrainTest : public HeroineTest {
 
 TEST_F(TerrainTest, FallsOntoAFlatFloorAndStands) {
     AddSegment(0, 500, 800, 500);
-    player.x = 300;
-    player.y = 400;
-    PlayerPlaceShapes();
-    terrain_prev_point = StagePoint{300, 400};
+    PlaceAt(300, 400);
     Settle();
     EXPECT_EQ(player.on_ground, 1);
     EXPECT_EQ(player.y, 460);
@@ -35,10 +32,7 @@ TEST_F(TerrainTest, FallsOntoAFlatFloorAndStands) {
 
 TEST_F(TerrainTest, LandsOnASlopeAtTheLineUnderHerCentre) {
     AddSegment(0, 500, 800, 400);  // rising to the right, about 7 degrees
-    player.x = 400;
-    player.y = 300;
-    PlayerPlaceShapes();
-    terrain_prev_point = StagePoint{400, 300};
+    PlaceAt(400, 300);
     Settle();
     EXPECT_EQ(player.on_ground, 1);
     EXPECT_DOUBLE_EQ(player.y, LineYAt(terrain_segments[0], 400) - 40);
@@ -48,12 +42,9 @@ TEST_F(TerrainTest, LandsOnASlopeAtTheLineUnderHerCentre) {
 TEST_F(TerrainTest, CeilingBeforeFloorInOneFrame) {
     AddSegment(0, 350, 800, 350);  // floor under her feet
     AddSegment(800, 275, 0, 275);  // ceiling just over her head, written right to left
-    player.x = 300;
-    player.y = 300;
     player.vy = 2;
     player.jump_count = 1;
-    PlayerPlaceShapes();
-    terrain_prev_point = StagePoint{300, 300};
+    PlaceAt(300, 300);
     PlayerTerrainResponse();
     EXPECT_EQ(player.vy, 0);
     EXPECT_NEAR(player.y, 300, 1e-9);  // 25 below the ceiling line
@@ -71,12 +62,9 @@ TEST_F(TerrainTest, CeilingBeforeFloorInOneFrame) {
 
 TEST_F(TerrainTest, FloorWhileRisingDoesNotSnap) {
     AddSegment(0, 340, 800, 340);
-    player.x = 300;
-    player.y = 300;
     player.vy = -5;
     player.on_ground = 0;
-    PlayerPlaceShapes();
-    terrain_prev_point = StagePoint{300, 300};
+    PlaceAt(300, 300);
     PlayerTerrainResponse();
     EXPECT_EQ(player.y, 300);
     EXPECT_EQ(player.vy, -5);
@@ -84,13 +72,8 @@ TEST_F(TerrainTest, FloorWhileRisingDoesNotSnap) {
 }
 
 TEST_F(TerrainTest, WallStopsSpeedTowardsItsNegativeSide) {
-    AddSegment(0, 500, 800, 500);
+    StandOnFloor(300);
     AddSegment(400, 300, 400, 500);  // written top to bottom: its left is the negative side
-    player.x = 300;
-    player.y = 460;
-    player.on_ground = 1;
-    PlayerPlaceShapes();
-    terrain_prev_point = StagePoint{300, 460};
     for (int i = 0; i < 60; ++i) Frame({KEY_RIGHT});
     EXPECT_LT(player.x, 400 - 30 + 3);
     EXPECT_GT(player.x, 400 - 30 - 3);
@@ -105,12 +88,7 @@ TEST_F(TerrainTest, WallStopsSpeedTowardsItsNegativeSide) {
 }
 
 TEST_F(TerrainTest, JumpAndDoubleJumpFromTheFloor) {
-    AddSegment(0, 500, 800, 500);
-    player.x = 300;
-    player.y = 460;
-    player.on_ground = 1;
-    PlayerPlaceShapes();
-    terrain_prev_point = StagePoint{300, 460};
+    StandOnFloor(300);
     Frame({KEY_C});
     EXPECT_EQ(player.vy, -10);
     EXPECT_EQ(player.y, 450);
@@ -133,11 +111,8 @@ TEST_F(TerrainTest, JumpAndDoubleJumpFromTheFloor) {
 
 TEST_F(TerrainTest, WalkingOffALedgeLeavesTwoJumps) {
     AddSegment(0, 500, 300, 500);
-    player.x = 250;
-    player.y = 460;
     player.on_ground = 1;
-    PlayerPlaceShapes();
-    terrain_prev_point = StagePoint{250, 460};
+    PlaceAt(250, 460);
     int frames = 0;
     while (player.on_ground && frames < 100) {
         Frame({KEY_RIGHT});
@@ -156,12 +131,7 @@ TEST_F(TerrainTest, WalkingOffALedgeLeavesTwoJumps) {
 }
 
 TEST_F(TerrainTest, ComboStrikesCreepOnTheGroundAndSinkInTheAir) {
-    AddSegment(0, 500, 800, 500);
-    player.x = 300;
-    player.y = 460;
-    player.on_ground = 1;
-    PlayerPlaceShapes();
-    terrain_prev_point = StagePoint{300, 460};
+    StandOnFloor(300);
     Frame({KEY_RIGHT});
     Frame({KEY_RIGHT, KEY_Z});
     ASSERT_EQ(attack_box.active, 1);
@@ -177,12 +147,9 @@ TEST_F(TerrainTest, ComboStrikesCreepOnTheGroundAndSinkInTheAir) {
     // before the attack step sets it, so the strike's first frame still falls by 0.5.
     SetUp();
     AddSegment(0, 500, 800, 500);
-    player.x = 300;
-    player.y = 200;
     player.vy = 0;
     player.jump_count = 1;
-    PlayerPlaceShapes();
-    terrain_prev_point = StagePoint{300, 200};
+    PlaceAt(300, 200);
     Frame({KEY_Z});
     for (int i = 1; i <= 10; ++i) {
         Frame();
@@ -192,12 +159,7 @@ TEST_F(TerrainTest, ComboStrikesCreepOnTheGroundAndSinkInTheAir) {
 }
 
 TEST_F(TerrainTest, RisingSlashLiftsHerTenPixelsAFrame) {
-    AddSegment(0, 500, 800, 500);
-    player.x = 300;
-    player.y = 460;
-    player.on_ground = 1;
-    PlayerPlaceShapes();
-    terrain_prev_point = StagePoint{300, 460};
+    StandOnFloor(300);
     Frame({KEY_UP, KEY_X});
     ASSERT_EQ(attack_box.kind, ATTACK_RISING_SLASH);
     EXPECT_EQ(sound_requests[3], 1);
@@ -218,12 +180,7 @@ TEST_F(TerrainTest, RisingSlashLiftsHerTenPixelsAFrame) {
 }
 
 TEST_F(TerrainTest, DashOnTheFloorRunsAtNine) {
-    AddSegment(0, 500, 800, 500);
-    player.x = 100;
-    player.y = 460;
-    player.on_ground = 1;
-    PlayerPlaceShapes();
-    terrain_prev_point = StagePoint{100, 460};
+    StandOnFloor(100);
     Frame({KEY_RIGHT});
     EXPECT_EQ(player.x, 103);
     EXPECT_EQ(player.motion, MOTION_WALK);

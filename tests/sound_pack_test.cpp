@@ -70,7 +70,7 @@ std::string DataFile(const std::string& relative) {
 }
 
 void SkipWithoutAssets() {
-#if !GAME_HAS_ASSETS
+#if !GAME_ASSETS_BUILT
     GTEST_SKIP() << "built without the generated assets";
 #endif
 }
