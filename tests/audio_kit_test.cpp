@@ -64,12 +64,24 @@ TEST_F(AudioKitTest, ASlotRequestedTwiceStartsOnceAndSlotsOverlap) {
     EXPECT_EQ(KitPlayingVoices(), 1);
     EXPECT_EQ(SndIsPlaying(sound_handles[14]), 1);
 
-    // The next frame restarts it rather than adding a voice; another slot plays beside it.
-    std::vector<int16_t> mixed(2 * 300);
-    KitMixAudio(mixed.data(), 300);
+    // Another slot plays beside it.
     sound_requests[16] = 1;
     PlayRequestedSounds();
     EXPECT_EQ(KitPlayingVoices(), 2);
+}
+
+TEST_F(AudioKitTest, ARepeatedRequestRestartsTheSoundFromItsBeginning) {
+    WriteTone("dat/a.wav", false);  // half a second
+    sound_handles[5] = SndLoad("dat/a.wav", 3, -1);
+    sound_requests[5] = 1;
+    PlayRequestedSounds();
+    const int rate = KitAudioRate();
+    std::vector<int16_t> mixed(2 * static_cast<size_t>(rate));
+    KitMixAudio(mixed.data(), rate * 4 / 10);  // 0.4 s of it played
+    PlayRequestedSounds();                     // requested again
+    KitMixAudio(mixed.data(), rate * 3 / 10);  // past the first start's end
+    EXPECT_EQ(SndIsPlaying(sound_handles[5]), 1);
+    EXPECT_EQ(KitPlayingVoices(), 1);
 }
 
 TEST_F(AudioKitTest, MusicThroughAGameCourse) {
