@@ -24,8 +24,8 @@ class SoundTest : public ::testing::Test {
     void SetUp() override {
         KitAudioStop();  // no device, no sounds: the mixer starts empty
         saved_options = KitGetOptions();
-        dir = fs::path(::testing::TempDir()) /
-              ("kit_sound_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir = ScratchFolder("kit_sound_" +
+                            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::create_directories(dir);
     }
     void TearDown() override {
