@@ -151,7 +151,9 @@ void DrawArm(cairo_t* cr, const Body& b, bool near) {
     PathEllipse(cr, w.x, w.y, 2.3 * s, 2.3 * s);
     FillAuto(cr, near ? b.o.skin : Far(b.o.skin), 1.2);
     if (b.o.armour) {
-        PathEllipse(cr, b.shoulder.x, b.shoulder.y, 4.6 * s, 3.8 * s, Rad(-b.p.lean));
+        const double px = b.shoulder.x + (e.x - b.shoulder.x) * 0.3,
+                     py = b.shoulder.y + (e.y - b.shoulder.y) * 0.3;
+        PathEllipse(cr, px, py, 4.2 * s, 3.4 * s, std::atan2(e.y - b.shoulder.y, e.x - b.shoulder.x));
         FillAuto(cr, near ? b.o.trim : Far(b.o.trim));
     }
 }

@@ -172,7 +172,7 @@ Pose AirPose(int step, const SheetShape& sh) {
     p.ua_f = -40;
     p.fa_f = -10;
     p.sword = 150;
-    p.flow = -150 + 10 * std::sin(ph);
+    p.flow = -122 + 10 * std::sin(ph);
     p.flow_wave = ph;
     return p;
 }

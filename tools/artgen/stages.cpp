@@ -500,28 +500,35 @@ void PaintGround(cairo_t* cr, int, int stage) {
         });
     }
     if (stage == 3) {
-        // Seams of glowing lava through the basalt.
+        // A few thin seams of glowing lava through the basalt, kept calm below the play field.
         Wrapped(cr, [&] {
-            cairo_move_to(cr, 0, 40);
-            cairo_curve_to(cr, 30, 30, 50, 60, 100, 40);
-            cairo_move_to(cr, 20, 100);
-            cairo_curve_to(cr, 40, 80, 70, 85, 90, 70);
+            cairo_move_to(cr, 0, 52);
+            cairo_curve_to(cr, 30, 48, 60, 58, 100, 52);
+            cairo_move_to(cr, 35, 100);
+            cairo_curve_to(cr, 45, 88, 60, 84, 72, 78);
         });
-        cairo_set_line_width(cr, 5);
-        SetColour(cr, Hex(0xff5a1a, 0.5));
+        cairo_set_line_width(cr, 4);
+        SetColour(cr, Hex(0xff5a1a, 0.3));
         cairo_stroke_preserve(cr);
-        cairo_set_line_width(cr, 2);
-        SetColour(cr, Hex(0xffc060));
+        cairo_set_line_width(cr, 1.4);
+        SetColour(cr, Hex(0xffa050, 0.9));
         cairo_stroke(cr);
     }
     // The walking surface: a grassy or rocky lip along the top edge.
+    // Only the lower, ragged edge of the lip is outlined, so neighbouring tiles join seamlessly.
     cairo_new_path(cr);
     cairo_move_to(cr, 0, 0);
     cairo_line_to(cr, 100, 0);
     cairo_line_to(cr, 100, 9);
     for (int x = 100; x >= 0; x -= 10) cairo_line_to(cr, x, 9 + ((x / 10) % 2 ? 4 : 0));
     cairo_close_path(cr);
-    FillOutline(cr, g.top, Darker(g.top, 0.5), 1.2);
+    SetColour(cr, g.top);
+    cairo_fill(cr);
+    cairo_move_to(cr, 100, 9);
+    for (int x = 100; x >= 0; x -= 10) cairo_line_to(cr, x, 9 + ((x / 10) % 2 ? 4 : 0));
+    SetColour(cr, Darker(g.top, 0.5));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
     cairo_rectangle(cr, 0, 0, 100, 2);
     SetColour(cr, Lighter(g.top, 0.35));
     cairo_fill(cr);
