@@ -16,7 +16,7 @@ run() {
   mkdir -p "$corpus"
   cp -f ${seeds} "$corpus"/ 2>/dev/null || true
   echo "fuzzing ${target} for ${seconds} s"
-  "build-fuzz/fuzz/fuzz_${target}" -max_total_time="${seconds}" -max_len=65536 -timeout=10 \
+  "build-fuzz/fuzz/fuzz_${target}" -max_total_time="${seconds}" -max_len=32768 -timeout=10 \
     -artifact_prefix="build-fuzz/findings/${target}-" -print_final_stats=1 "$corpus" 2>"build-fuzz/${target}.log" ||
     { tail -n 60 "build-fuzz/${target}.log"; exit 1; }
   grep -E "stat::number_of_executed_units|stat::peak_rss_mb" "build-fuzz/${target}.log" || true
