@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config ccache
   libsdl2-dev libsdl2-ttf-dev libpng-dev libvorbis-dev libfontconfig-dev
-  fonts-ipafont-gothic
+  fonts-ipafont-gothic fonts-ipafont-mincho
   libcairo2-dev libfluidsynth-dev timgm6mb-soundfont
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev xvfb xauth

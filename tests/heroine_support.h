@@ -41,14 +41,19 @@ class HeroineTest : public WorldTest {
         terrain_segments[terrain_segment_count++] =
             TerrainSegment{x1, y1, x2, y2, std::atan2(y2 - y1, x2 - x1)};
     }
-    // Puts her standing still on a floor line at height floor_y below x.
-    static void StandAt(double x, double floor_y) {
+    // Puts her at (x, y) with her shapes placed there and no movement since the last frame.
+    static void PlaceAt(double x, double y) {
         player.x = x;
-        player.y = floor_y - 40;
+        player.y = y;
+        PlayerPlaceShapes();
+        terrain_prev_point = StagePoint{x, y};
+    }
+    // A floor line across the screen at 500 and her standing still on it at x.
+    static void StandOnFloor(double x) {
+        AddSegment(0, 500, 800, 500);
+        PlaceAt(x, 460);
         player.vx = player.vy = 0;
         player.on_ground = 1;
         player.jump_count = 0;
-        PlayerPlaceShapes();
-        terrain_prev_point = StagePoint{player.x, player.y};
     }
 };

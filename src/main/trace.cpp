@@ -64,7 +64,7 @@ void WriteProgress(long long frame) {
     Int("music_state", music_state);
     Open("sounds", '[');
     for (int k = 0; k < 100; ++k) {
-        if (sound_requests[k] == 0) continue;
+        if (sound_requests[k] != 1) continue;  // exactly what the sound player starts
         Separate();
         std::fprintf(trace_file, "%d", k);
     }

@@ -28,46 +28,24 @@ constexpr BoxOffsets kStrikeLeft{-64, -50, 0, 40};
 
 // Indexed by attack kind; rows 0..4 are the combo strikes 1..5.
 constexpr AttackSetUp kAttackSetUps[] = {
-    {true, kStrikeRight, kStrikeLeft, 10, 17, 16, kKeep, {SOUND_SLASH, kNoSound}},  // 0 strike 1
-    {true, kStrikeRight, kStrikeLeft, 10, 17, 16, kKeep, {SOUND_SLASH, kNoSound}},  // 1 strike 2
-    // Strike 3 facing left reaches 10 pixels less high.
-    {true, kStrikeRight, {-64, -40, 0, 40}, 10, 21, 20, kKeep, {SOUND_SLASH, kNoSound}},   // 2 strike 3
-    {true, kStrikeRight, kStrikeLeft, 10, 21, 20, kKeep, {SOUND_SLASH, kNoSound}},         // 3 strike 4
-    {true, kStrikeRight, kStrikeLeft, 10, 21, 20, kKeep, {SOUND_SLASH_FINISH, kNoSound}},  // 4 strike 5
-    {false, {}, {}, 0, 0, kKeep, kKeep, {kNoSound, kNoSound}},                             // 5 unused
-    {true,
-     {-20, -60, 64, 20},
-     {-64, -60, 20, 20},
-     20,
-     40,
-     kKeep,
-     6,
-     {SOUND_JUMP, SOUND_SLASH_HEAVY}},  // 6 rising slash
-    // The plunging slash's box lies mostly behind her and follows her dive.
-    {true,
-     {-64, -20, 20, 80},
-     {-20, -20, 64, 80},
-     20,
-     20,
-     kKeep,
-     7,
-     {SOUND_SLASH_FINISH, kNoSound}},  // 7 plunging slash
-    {true,
-     {0, -40, 80, 40},
-     {-84, -40, 0, 40},
-     30,
-     10,
-     kKeep,
-     8,
-     {SOUND_SLASH_FINISH, kNoSound}},  // 8 dash slash: 84 wide facing left
-    {true,
-     {-64, -20, 64, 20},
-     {-64, -20, 64, 20},
-     20,
-     36,
-     kKeep,
-     9,
-     {SOUND_SLASH_HEAVY, kNoSound}},  // 9 spinning slash
+    // 0, 1: strikes 1 and 2
+    {true, kStrikeRight, kStrikeLeft, 10, 17, 16, kKeep, {SOUND_SLASH, kNoSound}},
+    {true, kStrikeRight, kStrikeLeft, 10, 17, 16, kKeep, {SOUND_SLASH, kNoSound}},
+    // 2: strike 3, which facing left reaches 10 pixels less high
+    {true, kStrikeRight, {-64, -40, 0, 40}, 10, 21, 20, kKeep, {SOUND_SLASH, kNoSound}},
+    // 3, 4: strike 4 and the finisher
+    {true, kStrikeRight, kStrikeLeft, 10, 21, 20, kKeep, {SOUND_SLASH, kNoSound}},
+    {true, kStrikeRight, kStrikeLeft, 10, 21, 20, kKeep, {SOUND_SLASH_FINISH, kNoSound}},
+    // 5: never set up
+    {false, {}, {}, 0, 0, kKeep, kKeep, {kNoSound, kNoSound}},
+    // 6: rising slash
+    {true, {-20, -60, 64, 20}, {-64, -60, 20, 20}, 20, 40, kKeep, 6, {SOUND_JUMP, SOUND_SLASH_HEAVY}},
+    // 7: plunging slash; its box lies mostly behind her and follows her dive
+    {true, {-64, -20, 20, 80}, {-20, -20, 64, 80}, 20, 20, kKeep, 7, {SOUND_SLASH_FINISH, kNoSound}},
+    // 8: dash slash, 84 wide facing left
+    {true, {0, -40, 80, 40}, {-84, -40, 0, 40}, 30, 10, kKeep, 8, {SOUND_SLASH_FINISH, kNoSound}},
+    // 9: spinning slash
+    {true, {-64, -20, 64, 20}, {-64, -20, 64, 20}, 20, 36, kKeep, 9, {SOUND_SLASH_HEAVY, kNoSound}},
 };
 static_assert(sizeof kAttackSetUps / sizeof kAttackSetUps[0] == ATTACK_KIND_COUNT);
 

@@ -152,10 +152,10 @@ void PlayerTerrainResponse() {
         player.jump_count = 0;
         player.vy = 0;
     }
+    // The side test follows the direction the wall was written in.
     if (wall) {
-        const double side =
-            (player.x - wall->x1) * (wall->y2 - wall->y1) - (player.y - wall->y1) * (wall->x2 - wall->x1);
-        if (side >= 0 && player.vx < 0) player.vx = 0;
-        if (side < 0 && player.vx > 0) player.vx = 0;
+        const bool positive_side = TerrainSideTest(*wall, StagePoint{player.x, player.y}) == 1;
+        if (positive_side && player.vx < 0) player.vx = 0;
+        if (!positive_side && player.vx > 0) player.vx = 0;
     }
 }

@@ -11,6 +11,14 @@ void ClearAttack() {
     attack_box = AttackBox{};
 }
 
+// Standing at her start point, facing right, under full control.
+void PutAtStart(double x) {
+    player.x = x;
+    player.y = 400;
+    player.state = PLAYER_NORMAL;
+    player.facing = 1;
+}
+
 // Her centre never leaves x 20..780 and y 35..565: a step that would cross is dropped.
 void KeepOnScreen() {
     if (player.x + player.vx > kScreenW - player.box_w * 0.5 || player.x + player.vx < player.box_w * 0.5) {
@@ -25,10 +33,7 @@ void KeepOnScreen() {
 
 void PlayerNewGame() {
     player = Player{};
-    player.x = 30;
-    player.y = 400;
-    player.state = PLAYER_NORMAL;
-    player.facing = 1;
+    PutAtStart(30);
     player.lives = 3;
     player.hp = 120;
     player.hp_max = 120;
@@ -42,12 +47,9 @@ void PlayerNewGame() {
 // The body box and probes stay where the last update put them: the first update after the
 // reset still tests terrain and hits there.
 void PlayerSectionReset() {
-    player.x = 100;
-    player.y = 400;
-    player.state = PLAYER_NORMAL;
+    PutAtStart(100);
     player.vx = 0;
     player.vy = 0;
-    player.facing = 1;
     player.hp = player.hp_max;
     player.draw_angle = 0;
     player.state_timer = 0;
