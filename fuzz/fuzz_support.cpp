@@ -38,10 +38,10 @@ const std::string& DataFolder() {
 
 void WriteGameFile(const char* game_path, const uint8_t* data, size_t size) {
     const std::filesystem::path full = std::filesystem::path(DataFolder()) / game_path;
-    static bool folders_made = false;
-    if (!folders_made) {
+    static std::filesystem::path folder_made;  // one target writes one path over and over
+    if (full.parent_path() != folder_made) {
         std::filesystem::create_directories(full.parent_path());
-        folders_made = true;
+        folder_made = full.parent_path();
     }
     std::FILE* f = std::fopen(full.c_str(), "wb");
     if (f == nullptr) std::abort();

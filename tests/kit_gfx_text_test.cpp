@@ -1,5 +1,6 @@
 // Text, the diagnostic overlay, the message box, and the kit in a window.
 #include <cstdlib>
+#include <string>
 
 #include "kit_gfx_support.h"
 
@@ -89,6 +90,24 @@ TEST_F(KitGfxTest, HeadlessMessageBoxPrintsAndAnswersAtOnce) {
     EXPECT_EQ(
         GetCapturedStderr(),
         "MESSAGEBOX: スクリーン設定: フルスクリーンモードで起動しますか?\nMESSAGEBOX: error: file missing\n");
+}
+
+TEST(KitWindowTest, MediaInitFailsWhenNoWindowCanBeOpened) {
+    const char* before = std::getenv("SDL_VIDEODRIVER");
+    const std::string saved = before != nullptr ? before : "";
+    setenv("SDL_VIDEODRIVER", "no_such_driver", 1);
+    KitConfigure(KitOptions{});
+    ScreenSetWindowed(1);
+    EXPECT_EQ(MediaInit(), -1);
+    EXPECT_EQ(ScreenSetTarget(-2), -1);
+    EXPECT_EQ(ScreenClear(), -1);
+    ScreenPresent();  // nothing to present, and no crash
+    MediaEnd();
+    if (before != nullptr) {
+        setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    } else {
+        unsetenv("SDL_VIDEODRIVER");
+    }
 }
 
 TEST(KitWindowTest, WindowModeDrawsIntoTheBackBufferAndPresents) {

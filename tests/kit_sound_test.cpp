@@ -24,8 +24,8 @@ class SoundTest : public ::testing::Test {
     void SetUp() override {
         KitAudioStop();  // no device, no sounds: the mixer starts empty
         saved_options = KitGetOptions();
-        dir = fs::path(::testing::TempDir()) /
-              ("kit_sound_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir = ScratchFolder("kit_sound_" +
+                            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::create_directories(dir);
     }
     void TearDown() override {
@@ -162,14 +162,12 @@ TEST_F(SoundTest, LongOggStreamsThroughToItsEndAndLoops) {
     Mix(2000);
     EXPECT_EQ(SndIsPlaying(h), 0);
 
-    // Looping from 1 s: after the end the voice goes on with what follows the loop point.
+    // Looping from 1 s: after the end the voice goes on with what followed the 1 s mark.
     SndSetLoopStart(1000, h);
     SndPlay(h, 3, 1);
-    const std::vector<int16_t> first = Mix(expected + RATE);
+    const std::vector<int16_t> out = Mix(expected + RATE);
     EXPECT_EQ(SndIsPlaying(h), 1);
-    double level = 0;
-    for (int i = expected + 100; i < expected + RATE; ++i) level += std::abs(first[i * 2]);
-    EXPECT_GT(level / (RATE - 100), 0.4 * 32768 * 2 / M_PI * 0.8);
+    for (int i = 0; i < RATE; i += 7) ASSERT_NEAR(out[(expected + i) * 2], out[(RATE + i) * 2], 2) << i;
 }
 
 TEST_F(SoundTest, OggLoopRestartsWithTheTrackStart) {

@@ -2,10 +2,12 @@
 // layout, and Ogg Vorbis encoded with libvorbisenc.
 #pragma once
 
+#include <unistd.h>
 #include <vorbis/vorbisenc.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -100,9 +102,14 @@ inline std::vector<uint8_t> EncodeOgg(int channels, int rate, int64_t frames, fl
     return out;
 }
 
+// A scratch folder of this test process: several builds may run the same test at once.
+inline std::string ScratchFolder(const std::string& name) {
+    return (std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()))).string();
+}
+
 inline bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (f == nullptr) return false;
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    const bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     return std::fclose(f) == 0 && ok;
 }

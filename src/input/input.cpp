@@ -11,9 +11,9 @@ struct RoleKey {
     int scan_code;
 };
 constexpr RoleKey kMergeOrder[] = {
-    {&ButtonMap::left, KEY_LEFT},     {&ButtonMap::up, KEY_UP},         {&ButtonMap::right, KEY_RIGHT},
-    {&ButtonMap::down, KEY_DOWN},     {&ButtonMap::attack, KEY_Z},      {&ButtonMap::jump, KEY_C},
-    {&ButtonMap::spare, KEY_LSHIFT},  {&ButtonMap::pause, KEY_ESCAPE},  {&ButtonMap::special, KEY_X},
+    {&ButtonMap::left, KEY_LEFT},    {&ButtonMap::up, KEY_UP},        {&ButtonMap::right, KEY_RIGHT},
+    {&ButtonMap::down, KEY_DOWN},    {&ButtonMap::attack, KEY_Z},     {&ButtonMap::jump, KEY_C},
+    {&ButtonMap::spare, KEY_LSHIFT}, {&ButtonMap::pause, KEY_ESCAPE}, {&ButtonMap::special, KEY_X},
 };
 static_assert(sizeof kMergeOrder / sizeof kMergeOrder[0] == 9);
 

@@ -7,9 +7,9 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "platform/gfx_internal.h"
 #include "platform/kit.h"
@@ -42,9 +42,18 @@ struct CachedText {
     uint64_t last_used = 0;
 };
 
-std::vector<Font> fonts(1);  // slot 0: the kit's own overlay font
+constexpr int kMaxFonts = 64;
+Font fonts[kMaxFonts];  // slot 0: the kit's own overlay font; a fixed table stays reachable to the end
 CachedText text_cache[kTextCacheEntries];
 uint64_t text_clock = 0;
+bool overlay_font_missing = false;
+bool fontconfig_started = false;
+
+// Fontconfig keeps its configuration until told otherwise; the next FontCreate loads it again.
+void StopFontconfig() {
+    if (fontconfig_started) FcFini();
+    fontconfig_started = false;
+}
 
 uint32_t HashText(int font, const char* text) {
     uint32_t h = 2166136261u ^ static_cast<uint32_t>(font);
@@ -55,7 +64,13 @@ uint32_t HashText(int font, const char* text) {
 
 // The file (and face index) fontconfig picks for the name, Japanese stand-ins behind it.
 bool MatchFace(const char* face, std::string* file, int* index) {
-    if (!FcInit()) return false;
+    if (!fontconfig_started) {
+        if (!FcInit()) return false;
+        fontconfig_started = true;
+        // A run that never reaches MediaEnd still hands fontconfig's tables back at exit.
+        static const bool stop_at_exit = std::atexit(StopFontconfig) == 0;
+        (void)stop_at_exit;
+    }
     FcPattern* pattern = FcPatternCreate();
     if (face != nullptr && face[0] != '\0') {
         FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face));
@@ -79,7 +94,7 @@ bool MatchFace(const char* face, std::string* file, int* index) {
 }
 
 Font* FindFont(int handle) {
-    if (handle < 0 || handle >= static_cast<int>(fonts.size()) || !fonts[handle].live) return nullptr;
+    if (handle < 0 || handle >= kMaxFonts || !fonts[handle].live) return nullptr;
     return &fonts[handle];
 }
 
@@ -189,16 +204,21 @@ int FontCreate(const char* face, int size, int thickness, int type, int /*charse
                int italic, int /*reserved1*/, int /*reserved2*/) {
     Font font;
     if (!OpenFont(&font, face, size, thickness, type, edge_size, italic)) return -1;
-    size_t slot = 1;
-    while (slot < fonts.size() && fonts[slot].live) ++slot;
-    if (slot == fonts.size()) fonts.emplace_back();
+    int slot = 1;
+    while (slot < kMaxFonts && fonts[slot].live) ++slot;
+    if (slot == kMaxFonts) {
+        CloseFont(font);
+        return -1;
+    }
     fonts[slot] = font;
-    return static_cast<int>(slot);
+    return slot;
 }
 
 bool OverlayFontOpen(int size) {
-    if (fonts[kOverlayFont].live) return true;
-    return OpenFont(&fonts[kOverlayFont], "IPAGothic", size, -1, 3, 1, 0);
+    // A machine without any usable face is asked only once, not at every frame.
+    if (fonts[kOverlayFont].live || overlay_font_missing) return fonts[kOverlayFont].live;
+    overlay_font_missing = !OpenFont(&fonts[kOverlayFont], "IPAGothic", size, -1, 3, 1, 0);
+    return !overlay_font_missing;
 }
 
 void FontDrawString(int handle, int x, int y, unsigned colour, const char* text) {
@@ -244,6 +264,7 @@ int FontTextWidth(int handle, const char* format, ...) {
 void FontsReleaseAll() {
     ForgetCachedTexts();
     for (Font& font : fonts) CloseFont(font);
-    fonts.assign(1, Font{});
+    overlay_font_missing = false;
     if (TTF_WasInit()) TTF_Quit();
+    StopFontconfig();
 }

@@ -69,6 +69,8 @@ int PadBitsOfReading(const PadReading& r) {
 
 void KitInputStart(bool headless) {
     if (headless || pads_enabled) return;
+    // Face buttons by position (west, north, ...) on every pad, not by the letters printed on them.
+    SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
     pads_enabled = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }
 

@@ -13,6 +13,10 @@ namespace {
 
 constexpr int kFirstHandle = 1;
 constexpr int kMaxScreenSide = 4096;
+// Fixed tables: far beyond what the game loads, and they stay reachable until the process ends
+// (a sanitizer sees nothing leaked when a test never calls MediaEnd).
+constexpr int kMaxTextures = 4096;
+constexpr int kMaxPictures = 16384;
 
 struct Texture {
     SDL_Texture* texture = nullptr;
@@ -27,8 +31,10 @@ struct Picture {
     SDL_Rect source{};
 };
 
-std::vector<Texture> textures;
-std::vector<Picture> pictures;
+Texture textures[kMaxTextures];
+Picture pictures[kMaxPictures];
+int texture_count = 0;  // slots ever used
+int picture_count = 0;
 // The region a capture copies, read back from the back buffer.
 uint32_t capture_pixels[kScreenWidth * kScreenHeight];
 
@@ -41,25 +47,31 @@ int AddTexture(const uint32_t* argb, int width, int height) {
         SDL_DestroyTexture(texture);
         return -1;
     }
-    auto slot =
-        std::find_if(textures.begin(), textures.end(), [](const Texture& t) { return t.texture == nullptr; });
-    if (slot == textures.end()) slot = textures.insert(textures.end(), Texture{});
-    *slot = Texture{texture, width, height, 0};
-    return static_cast<int>(slot - textures.begin());
+    int slot = 0;
+    while (slot < texture_count && textures[slot].texture != nullptr) ++slot;
+    if (slot == kMaxTextures) {
+        SDL_DestroyTexture(texture);
+        return -1;
+    }
+    texture_count = std::max(texture_count, slot + 1);
+    textures[slot] = Texture{texture, width, height, 0};
+    return slot;
 }
 
 // The lowest free handle, so the same loads always give the same handles.
 int AddPicture(int texture, const SDL_Rect& source) {
-    auto slot = std::find_if(pictures.begin(), pictures.end(), [](const Picture& p) { return !p.live; });
-    if (slot == pictures.end()) slot = pictures.insert(pictures.end(), Picture{});
-    *slot = Picture{true, texture, source};
+    int slot = 0;
+    while (slot < picture_count && pictures[slot].live) ++slot;
+    if (slot == kMaxPictures) return -1;
+    picture_count = std::max(picture_count, slot + 1);
+    pictures[slot] = Picture{true, texture, source};
     ++textures[texture].users;
-    return static_cast<int>(slot - pictures.begin()) + kFirstHandle;
+    return slot + kFirstHandle;
 }
 
 Picture* Find(int handle) {
     const int index = handle - kFirstHandle;
-    if (index < 0 || index >= static_cast<int>(pictures.size()) || !pictures[index].live) return nullptr;
+    if (index < 0 || index >= picture_count || !pictures[index].live) return nullptr;
     return &pictures[index];
 }
 
@@ -82,11 +94,13 @@ bool PictureFind(int handle, PictureView* view) {
 }
 
 void PicturesReleaseAll() {
-    for (Texture& t : textures) {
-        if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
+    for (int i = 0; i < texture_count; ++i) {
+        if (textures[i].texture != nullptr) SDL_DestroyTexture(textures[i].texture);
+        textures[i] = Texture{};
     }
-    textures.clear();
-    pictures.clear();
+    for (int i = 0; i < picture_count; ++i) pictures[i] = Picture{};
+    texture_count = 0;
+    picture_count = 0;
 }
 
 int GfxLoad(const char* path, int /*flag*/) {

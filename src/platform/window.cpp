@@ -21,6 +21,23 @@ struct WindowSettings {
 WindowSettings settings;
 bool quit_requested = false;
 
+// The game has no use for the mouse; full screen hides its pointer.
+void ShowPointer() {
+    SDL_ShowCursor(kit_display.fullscreen ? SDL_DISABLE : SDL_ENABLE);
+}
+
+void ToggleFullScreen() {
+    const bool full = !kit_display.fullscreen;
+    if (SDL_SetWindowFullscreen(kit_display.window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+        kit_display.fullscreen = full;
+        ShowPointer();
+        if (!full) {
+            SDL_SetWindowSize(kit_display.window, kScreenWidth, kScreenHeight);
+            SDL_SetWindowPosition(kit_display.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+    }
+}
+
 bool StartHeadless() {
     kit_display.surface =
         SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -45,8 +62,13 @@ bool StartWindow() {
     kit_display.fullscreen = !settings.windowed;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (kit_display.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    kit_display.window = SDL_CreateWindow(settings.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          kScreenWidth, kScreenHeight, flags);
+    // Full screen starts as large as the desktop, where it is, so that it covers the display even
+    // where no window manager enlarges it.
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight};
+    if (kit_display.fullscreen && SDL_GetDisplayBounds(0, &place) != 0) {
+        place = SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight};
+    }
+    kit_display.window = SDL_CreateWindow(settings.title, place.x, place.y, place.w, place.h, flags);
     if (kit_display.window == nullptr) {
         std::fprintf(stderr, "window: %s\n", SDL_GetError());
         return false;
@@ -72,6 +94,7 @@ bool StartWindow() {
     const bool really_vsync = vsync && SDL_GetRendererInfo(kit_display.renderer, &info) == 0 &&
                               (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     PacerStart(really_vsync);
+    ShowPointer();
     return true;
 }
 
@@ -82,13 +105,6 @@ void ReleaseDisplay() {
     if (kit_display.surface != nullptr) SDL_FreeSurface(kit_display.surface);
     if (!kit_display.headless) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     kit_display = KitDisplay{};
-}
-
-void ToggleFullScreen() {
-    const bool full = !kit_display.fullscreen;
-    if (SDL_SetWindowFullscreen(kit_display.window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
-        kit_display.fullscreen = full;
-    }
 }
 
 }  // namespace

@@ -242,6 +242,10 @@ double DrawText(cairo_t* cr, const char* text, double x, double y, TextAlign ali
     cairo_pattern_add_color_stop_rgba(p, 1, style.fill_bottom.r, style.fill_bottom.g, style.fill_bottom.b,
                                       style.fill_bottom.a);
     cairo_set_source(cr, p);
+    if (style.bold > 0) {
+        cairo_set_line_width(cr, style.bold);
+        cairo_stroke_preserve(cr);
+    }
     cairo_fill(cr);
     cairo_pattern_destroy(p);
     cairo_restore(cr);

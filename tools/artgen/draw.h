@@ -54,6 +54,7 @@ struct TextStyle {
     double outline_w = 3;
     double shadow = 0;   // offset of a soft dark shadow, 0 for none
     double spacing = 0;  // extra pixels between glyphs
+    double bold = 0;     // strokes the glyphs in their own fill to thicken thin faces
 };
 // Draws `text` (UTF-8) with its baseline at y; returns the advance width.
 double DrawText(cairo_t* cr, const char* text, double x, double y, TextAlign align, const TextStyle& style);

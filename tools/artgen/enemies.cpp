@@ -90,7 +90,7 @@ void PaintKnight(cairo_t* cr, int frame, int) {
     // 4 and 5 raise the shield and strike.
     Outfit o;
     o.size = 2.15;
-    o.bulk = 1.75;
+    o.bulk = 2.0;
     o.coat = Hex(0x8a94a8);
     o.trim = Hex(0xc8a040);
     o.legs = Hex(0x5a6274);
@@ -143,6 +143,24 @@ void PaintKnight(cairo_t* cr, int frame, int) {
     }
     DrawFigure(cr, p, o);
     const FigurePoints fp = Locate(p, o);
+    // Breastplate over the chest, catching the light on its upper edge.
+    const double mx = (fp.hip_x + fp.neck_x) / 2, my = (fp.hip_y + fp.neck_y) / 2 - 3;
+    PathEllipse(cr, mx + 2, my, 15, 19, Rad(p.lean));
+    cairo_pattern_t* plate = cairo_pattern_create_linear(mx - 15, my - 19, mx + 15, my + 19);
+    cairo_pattern_add_color_stop_rgb(plate, 0, 0.85, 0.88, 0.94);
+    cairo_pattern_add_color_stop_rgb(plate, 0.5, 0.55, 0.6, 0.7);
+    cairo_pattern_add_color_stop_rgb(plate, 1, 0.3, 0.34, 0.42);
+    cairo_set_source(cr, plate);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(plate);
+    SetColour(cr, Hex(0x2a3040));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_move_to(cr, mx + 2, my - 17);
+    cairo_line_to(cr, mx + 2, my + 17);
+    SetColour(cr, Hex(0xc8a040));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
     // Helmet with a crest and a glowing visor slit.
     const double r = fp.head_r * 1.25;
     PathEllipse(cr, fp.head_x, fp.head_y, r, r * 1.05);

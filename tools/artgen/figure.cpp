@@ -53,6 +53,23 @@ Colour Far(Colour c) {
     return Mix(c, Darker(c, 0.7), 0.45);
 }
 
+// A soft highlight running along a limb on one side, where the light comes from.
+void Sheen(cairo_t* cr, double ax, double ay, double bx, double by, double w, Colour c) {
+    const double dx = bx - ax, dy = by - ay;
+    const double len = std::sqrt(dx * dx + dy * dy);
+    if (len < 1e-6) return;
+    double ox = -dy / len * w, oy = dx / len * w;
+    if (oy > 0) {
+        ox = -ox;
+        oy = -oy;
+    }
+    cairo_move_to(cr, ax + dx * 0.15 + ox, ay + dy * 0.15 + oy);
+    cairo_line_to(cr, ax + dx * 0.8 + ox, ay + dy * 0.8 + oy);
+    cairo_set_line_width(cr, w);
+    SetColour(cr, WithAlpha(Lighter(c, 0.4), 0.55));
+    cairo_stroke(cr);
+}
+
 // A ribbon that trails from `start` along `angle`, rippling; used for hair, scarves and capes.
 void PathRibbon(cairo_t* cr, Pt start, double angle, double length, double w0, double w1, double wave,
                 double phase) {
@@ -121,7 +138,7 @@ void DrawScarfTail(cairo_t* cr, const Body& b) {
 }
 
 void DrawArm(cairo_t* cr, const Body& b, bool near) {
-    const double s = b.s * (0.85 + 0.15 * b.o.bulk);
+    const double s = b.s * (0.75 + 0.25 * b.o.bulk);
     const Pt e = near ? b.elbow_n : b.elbow_f;
     const Pt w = near ? b.wrist_n : b.wrist_f;
     const Colour sleeve = near ? b.o.coat : Far(b.o.coat);
@@ -129,17 +146,20 @@ void DrawArm(cairo_t* cr, const Body& b, bool near) {
     FillAuto(cr, sleeve);
     PathCapsule(cr, e.x, e.y, w.x, w.y, 2.2 * s, 1.8 * s);
     FillAuto(cr, sleeve);
+    Sheen(cr, b.shoulder.x, b.shoulder.y, e.x, e.y, 0.8 * s, sleeve);
     // Cuff and hand.
     PathEllipse(cr, w.x, w.y, 2.3 * s, 2.3 * s);
     FillAuto(cr, near ? b.o.skin : Far(b.o.skin), 1.2);
     if (b.o.armour) {
-        PathEllipse(cr, b.shoulder.x, b.shoulder.y, 4.6 * s, 3.8 * s, Rad(-b.p.lean));
+        const double px = b.shoulder.x + (e.x - b.shoulder.x) * 0.3,
+                     py = b.shoulder.y + (e.y - b.shoulder.y) * 0.3;
+        PathEllipse(cr, px, py, 4.2 * s, 3.4 * s, std::atan2(e.y - b.shoulder.y, e.x - b.shoulder.x));
         FillAuto(cr, near ? b.o.trim : Far(b.o.trim));
     }
 }
 
 void DrawLeg(cairo_t* cr, const Body& b, bool near) {
-    const double s = b.s * (0.85 + 0.15 * b.o.bulk);
+    const double s = b.s * (0.75 + 0.25 * b.o.bulk);
     const Pt k = near ? b.knee_n : b.knee_f;
     const Pt a = near ? b.ankle_n : b.ankle_f;
     const double shin_angle = near ? b.p.sh_n : b.p.sh_f;
@@ -147,6 +167,7 @@ void DrawLeg(cairo_t* cr, const Body& b, bool near) {
     const Colour boots = near ? b.o.boots : Far(b.o.boots);
     PathCapsule(cr, b.hip.x, b.hip.y, k.x, k.y, 3.4 * s, 2.6 * s);
     FillAuto(cr, legs);
+    Sheen(cr, b.hip.x, b.hip.y, k.x, k.y, 1.0 * s, legs);
     const Pt mid{(k.x + a.x) / 2, (k.y + a.y) / 2};
     PathCapsule(cr, k.x, k.y, mid.x, mid.y, 2.6 * s, 2.4 * s);
     FillAuto(cr, legs);
@@ -258,25 +279,36 @@ void DrawHead(cairo_t* cr, const Body& b) {
         cairo_line_to(cr, r * 0.75, r * 0.2);
         cairo_stroke(cr);
     } else {
-        PathEllipse(cr, r * 0.5, r * 0.12, 1.35 * s, 2.0 * s);
+        PathEllipse(cr, r * 0.5, r * 0.16, 1.55 * s, 2.3 * s);
         SetColour(cr, Darker(b.o.eyes, 0.5));
         cairo_fill(cr);
-        PathEllipse(cr, r * 0.5, r * 0.22, 1.0 * s, 1.3 * s);
+        PathEllipse(cr, r * 0.5, r * 0.28, 1.15 * s, 1.45 * s);
         SetColour(cr, b.o.eyes);
         cairo_fill(cr);
-        PathEllipse(cr, r * 0.42, r * -0.1, 0.55 * s, 0.55 * s);
+        PathEllipse(cr, r * 0.42, r * -0.02, 0.6 * s, 0.6 * s);
         SetColour(cr, Hex(0xffffff));
         cairo_fill(cr);
+        // Brow and a small mouth.
+        cairo_set_line_width(cr, 0.8 * s);
+        SetColour(cr, Darker(b.o.hair, 0.6));
+        cairo_move_to(cr, r * 0.3, -r * 0.22);
+        cairo_line_to(cr, r * 0.72, -r * 0.18);
+        cairo_stroke(cr);
+        cairo_move_to(cr, r * 0.62, r * 0.66);
+        cairo_line_to(cr, r * 0.8, r * 0.64);
+        SetColour(cr, Darker(b.o.skin, 0.5));
+        cairo_stroke(cr);
     }
     // Hair cap with a fringe over the brow.
     if (b.o.hair_style != HAIR_BALD) {
         const double back = b.o.hair_style == HAIR_BOB ? 95 : (b.o.hair_style == HAIR_LONG ? 110 : 150);
         cairo_new_path(cr);
-        cairo_arc(cr, 0, 0, r * 1.1, Rad(back), Rad(338));
-        cairo_line_to(cr, r * 0.95, -r * 0.05);
-        cairo_line_to(cr, r * 0.55, -r * 0.28);
-        cairo_line_to(cr, r * 0.45, r * 0.05);
-        cairo_line_to(cr, r * 0.15, -r * 0.35);
+        cairo_arc(cr, 0, 0, r * 1.1, Rad(back), Rad(330));
+        cairo_line_to(cr, r * 0.98, -r * 0.25);
+        cairo_line_to(cr, r * 0.62, -r * 0.42);
+        cairo_line_to(cr, r * 0.5, -r * 0.2);
+        cairo_line_to(cr, r * 0.22, -r * 0.5);
+        cairo_line_to(cr, r * 0.05, -r * 0.05);
         cairo_line_to(cr, -r * 0.25, r * 0.1);
         if (b.o.hair_style == HAIR_BOB) {
             cairo_line_to(cr, -r * 0.35, r * 0.9);

@@ -172,7 +172,7 @@ Pose AirPose(int step, const SheetShape& sh) {
     p.ua_f = -40;
     p.fa_f = -10;
     p.sword = 150;
-    p.flow = -150 + 10 * std::sin(ph);
+    p.flow = -122 + 10 * std::sin(ph);
     p.flow_wave = ph;
     return p;
 }
@@ -452,17 +452,22 @@ void PaintHeroineHero(cairo_t* cr, double x, double y, double scale) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, scale, scale);
+    // Sword swept low behind her, free hand forward, a wide stance, scarf and ponytail streaming.
     Pose p = Guard(0, 29);
     p.x = 0;
     p.y = 0;
-    p.lean = 4;
-    p.head = -2;
-    p.ua_n = 150;
-    p.fa_n = 150;
-    p.sword = 150;
-    p.ua_f = -30;
-    p.fa_f = -10;
-    p.flow = -100;
+    p.lean = 8;
+    p.head = 4;
+    p.ua_n = -40;
+    p.fa_n = -25;
+    p.ua_f = 55;
+    p.fa_f = 95;
+    p.sword = -62;
+    p.th_n = 32;
+    p.sh_n = 12;
+    p.th_f = -28;
+    p.sh_f = -12;
+    p.flow = -95;
     p.flow_wave = 1.2;
     DrawFigure(cr, p, HeroineOutfit());
     cairo_restore(cr);

@@ -203,12 +203,12 @@ void PaintStageTitle(cairo_t* cr, int, int stage) {
     small.outline_w = 2.5;
     DrawText(cr, label, 2, 13, ALIGN_LEFT, small);
     TextStyle big;
-    big.face = FONT_MINCHO;
-    big.size = 21;
+    big.size = 20;
+    big.spacing = 1;
     big.fill = Hex(0xffffff);
-    big.fill_bottom = Hex(0xc8d0e8);
+    big.fill_bottom = Hex(0xd8e0f8);
     big.outline = Hex(0x101020);
-    big.outline_w = 3.2;
+    big.outline_w = 3;
     const double w = DrawText(cr, kTitles[stage], 2, 36, ALIGN_LEFT, big);
     cairo_move_to(cr, 70, 8);
     cairo_line_to(cr, w + 30 < 225 ? w + 30 : 225, 8);

@@ -76,7 +76,8 @@ void TitleLogotype(cairo_t* cr, double cx, double y) {
     st.fill = Hex(0xffffff);
     st.fill_bottom = Hex(0x8ab8ff);
     st.outline = Hex(0x0c1230);
-    st.outline_w = 7;
+    st.outline_w = 8;
+    st.bold = 4;
     st.shadow = 4;
     // A blade drawn under the name, its edge catching the light.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -154,6 +155,7 @@ void PaintStudioLogo(cairo_t* cr, int, int) {
     TextStyle st;
     st.face = FONT_MINCHO;
     st.size = 54;
+    st.bold = 1.5;
     st.spacing = 10;
     st.fill = Hex(0xffffff);
     st.fill_bottom = Hex(0xc8d8ff);
@@ -300,6 +302,7 @@ void PaintClearLevel(cairo_t* cr, int, int level) {
     cap.fill_bottom = level == 3 ? Hex(0xffe090) : Hex(0xd8e0ff);
     cap.outline = Hex(0x141030);
     cap.outline_w = 5;
+    cap.bold = 1.2;
     cap.shadow = 3;
     DrawText(cr, kCaptions[level], 400, 575, ALIGN_CENTRE, cap);
     for (int i = 0; i <= level; ++i) {
@@ -343,6 +346,7 @@ void PaintGameOver(cairo_t* cr, int, int) {
     TextStyle st;
     st.face = FONT_MINCHO;
     st.size = 84;
+    st.bold = 2;
     st.spacing = 8;
     st.fill = Hex(0xffd0d0);
     st.fill_bottom = Hex(0xa01a24);

@@ -67,29 +67,75 @@ void TreeLayer(cairo_t* cr, Rng& rng, int count, double ground, double height, C
     }
 }
 
+void Conifers(cairo_t* cr, Rng& rng, int count, double ground, double height, Colour c) {
+    for (int i = 0; i < count; ++i) {
+        const double x = rng.Range(-30, 830);
+        const double h = height * rng.Range(0.7, 1.25);
+        const double w = h * 0.36;
+        cairo_rectangle(cr, x - h * 0.02, ground - h * 0.25, h * 0.04, h * 0.25 + 20);
+        for (int k = 0; k < 4; ++k) {
+            const double base = ground - h * (0.15 + 0.2 * k);
+            const double half = w * (1 - 0.2 * k) * 0.5;
+            cairo_move_to(cr, x - half, base);
+            cairo_line_to(cr, x, base - h * 0.38);
+            cairo_line_to(cr, x + half, base);
+            cairo_close_path(cr);
+        }
+        SetColour(cr, c);
+        cairo_fill(cr);
+    }
+}
+
 void Forest(cairo_t* cr) {
     Rng rng(1);
     cairo_set_source_rgb(cr, 0.13, 0.11, 0.2);
     cairo_paint(cr);
-    VerticalGradient3(cr, 0, 0, 800, 520, Hex(0x1d1f4a), Hex(0x6a4a78), 0.55, Hex(0xe49a5a));
-    Glow(cr, 560, 400, 160, Hex(0xffb060), 0.1, 0.55);
-    for (int i = 0; i < 60; ++i) {
-        Glow(cr, rng.Range(0, 800), rng.Range(0, 180), rng.Range(1, 2.2), Hex(0xfff2d0), 0.3, 0.8);
+    VerticalGradient3(cr, 0, 0, 800, 520, Hex(0x232658), Hex(0x7a5688), 0.55, Hex(0xf0a862));
+    Glow(cr, 470, 410, 200, Hex(0xffb868), 0.1, 0.6);
+    for (int i = 0; i < 50; ++i) {
+        Glow(cr, rng.Range(0, 800), rng.Range(0, 170), rng.Range(1, 2.2), Hex(0xfff2d0), 0.3, 0.8);
     }
-    Cloud(cr, rng, 180, 150, 260, Hex(0x8a5a80, 0.35));
-    Cloud(cr, rng, 640, 110, 220, Hex(0x8a5a80, 0.3));
-    TreeLayer(cr, rng, 26, 470, 230, Hex(0x59487a));
-    Haze(cr, 330, 160, Hex(0xd89a8a, 0.35));
-    TreeLayer(cr, rng, 16, 500, 300, Hex(0x372e55));
-    Haze(cr, 420, 110, Hex(0xb07a90, 0.3));
-    TreeLayer(cr, rng, 9, 520, 380, Hex(0x1f1a36));
+    Cloud(cr, rng, 180, 140, 260, Hex(0x9a6a90, 0.35));
+    Cloud(cr, rng, 640, 100, 220, Hex(0x9a6a90, 0.3));
+    Conifers(cr, rng, 34, 470, 170, Hex(0x7a6494));
+    Haze(cr, 340, 160, Hex(0xe8a890, 0.4));
+    Conifers(cr, rng, 22, 490, 250, Hex(0x54467a));
+    TreeLayer(cr, rng, 5, 500, 230, Hex(0x4a3e6c));
+    Haze(cr, 410, 120, Hex(0xc88a98, 0.3));
+    // Shafts of evening light between the trunks.
+    for (int i = 0; i < 5; ++i) {
+        const double x = 300 + i * 70;
+        cairo_move_to(cr, x, 0);
+        cairo_line_to(cr, x + 40, 0);
+        cairo_line_to(cr, x - 60, 520);
+        cairo_line_to(cr, x - 120, 520);
+        cairo_close_path(cr);
+    }
+    SetColour(cr, Hex(0xffd8a0, 0.07));
+    cairo_fill(cr);
+    // Two great trunks frame the clearing; their crowns close over the top corners.
+    for (int side = 0; side < 2; ++side) {
+        const double x = side == 0 ? 40 : 735;
+        cairo_move_to(cr, x - 26, 520);
+        cairo_curve_to(cr, x - 14, 300, x - 18, 150, x - 10, 0);
+        cairo_line_to(cr, x + 22, 0);
+        cairo_curve_to(cr, x + 16, 150, x + 20, 300, x + 34, 520);
+        cairo_close_path(cr);
+        SetColour(cr, Hex(0x231c36));
+        cairo_fill(cr);
+        for (int k = 0; k < 9; ++k) {
+            PathEllipse(cr, x + rng.Range(-90, 90), rng.Range(-20, 90), rng.Range(50, 80), rng.Range(30, 50));
+        }
+        SetColour(cr, Hex(0x1f1932));
+        cairo_fill(cr);
+    }
     // Foreground bushes along the path.
     for (int i = 0; i < 22; ++i) {
-        PathEllipse(cr, i * 40 + rng.Range(-10, 10), 500, rng.Range(25, 45), rng.Range(18, 30));
+        PathEllipse(cr, i * 40 + rng.Range(-10, 10), 505, rng.Range(25, 45), rng.Range(16, 26));
     }
-    SetColour(cr, Hex(0x221c33));
+    SetColour(cr, Hex(0x2c2440));
     cairo_fill(cr);
-    Fireflies(cr, rng, 26, 300, 490, Hex(0xc8ff7a));
+    Fireflies(cr, rng, 30, 280, 490, Hex(0xc8ff7a));
 }
 
 void Window(cairo_t* cr, double x, double y, double w, double h) {
@@ -454,28 +500,35 @@ void PaintGround(cairo_t* cr, int, int stage) {
         });
     }
     if (stage == 3) {
-        // Seams of glowing lava through the basalt.
+        // A few thin seams of glowing lava through the basalt, kept calm below the play field.
         Wrapped(cr, [&] {
-            cairo_move_to(cr, 0, 40);
-            cairo_curve_to(cr, 30, 30, 50, 60, 100, 40);
-            cairo_move_to(cr, 20, 100);
-            cairo_curve_to(cr, 40, 80, 70, 85, 90, 70);
+            cairo_move_to(cr, 0, 52);
+            cairo_curve_to(cr, 30, 48, 60, 58, 100, 52);
+            cairo_move_to(cr, 35, 100);
+            cairo_curve_to(cr, 45, 88, 60, 84, 72, 78);
         });
-        cairo_set_line_width(cr, 5);
-        SetColour(cr, Hex(0xff5a1a, 0.5));
+        cairo_set_line_width(cr, 4);
+        SetColour(cr, Hex(0xff5a1a, 0.3));
         cairo_stroke_preserve(cr);
-        cairo_set_line_width(cr, 2);
-        SetColour(cr, Hex(0xffc060));
+        cairo_set_line_width(cr, 1.4);
+        SetColour(cr, Hex(0xffa050, 0.9));
         cairo_stroke(cr);
     }
     // The walking surface: a grassy or rocky lip along the top edge.
+    // Only the lower, ragged edge of the lip is outlined, so neighbouring tiles join seamlessly.
     cairo_new_path(cr);
     cairo_move_to(cr, 0, 0);
     cairo_line_to(cr, 100, 0);
     cairo_line_to(cr, 100, 9);
     for (int x = 100; x >= 0; x -= 10) cairo_line_to(cr, x, 9 + ((x / 10) % 2 ? 4 : 0));
     cairo_close_path(cr);
-    FillOutline(cr, g.top, Darker(g.top, 0.5), 1.2);
+    SetColour(cr, g.top);
+    cairo_fill(cr);
+    cairo_move_to(cr, 100, 9);
+    for (int x = 100; x >= 0; x -= 10) cairo_line_to(cr, x, 9 + ((x / 10) % 2 ? 4 : 0));
+    SetColour(cr, Darker(g.top, 0.5));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
     cairo_rectangle(cr, 0, 0, 100, 2);
     SetColour(cr, Lighter(g.top, 0.35));
     cairo_fill(cr);

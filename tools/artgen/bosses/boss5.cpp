@@ -107,8 +107,9 @@ void PaintBoss5(cairo_t* cr, int frame, int sheet) {
             break;
         case BOSS_SHEET_ATTACK:
         case BOSS_SHEET_ATTACK2: {
-            // Shooting low or high: rifle levelled, recoil and a muzzle flash in the first frames.
-            const double aim = sheet == BOSS_SHEET_ATTACK ? 115 : 60;
+            // Shooting from low on the screen (rifle level) or from high up (aimed steeply down),
+            // with recoil and a muzzle flash in the first frames.
+            const double aim = sheet == BOSS_SHEET_ATTACK ? 85 : 40;
             p.ua_n = aim - 20;
             p.fa_n = aim;
             p.ua_f = aim - 30;

@@ -38,7 +38,7 @@ void PaintBust(cairo_t* cr, const Pose& pose, const Outfit& outfit, double x, do
     cairo_save(cr);
     cairo_translate(cr, x, y);
     if (face_left) {
-        cairo_translate(cr, 12, 0);
+        cairo_translate(cr, 20, 0);
         cairo_scale(cr, -1, 1);
     }
     cairo_scale(cr, scale, scale);
