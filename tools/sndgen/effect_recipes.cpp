@@ -176,9 +176,9 @@ const EffectRecipe kEffects[kEffectCount] = {
     }},
     // Fourth boss: the iron ball whirling, landing and thrown.
     {.file = "gantha_tekkyu_mawasi.wav", .length = 2.0, .layers = {
-        {.kind = N, .length = 2.0, .filter = BP, .cut0 = 300, .cut1 = 500, .q = 1.5, .attack = 0.2, .hold = 1.4, .decay = 1, .am_rate = 3.5, .am_depth = 0.9},
+        {.kind = N, .length = 2.0, .filter = BP, .cut0 = 300, .cut1 = 500, .q = 0.8, .attack = 0.2, .hold = 1.4, .decay = 1, .am_rate = 3.5, .am_depth = 0.9},
         {.kind = T, .length = 2.0, .gain = 0.4, .freq0 = 90, .freq1 = 90, .attack = 0.2, .hold = 1.4, .decay = 1, .am_rate = 3.5, .am_depth = 0.8},
-        {.kind = N, .start = 0.05, .length = 0.03, .gain = 0.25, .filter = HP, .cut0 = 4000, .cut1 = 4000, .decay = 3, .repeats = 14, .repeat_gap = 0.14},
+        {.kind = N, .start = 0.05, .length = 0.03, .gain = 0.5, .filter = BP, .cut0 = 5200, .cut1 = 5200, .q = 3, .decay = 3, .repeats = 14, .repeat_gap = 0.14},
     }},
     {.file = "gantha_tekkyu.wav", .length = 0.6, .drive = 2.5, .layers = {
         {.kind = T, .length = 0.5, .freq0 = 80, .freq1 = 35, .decay = 2.5},
@@ -188,7 +188,7 @@ const EffectRecipe kEffects[kEffectCount] = {
     {.file = "gantha_tekkyu_nage.wav", .length = 0.7, .layers = {
         {.kind = N, .length = 0.55, .filter = BP, .cut0 = 200, .cut1 = 1200, .q = 1.3, .attack = 0.1},
         {.kind = N, .length = 0.5, .gain = 0.6, .filter = LP, .cut0 = 300, .cut1 = 300, .attack = 0.05},
-        {.kind = N, .start = 0.05, .length = 0.025, .gain = 0.3, .filter = HP, .cut0 = 3500, .cut1 = 3500, .repeats = 6, .repeat_gap = 0.045, .repeat_gain = 0.8},
+        {.kind = N, .start = 0.05, .length = 0.025, .gain = 0.5, .filter = BP, .cut0 = 4400, .cut1 = 4400, .q = 3, .repeats = 6, .repeat_gap = 0.045, .repeat_gain = 0.8},
         {.kind = T, .length = 0.12, .gain = 0.5, .freq0 = 100, .freq1 = 50},
     }},
     // Fifth boss: the pillar of light widening and appearing, and the wings.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -230,6 +232,25 @@ int VelocityOf(const std::string& token, int base) {
     if (last == '!' || token == "X") v += 20;
     if (last == '?' || token == "o") v -= 25;
     return std::clamp(v, 1, 127);
+}
+
+// Players lean on the downbeat and never strike twice alike: a metric accent and a small jitter
+// that depends only on the note, so every render is the same.
+int Humanise(int velocity, double beat, int beats_per_bar, int key) {
+    const double in_bar = std::fmod(beat, beats_per_bar);
+    int accent = -3;
+    if (in_bar < 1e-6) {
+        accent = 6;
+    } else if (std::fabs(in_bar - std::round(in_bar)) < 1e-6) {
+        accent = 2;
+    }
+    uint32_t h =
+        static_cast<uint32_t>(std::llround(beat * 96)) * 2654435761u ^ static_cast<uint32_t>(key) * 40503u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    const int jitter = static_cast<int>(h % 9) - 4;
+    return std::clamp(velocity + accent + jitter, 1, 127);
 }
 
 std::string StripMarks(const std::string& token) {
@@ -495,7 +516,8 @@ bool Reader::ExpandVoice(const VoiceLine& voice, double start_beat, int bars,
             for (int key : keys) {
                 key += shift;
                 if (key < 0 || key > 127) return Fail(error_, voice.line_no, "note out of range");
-                score_.notes.push_back({beat, length, inst->channel, key, velocity});
+                score_.notes.push_back(
+                    {beat, length, inst->channel, key, Humanise(velocity, beat, score_.beats_per_bar, key)});
             }
         }
     }
