@@ -146,15 +146,7 @@ void Window(cairo_t* cr, double x, double y, double w, double h) {
     cairo_arc(cr, x + w / 2, y + w / 2, w / 2, kPi, 2 * kPi);
     cairo_line_to(cr, x + w, y + h);
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.32, 0.42, 0.7);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.12, 0.16, 0.36);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    SetColour(cr, Hex(0x2a1a1e));
-    cairo_set_line_width(cr, 6);
-    cairo_stroke(cr);
+    FillLinear(cr, 0, y, 0, y + h, Colour{0.32, 0.42, 0.7, 1}, Colour{0.12, 0.16, 0.36, 1}, Hex(0x2a1a1e), 6);
     cairo_set_line_width(cr, 3);
     cairo_move_to(cr, x + w / 2, y);
     cairo_line_to(cr, x + w / 2, y + h);
@@ -264,11 +256,7 @@ void ClockHall(cairo_t* cr) {
     cairo_fill(cr);
     cairo_pattern_destroy(face);
     const char* numerals[] = {"XII", "I", "II", "III", "IIII", "V", "VI", "VII", "VIII", "IX", "X", "XI"};
-    TextStyle st;
-    st.face = FONT_MINCHO;
-    st.size = 22;
-    st.fill = st.fill_bottom = Hex(0x3a2a1a);
-    st.outline_w = 0;
+    const TextStyle st = Lettering(22, Hex(0x3a2a1a), Hex(0x3a2a1a), Hex(0x202030), 0, FONT_MINCHO);
     for (int i = 0; i < 12; ++i) {
         const double a = Rad(i * 30.0 - 90);
         DrawText(cr, numerals[i], 400 + 122 * std::cos(a), 228 + 122 * std::sin(a), ALIGN_CENTRE, st);
