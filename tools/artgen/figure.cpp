@@ -96,12 +96,12 @@ void PathRibbon(cairo_t* cr, Pt start, double angle, double length, double w0, d
 void DrawWings(cairo_t* cr, const Body& b, bool far) {
     const double s = b.s;
     const Pt root = Add(Add(b.shoulder, b.up, -2 * s), b.front, -3 * s);
-    const double spread = -40 + b.p.wing_beat * 35 + (far ? 14 : 0);
-    Colour c = far ? Far(b.o.wing) : b.o.wing;
+    // Feathers fan from just behind the shoulders, up and back; the beat swings the whole fan.
+    const Colour c = far ? Far(b.o.wing) : b.o.wing;
     for (int i = 0; i < 4; ++i) {
-        const double a = 180 + spread - i * 22 - b.p.lean;
-        const double len = (30 - i * 4) * s;
-        PathRibbon(cr, root, a, len, 7 * s, 2.5 * s, 0, 0);
+        const double a = 198 + i * 22 + b.p.wing_beat * 25 + (far ? 10 : 0) - b.p.lean;
+        const double len = (38 - i * 5) * s;
+        PathRibbon(cr, root, a, len, 8.5 * s, 2.5 * s, 0, 0);
         FillOutline(cr, Mix(c, Hex(0xffffff), 0.15 * i), Darker(c, 0.5), 1.3);
     }
 }

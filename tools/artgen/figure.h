@@ -22,7 +22,7 @@ struct Outfit {
     Colour skin = Hex(0xf6d9c4);
     Colour hair = Hex(0xe8ecf4);
     Colour eyes = Hex(0x3a5fc0);
-    Colour coat = Hex(0x2a4a9a);
+    Colour coat = Hex(0x3050a8);
     Colour trim = Hex(0xd8c07a);
     Colour legs = Hex(0x2c2f45);
     Colour boots = Hex(0x3a2e3a);
