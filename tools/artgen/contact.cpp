@@ -32,7 +32,7 @@ double ItemScale(const PictureSpec& s, int copies) {
     double scale = 1;
     if (w > kPageW - 2 * kMargin) scale = (kPageW - 2 * kMargin) / w;
     if (s.frame_w == 800) scale = 0.5;
-    if (w * 2 < 400 && s.frame_h * 2 < 200) scale = 2;
+    if (s.frame_h <= 120 && w * 2 <= kPageW - 2 * kMargin) scale = 2;
     return scale;
 }
 

@@ -364,6 +364,7 @@ void PaintTallyPanel(cairo_t* cr, int, int) {
     }
     TextStyle st = Lettering(34, Hex(0xffffff), Hex(0xffe0a0), Hex(0x0a0a20), 4, FONT_MINCHO);
     st.spacing = 8;
+    st.bold = 1.2;
     DrawText(cr, "SECTION CLEAR", 400, 70, ALIGN_CENTRE, st);
 }
 
