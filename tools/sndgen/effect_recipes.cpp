@@ -146,10 +146,11 @@ const EffectRecipe kEffects[kEffectCount] = {
         {.kind = T, .length = 0.3, .freq0 = 1046.5, .freq1 = 1046.5, .fm_ratio = 2, .fm_index0 = 1, .decay = 3, .repeats = 3, .repeat_gap = 0.055, .repeat_pitch = 1.498, .repeat_gain = 0.85},
         {.kind = T, .start = 0.11, .length = 0.3, .gain = 0.15, .wave = WAVE_TRIANGLE, .freq0 = 4186, .freq1 = 4186},
     }},
-    // Boss movement: a dash and a jump.
+    // Boss movement: a dash and a jump. A dash may restart the dash sound frame after frame, so it
+    // is at full rush within a frame.
     {.file = "bdash.wav", .length = 0.4, .layers = {
-        {.kind = N, .length = 0.35, .filter = BP, .cut0 = 250, .cut1 = 900, .q = 1.5, .attack = 0.05},
-        {.kind = N, .length = 0.3, .gain = 0.7, .filter = LP, .cut0 = 150, .cut1 = 150},
+        {.kind = N, .length = 0.35, .filter = BP, .cut0 = 250, .cut1 = 900, .q = 1.5, .attack = 0.006},
+        {.kind = N, .length = 0.3, .gain = 0.7, .filter = LP, .cut0 = 150, .cut1 = 150, .attack = 0.004},
         {.kind = T, .length = 0.15, .gain = 0.6, .freq0 = 70, .freq1 = 45},
     }},
     {.file = "velka_cut.wav", .length = 0.45, .echo_delay = 0.07, .echo_feedback = 0.3, .echo_mix = 0.25, .layers = {
@@ -174,11 +175,11 @@ const EffectRecipe kEffects[kEffectCount] = {
         {.kind = T, .start = 0.05, .length = 0.25, .gain = 0.35, .freq0 = 2489, .freq1 = 2489, .fm_ratio = 2.76, .fm_index0 = 1.2, .decay = 3},
         {.kind = N, .length = 0.12, .gain = 0.3, .filter = BP, .cut0 = 900, .cut1 = 900, .q = 1},
     }},
-    // Fourth boss: the iron ball whirling, landing and thrown.
-    {.file = "gantha_tekkyu_mawasi.wav", .length = 2.0, .layers = {
-        {.kind = N, .length = 2.0, .filter = BP, .cut0 = 300, .cut1 = 500, .q = 0.8, .attack = 0.2, .hold = 1.4, .decay = 1, .am_rate = 3.5, .am_depth = 0.9},
-        {.kind = T, .length = 2.0, .gain = 0.4, .freq0 = 90, .freq1 = 90, .attack = 0.2, .hold = 1.4, .decay = 1, .am_rate = 3.5, .am_depth = 0.8},
-        {.kind = N, .start = 0.05, .length = 0.03, .gain = 0.5, .filter = BP, .cut0 = 5200, .cut1 = 5200, .q = 3, .decay = 3, .repeats = 14, .repeat_gap = 0.14},
+    // Fourth boss: the iron ball whirling (as long as the spin), landing and thrown.
+    {.file = "gantha_tekkyu_mawasi.wav", .length = 2.9, .layers = {
+        {.kind = N, .length = 2.9, .filter = BP, .cut0 = 300, .cut1 = 500, .q = 0.8, .attack = 0.2, .hold = 2.3, .decay = 1, .am_rate = 3.5, .am_depth = 0.9},
+        {.kind = T, .length = 2.9, .gain = 0.4, .freq0 = 90, .freq1 = 90, .attack = 0.2, .hold = 2.3, .decay = 1, .am_rate = 3.5, .am_depth = 0.8},
+        {.kind = N, .start = 0.05, .length = 0.03, .gain = 0.5, .filter = BP, .cut0 = 5200, .cut1 = 5200, .q = 3, .decay = 3, .repeats = 20, .repeat_gap = 0.14},
     }},
     {.file = "gantha_tekkyu.wav", .length = 0.6, .drive = 2.5, .layers = {
         {.kind = T, .length = 0.5, .freq0 = 80, .freq1 = 35, .decay = 2.5},
