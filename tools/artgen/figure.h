@@ -39,10 +39,11 @@ struct Outfit {
     bool wings = false;
     Colour wing = Hex(0xfff4d0);
     bool beard = false;
-    bool armour = false;  // plates on shoulders and shins
-    bool ghost = false;   // legs fade into mist
-    double bulk = 1.0;    // width of the body (1 slim, 1.7 a brute)
-    double size = 1.0;    // overall scale
+    bool armour = false;      // plates on shoulders and shins
+    bool ghost = false;       // legs fade into mist
+    double bulk = 1.0;        // width of the body (1 slim, 1.7 a brute)
+    double size = 1.0;        // overall scale
+    double head_scale = 1.0;  // a bigger head for heavier builds
     double blade_len = 31;
 };
 
