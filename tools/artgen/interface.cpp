@@ -14,7 +14,7 @@ void Digit(cairo_t* cr, int digit, double w, double h, const TextStyle& style, d
     (void)h;
 }
 
-constexpr const char* kNames[] = {"TARSEL", "VELKA", "DORIN", "PELLAR", "GANTHA", "ROVENA"};
+constexpr const char* kNames[] = {"LYSE", "OBORO", "CLOCHE", "SCARLA", "GRUMM", "AURELIA"};
 constexpr Colour kPortraitBack[] = {Hex(0x2a4a9a), Hex(0x4a3a6a), Hex(0x303848),
                                     Hex(0x7a1c24), Hex(0x6a4a24), Hex(0xb08a3a)};
 

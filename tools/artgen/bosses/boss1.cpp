@@ -8,7 +8,7 @@
 
 namespace {
 
-Outfit Velka() {
+Outfit GhostSwordsman() {
     Outfit o;
     o.size = 1.1;
     o.skin = Hex(0xe6e8f4);
@@ -69,7 +69,7 @@ void Wisp(cairo_t* cr, double cx, double cy, double flicker) {
 }  // namespace
 
 void PaintBoss1(cairo_t* cr, int frame, int sheet) {
-    const Outfit o = Velka();
+    const Outfit o = GhostSwordsman();
     const int step = 3 - frame;  // most of his poses run from the rightmost frame
     switch (sheet) {
         case BOSS_SHEET_IDLE: {
@@ -214,5 +214,5 @@ void PaintBoss1Bust(cairo_t* cr, double x, double y, double scale) {
     p.fa_n = 120;
     p.sword = 175;
     p.flow = -30;
-    PaintBust(cr, p, Velka(), x, y, scale, true);
+    PaintBust(cr, p, GhostSwordsman(), x, y, scale, true);
 }

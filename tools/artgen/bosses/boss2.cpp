@@ -7,7 +7,7 @@
 
 namespace {
 
-Outfit Dorin() {
+Outfit KnifeThrower() {
     Outfit o;
     o.size = 1.05;
     o.skin = Hex(0xf6dccc);
@@ -85,7 +85,7 @@ void ClockGlyph(cairo_t* cr, double cx, double cy, double r, double turn, double
 }  // namespace
 
 void PaintBoss2(cairo_t* cr, int frame, int sheet) {
-    const Outfit o = Dorin();
+    const Outfit o = KnifeThrower();
     const int step = 3 - frame;
     Pose p = Base(40, 80);
     switch (sheet) {
@@ -244,5 +244,5 @@ void PaintBoss2Bust(cairo_t* cr, double x, double y, double scale) {
     p.ua_n = 60;
     p.fa_n = 150;
     p.sword = 160;
-    PaintBust(cr, p, Dorin(), x, y, scale, true);
+    PaintBust(cr, p, KnifeThrower(), x, y, scale, true);
 }

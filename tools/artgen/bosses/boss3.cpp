@@ -7,7 +7,7 @@
 
 namespace {
 
-Outfit Pellar() {
+Outfit Duellist() {
     Outfit o;
     o.size = 1.08;
     o.skin = Hex(0xf4d4bc);
@@ -65,7 +65,7 @@ Pose GuardPose(int k) {
 }  // namespace
 
 void PaintBoss3(cairo_t* cr, int frame, int sheet) {
-    const Outfit o = Pellar();
+    const Outfit o = Duellist();
     const int step = 3 - frame;
     Pose p = Base(40, 80);
     switch (sheet) {
@@ -185,5 +185,5 @@ void PaintBoss3Bust(cairo_t* cr, double x, double y, double scale) {
     p.ua_n = 40;
     p.fa_n = 130;
     p.sword = 170;
-    PaintBust(cr, p, Pellar(), x, y, scale, true);
+    PaintBust(cr, p, Duellist(), x, y, scale, true);
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-Outfit Gantha() {
+Outfit Brute() {
     Outfit o;
     o.size = 1.12;
     o.bulk = 1.8;
@@ -62,7 +62,7 @@ void ChainEnd(cairo_t* cr, double x, double y, double angle, double len) {
 }
 
 void PaintBrute(cairo_t* cr, double w, const Pose& p, double chain_angle, double chain_len) {
-    const Outfit o = Gantha();
+    const Outfit o = Brute();
     cairo_save(cr);
     FaceLeft(cr, w);
     DrawFigure(cr, p, o);
@@ -221,5 +221,5 @@ void PaintBoss4Bust(cairo_t* cr, double x, double y, double scale) {
     Pose p = Base(0, 29);
     p.ua_n = 30;
     p.fa_n = 140;
-    PaintBust(cr, p, Gantha(), x, y + 4, scale * 0.92, true);
+    PaintBust(cr, p, Brute(), x, y + 4, scale * 0.92, true);
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-Outfit Rovena() {
+Outfit WingedGunner() {
     Outfit o;
     o.size = 1.12;
     o.skin = Hex(0xf8e0cc);
@@ -51,7 +51,7 @@ Pose Hover(int step) {
 }  // namespace
 
 void PaintBoss5(cairo_t* cr, int frame, int sheet) {
-    const Outfit o = Rovena();
+    const Outfit o = WingedGunner();
     const int step = 3 - frame;
     Pose p = Hover(step);
     switch (sheet) {
@@ -142,5 +142,5 @@ void PaintBoss5Bust(cairo_t* cr, double x, double y, double scale) {
     p.ua_n = 20;
     p.fa_n = 160;
     p.sword = 170;
-    PaintBust(cr, p, Rovena(), x, y, scale, true);
+    PaintBust(cr, p, WingedGunner(), x, y, scale, true);
 }
