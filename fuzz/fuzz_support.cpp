@@ -9,16 +9,26 @@
 
 namespace {
 
+char scratch_folder[64];  // plain storage: still there when the exit handler runs
+
 const std::string& DataFolder() {
     static const std::string folder = [] {
-        char dir_template[] = "/tmp/gamefuzzXXXXXX";
-        const char* dir = mkdtemp(dir_template);
+        // Memory-backed when the machine has it: the input is written once per run.
+        char shm_template[] = "/dev/shm/gamefuzzXXXXXX";
+        char tmp_template[] = "/tmp/gamefuzzXXXXXX";
+        const char* dir = mkdtemp(shm_template);
+        if (dir == nullptr) dir = mkdtemp(tmp_template);
         if (dir == nullptr) std::abort();
         KitOptions options;
         options.headless = true;
         options.no_draw = true;
         options.data_dir = dir;
         KitConfigure(options);
+        std::snprintf(scratch_folder, sizeof scratch_folder, "%s", dir);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(scratch_folder, ignored);
+        });
         return std::string(dir);
     }();
     return folder;
@@ -28,7 +38,11 @@ const std::string& DataFolder() {
 
 void WriteGameFile(const char* game_path, const uint8_t* data, size_t size) {
     const std::filesystem::path full = std::filesystem::path(DataFolder()) / game_path;
-    std::filesystem::create_directories(full.parent_path());
+    static std::filesystem::path folder_made;  // one target writes one path over and over
+    if (full.parent_path() != folder_made) {
+        std::filesystem::create_directories(full.parent_path());
+        folder_made = full.parent_path();
+    }
     std::FILE* f = std::fopen(full.c_str(), "wb");
     if (f == nullptr) std::abort();
     if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();

@@ -1,4 +1,7 @@
 // The first layer of a play frame: the background stays put, blocks and ground strip shake.
+#include <cstdlib>
+#include <vector>
+
 #include "effects/effects.h"
 #include "kit_gfx_support.h"
 #include "main/world.h"
@@ -75,6 +78,25 @@ TEST_F(BackgroundTest, TheBossFightShowsTheBossPicture) {
         DrawBackground();
         EXPECT_TRUE(ColourNear(KitReadPixel(400, 100), section == 3 ? kBossHall : kSky)) << section;
     }
+}
+
+TEST_F(BackgroundTest, TheSecondStageShowsItsOwnPicturesInSectionsAndBossFight) {
+    ASSERT_EQ(std::system(("mkdir -p '" + dir + "/dat/img/stage2'").c_str()), 0);
+    WritePicture("img/stage2/back1.png", 800, 600, std::vector<uint32_t>(800 * 600, 0xFF000000 | kSky));
+    WritePicture("img/stage2/back2.png", 800, 600, std::vector<uint32_t>(800 * 600, 0xFF000000 | kBossHall));
+    WritePicture("img/stage2/block1.png", 100, 100, std::vector<uint32_t>(100 * 100, 0xFF000000 | kGround));
+    WritePicture("img/stage2/block2.png", 100, 36, std::vector<uint32_t>(100 * 36, 0xFF000000 | kBlock));
+    stage_loaders[1]();
+    section_no = 0;
+    DrawBackground();
+    EXPECT_TRUE(ColourNear(KitReadPixel(400, 100), kSky));
+    for (int x : {0, 150, 650, 799}) EXPECT_TRUE(ColourNear(KitReadPixel(x, 310), kBlock)) << x;
+    EXPECT_TRUE(ColourNear(KitReadPixel(400, 310), kSky));
+    EXPECT_TRUE(ColourNear(KitReadPixel(400, 550), kGround));
+    section_no = 3;
+    DrawBackground();
+    EXPECT_TRUE(ColourNear(KitReadPixel(400, 100), kBossHall));
+    EXPECT_TRUE(ColourNear(KitReadPixel(150, 310), kBlock));
 }
 
 TEST_F(BackgroundTest, ShakenBlockPositionsAreTruncatedTowardZero) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "picture_pack_support.h"
 #include "test_support.h"
 
 namespace {
@@ -245,7 +246,7 @@ std::string Numbered(const char* pattern, int n) {
 class PicturePackTest : public ::testing::Test {
    protected:
     void SetUp() override {
-        if (!GAME_ASSETS_BUILT) GTEST_SKIP() << "the build was configured without its picture pack";
+        if (!PicturePackPresent()) GTEST_SKIP() << "no picture pack was built for this data folder";
     }
     static void ExpectLayout(const std::string& path, const Layout& l) {
         const Picture pic = Decode(path);

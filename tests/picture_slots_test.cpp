@@ -6,6 +6,7 @@
 
 #include "effects/effects.h"
 #include "enemies/enemies.h"
+#include "picture_pack_support.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 #include "player/player.h"
@@ -102,7 +103,7 @@ void ExpectLoaded(const char* name, const int* handles, int count) {
 class PictureSlotsTest : public WorldTest {
    protected:
     void SetUp() override {
-        if (!GAME_ASSETS_BUILT) GTEST_SKIP() << "the build was configured without its picture pack";
+        if (!PicturePackPresent()) GTEST_SKIP() << "no picture pack was built for this data folder";
         WorldTest::SetUp();
         saved_ = KitGetOptions();
         KitOptions options;
@@ -112,7 +113,7 @@ class PictureSlotsTest : public WorldTest {
         ASSERT_EQ(MediaInit(), 0);
     }
     void TearDown() override {
-        if (!GAME_ASSETS_BUILT) return;
+        if (!PicturePackPresent()) return;
         MediaEnd();
         KitConfigure(saved_);
     }

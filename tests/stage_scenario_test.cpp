@@ -1,5 +1,6 @@
 // The stage world in the running game: landing on the ground strip in every stage, and a
 // section that goes on with a missing terrain file or a spawn file of random bytes.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -40,6 +41,19 @@ TEST(StageRunTest, TheHeroineLandsOnTheGroundStripInEveryStage) {
         EXPECT_EQ(run.stderr_text.find("MESSAGEBOX"), std::string::npos) << run.stderr_text;
         EXPECT_EQ(run.stderr_text.find("read error"), std::string::npos) << run.stderr_text;
     }
+}
+
+TEST(StageRunTest, ADoubleJumpReachesTheBlockPlatform) {
+    // Stage 2 has blocks at x 0..200: from her start point a double jump carries her above
+    // their top, and she lands on it on the way down.
+    const GameRun run =
+        RunGame({"--no-draw", "--start", "2:1", "--frames", "140"}, "0 -\n20 c\n38 -\n39 c\n70 -\n");
+    ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
+    long long highest = 1000;
+    for (const std::string& line : run.trace) highest = std::min(highest, TraceInt(line, "y", "player"));
+    EXPECT_LT(highest, 260);
+    EXPECT_EQ(TraceInt(run.trace.back(), "y", "player"), 260);
+    EXPECT_EQ(TraceInt(run.trace.back(), "on_ground", "player"), 1);
 }
 
 TEST_F(StageScenarioTest, AMissingTerrainFileShowsTheBoxAndTheSectionRuns) {

@@ -32,7 +32,7 @@ double ItemScale(const PictureSpec& s, int copies) {
     double scale = 1;
     if (w > kPageW - 2 * kMargin) scale = (kPageW - 2 * kMargin) / w;
     if (s.frame_w == 800) scale = 0.5;
-    if (w * 2 < 400 && s.frame_h * 2 < 200) scale = 2;
+    if (s.frame_h <= 120 && w * 2 <= kPageW - 2 * kMargin) scale = 2;
     return scale;
 }
 
@@ -89,10 +89,7 @@ void DrawSheet(cairo_t* cr, const Item& it) {
         std::snprintf(label, sizeof label, "%s   %dx%d%s", s.path, s.frame_w, s.frame_h,
                       copies > 1 ? "  (0..9)" : "");
     }
-    TextStyle st;
-    st.size = 15;
-    st.outline_w = 0;
-    st.fill = st.fill_bottom = Hex(0xe8e8f0);
+    const TextStyle st = Lettering(15, Hex(0xe8e8f0), Hex(0xe8e8f0), Hex(0x202030), 0);
     DrawText(cr, label, it.x, it.y + 22, ALIGN_LEFT, st);
 }
 
@@ -124,10 +121,7 @@ bool WritePage(const std::string& path, int page) {
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 0.13, 0.14, 0.18);
     cairo_paint(cr);
-    TextStyle title;
-    title.size = 28;
-    title.outline_w = 0;
-    title.fill = title.fill_bottom = Hex(0xffffff);
+    const TextStyle title = Lettering(28, Hex(0xffffff), Hex(0xffffff), Hex(0x202030), 0);
     DrawText(cr, kPageTitles[page], kMargin, kMargin + 28, ALIGN_LEFT, title);
     for (const Item& it : items) DrawSheet(cr, it);
     cairo_destroy(cr);

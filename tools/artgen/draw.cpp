@@ -44,6 +44,19 @@ void FillOutline(cairo_t* cr, Colour fill, Colour line, double w) {
     }
 }
 
+void FillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, Colour a, Colour b, Colour line,
+                double w) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
+    cairo_pattern_add_color_stop_rgba(g, 0, a.r, a.g, a.b, a.a);
+    cairo_pattern_add_color_stop_rgba(g, 1, b.r, b.g, b.b, b.a);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    SetColour(cr, line);
+    cairo_set_line_width(cr, w);
+    cairo_stroke(cr);
+}
+
 void FillAuto(cairo_t* cr, Colour fill, double w) {
     FillOutline(cr, fill, Darker(fill, 0.6), w);
 }
@@ -119,6 +132,23 @@ void Glow(cairo_t* cr, double cx, double cy, double r, Colour colour, double cor
     cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
+}
+
+void SoftBand(cairo_t* cr, double w, double y, double h, Colour c, double ramp_in, double ramp_out,
+              double alpha_in, double alpha_out) {
+    cairo_pattern_t* across = cairo_pattern_create_linear(0, 0, w, 0);
+    cairo_pattern_add_color_stop_rgba(across, 0, c.r, c.g, c.b, 0);
+    cairo_pattern_add_color_stop_rgba(across, ramp_in, c.r, c.g, c.b, alpha_in);
+    cairo_pattern_add_color_stop_rgba(across, 1 - ramp_out, c.r, c.g, c.b, alpha_out);
+    cairo_pattern_add_color_stop_rgba(across, 1, c.r, c.g, c.b, 0);
+    cairo_pattern_t* down = cairo_pattern_create_linear(0, y, 0, y + h);
+    cairo_pattern_add_color_stop_rgba(down, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(down, 0.5, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(down, 1, 0, 0, 0, 0);
+    cairo_set_source(cr, across);
+    cairo_mask(cr, down);
+    cairo_pattern_destroy(down);
+    cairo_pattern_destroy(across);
 }
 
 void VerticalGradient(cairo_t* cr, double x, double y, double w, double h, Colour top, Colour bottom) {
@@ -200,6 +230,17 @@ double TextPathAt(cairo_t* cr, const char* text, double x, double y, const TextS
 }
 
 }  // namespace
+
+TextStyle Lettering(double size, Colour top, Colour bottom, Colour outline, double outline_w, FontFace face) {
+    TextStyle st;
+    st.face = face;
+    st.size = size;
+    st.fill = top;
+    st.fill_bottom = bottom;
+    st.outline = outline;
+    st.outline_w = outline_w;
+    return st;
+}
 
 double TextWidth(const char* text, const TextStyle& style) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 4);

@@ -24,6 +24,11 @@ void FillOutline(cairo_t* cr, Colour fill, Colour line, double w);
 // Fills with `fill` and outlines in a dark tone of the same colour.
 void FillAuto(cairo_t* cr, Colour fill, double w = 1.6);
 
+// Fills the current path with a linear gradient from `a` at (x0, y0) to `b` at (x1, y1) and
+// outlines it with `line` (width w), clearing the path.
+void FillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, Colour a, Colour b, Colour line,
+                double w);
+
 // Paths (they only add to the current path).
 void PathEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle = 0);
 void PathRoundRect(cairo_t* cr, double x, double y, double w, double h, double r);
@@ -36,6 +41,11 @@ void PathPolygon(cairo_t* cr, const double* xy, int points);
 // Soft round glow: white-hot core fading through `colour` to nothing.
 void Glow(cairo_t* cr, double cx, double cy, double r, Colour colour, double core = 0.25,
           double strength = 1);
+// A band of light w wide over rows y..y+h, soft at its top and bottom edges; it fades in over the
+// first `ramp_in` and out over the last `ramp_out` of its width (fractions), from strength
+// `alpha_in` to `alpha_out` in between.
+void SoftBand(cairo_t* cr, double w, double y, double h, Colour c, double ramp_in, double ramp_out,
+              double alpha_in, double alpha_out);
 // Vertical gradient over a rectangle, from `top` to `bottom`.
 void VerticalGradient(cairo_t* cr, double x, double y, double w, double h, Colour top, Colour bottom);
 // Vertical gradient with a middle stop at `mid_at` (0..1).
@@ -56,6 +66,9 @@ struct TextStyle {
     double spacing = 0;  // extra pixels between glyphs
     double bold = 0;     // strokes the glyphs in their own fill to thicken thin faces
 };
+// A style in one line: size, a vertical fill gradient, the outline and its width.
+TextStyle Lettering(double size, Colour top, Colour bottom, Colour outline, double outline_w,
+                    FontFace face = FONT_GOTHIC);
 // Draws `text` (UTF-8) with its baseline at y; returns the advance width.
 double DrawText(cairo_t* cr, const char* text, double x, double y, TextAlign align, const TextStyle& style);
 double TextWidth(const char* text, const TextStyle& style);

@@ -89,13 +89,8 @@ void Ring(cairo_t* cr, double c, double r, double w, Colour col) {
 }
 
 void Title(cairo_t* cr, const char* text, Colour tint) {
-    TextStyle st;
-    st.size = 38;
+    TextStyle st = Lettering(38, Hex(0xffffff), tint, Hex(0x0a0c24), 4);
     st.spacing = 4;
-    st.fill = Hex(0xffffff);
-    st.fill_bottom = tint;
-    st.outline = Hex(0x0a0c24);
-    st.outline_w = 4;
     const double w = TextWidth(text, st);
     // Stretched to 200 x 40 on screen: squeeze the word to fit the picture's width.
     cairo_save(cr);

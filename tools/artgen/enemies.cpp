@@ -41,7 +41,11 @@ void PaintFairy(cairo_t* cr, int frame, int colour) {
     const double open = kOpen[frame];
     const double bob = (frame == 2) ? -1.5 : (frame == 0 ? 1 : 0);
     const double cx = 32, cy = 33 + bob;
-    Glow(cr, cx, cy + 2, 28, c.glow, 0.12, 0.55);
+    // Painted a little larger than drawn so the sprite fills its 64-pixel box.
+    cairo_translate(cr, 32, 32);
+    cairo_scale(cr, 1.3, 1.3);
+    cairo_translate(cr, -32, -32);
+    Glow(cr, cx, cy + 1, 23, c.glow, 0.12, 0.55);
     // Wings behind the body, swinging between open and folded.
     const double up = Rad(-60 - 50 * (1 - open)), down = Rad(-15 + 20 * (1 - open));
     Wing(cr, cx + 3, cy - 3, 24, 7 * (0.4 + 0.6 * open), up, c.wing);

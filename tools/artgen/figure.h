@@ -43,7 +43,7 @@ struct Outfit {
     bool ghost = false;   // legs fade into mist
     double bulk = 1.0;    // width of the body (1 slim, 1.7 a brute)
     double size = 1.0;    // overall scale
-    double blade_len = 34;
+    double blade_len = 31;
 };
 
 struct Pose {

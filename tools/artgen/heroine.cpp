@@ -365,8 +365,8 @@ Pose HurtPose(int step, const SheetShape& sh) {
     Pose p = Guard(sh.w / 2, sh.floor);
     const double k = step < 2 ? step / 1.0 : 2 - (step - 2) * 0.5;
     p.x += 2 - k * 2;
-    p.lean = -18 - 8 * k;
-    p.head = -18;
+    p.lean = -12 - 7 * k;
+    p.head = -4;
     p.ua_n = -60 - 10 * k;
     p.fa_n = -30;
     p.ua_f = 60;

@@ -21,13 +21,7 @@ constexpr Colour kPortraitBack[] = {Hex(0x2a4a9a), Hex(0x4a3a6a), Hex(0x303848),
 }  // namespace
 
 void PaintScoreDigit(cairo_t* cr, int, int digit) {
-    TextStyle st;
-    st.face = FONT_MINCHO;
-    st.size = 104;
-    st.fill = Hex(0xfff4c0);
-    st.fill_bottom = Hex(0xd08a1a);
-    st.outline = Hex(0x3a2008);
-    st.outline_w = 5;
+    TextStyle st = Lettering(104, Hex(0xfff4c0), Hex(0xd08a1a), Hex(0x3a2008), 5, FONT_MINCHO);
     st.shadow = 3;
     Digit(cr, digit, 70, 100, st, 88);
     // A small star crowning each numeral: the ornate ending style.
@@ -36,43 +30,23 @@ void PaintScoreDigit(cairo_t* cr, int, int digit) {
 }
 
 void PaintDefeatedDigit(cairo_t* cr, int, int digit) {
-    TextStyle st;
-    st.size = 58;
-    st.fill = Hex(0xfff0a0);
-    st.fill_bottom = Hex(0xe09a20);
-    st.outline = Hex(0x40200a);
-    st.outline_w = 4.5;
+    TextStyle st = Lettering(58, Hex(0xfff0a0), Hex(0xe09a20), Hex(0x40200a), 4.5);
     st.shadow = 2;
     Digit(cr, digit, 50, 55, st, 49);
 }
 
 void PaintRemainingDigit(cairo_t* cr, int, int digit) {
-    TextStyle st;
-    st.size = 25;
-    st.fill = Hex(0xffffff);
-    st.fill_bottom = Hex(0x9aa8c0);
-    st.outline = Hex(0x1c2232);
-    st.outline_w = 3;
+    const TextStyle st = Lettering(25, Hex(0xffffff), Hex(0x9aa8c0), Hex(0x1c2232), 3);
     Digit(cr, digit, 18, 24, st, 21);
 }
 
 void PaintLivesDigit(cairo_t* cr, int, int digit) {
-    TextStyle st;
-    st.size = 19;
-    st.fill = Hex(0xffffff);
-    st.fill_bottom = Hex(0xdfe6ff);
-    st.outline = Hex(0x141a2a);
-    st.outline_w = 2.6;
+    const TextStyle st = Lettering(19, Hex(0xffffff), Hex(0xdfe6ff), Hex(0x141a2a), 2.6);
     Digit(cr, digit, 14, 18, st, 16);
 }
 
 void PaintConfigDigit(cairo_t* cr, int, int digit) {
-    TextStyle st;
-    st.size = 38;
-    st.fill = Hex(0xe8fcff);
-    st.fill_bottom = Hex(0x6ad0f0);
-    st.outline = Hex(0x0c2a3a);
-    st.outline_w = 3.5;
+    const TextStyle st = Lettering(38, Hex(0xe8fcff), Hex(0x6ad0f0), Hex(0x0c2a3a), 3.5);
     Digit(cr, digit, 28, 36, st, 32);
 }
 
@@ -93,12 +67,7 @@ void PaintCounterBox(cairo_t* cr, int, int) {
     SetColour(cr, Hex(0xd8b050, 0.6));
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-    TextStyle st;
-    st.size = 13;
-    st.fill = Hex(0xffffff);
-    st.fill_bottom = Hex(0xb8c0d8);
-    st.outline = Hex(0x101020);
-    st.outline_w = 2.5;
+    const TextStyle st = Lettering(13, Hex(0xffffff), Hex(0xb8c0d8), Hex(0x101020), 2.5);
     DrawText(cr, "のこり", 82, 84, ALIGN_RIGHT, st);
 }
 
@@ -172,13 +141,9 @@ void PaintPortrait(cairo_t* cr, int, int character) {
 }
 
 void PaintNamePlate(cairo_t* cr, int, int character) {
-    TextStyle st;
-    st.size = 15;
+    TextStyle st = Lettering(15, Hex(0xffffff), character == CHAR_HEROINE ? Hex(0xb8d8ff) : Hex(0xffc8a0),
+                             Hex(0x101020), 3);
     st.spacing = 1.5;
-    st.fill = Hex(0xffffff);
-    st.fill_bottom = character == CHAR_HEROINE ? Hex(0xb8d8ff) : Hex(0xffc8a0);
-    st.outline = Hex(0x101020);
-    st.outline_w = 3;
     // Small capitals: a tall initial, the rest smaller on the same baseline.
     const char* name = kNames[character];
     char first[2] = {name[0], 0};
@@ -194,21 +159,11 @@ void PaintStageTitle(cairo_t* cr, int, int stage) {
     constexpr const char* kTitles[] = {"黄昏の森", "月影の館", "風の高原", "灼熱の火山", "嵐の頂"};
     char label[32];
     std::snprintf(label, sizeof label, "STAGE %d", stage + 1);
-    TextStyle small;
-    small.size = 12;
+    TextStyle small = Lettering(12, Hex(0xffe8a0), Hex(0xd8a040), Hex(0x201008), 2.5);
     small.spacing = 2;
-    small.fill = Hex(0xffe8a0);
-    small.fill_bottom = Hex(0xd8a040);
-    small.outline = Hex(0x201008);
-    small.outline_w = 2.5;
     DrawText(cr, label, 2, 13, ALIGN_LEFT, small);
-    TextStyle big;
-    big.size = 20;
+    TextStyle big = Lettering(20, Hex(0xffffff), Hex(0xd8e0f8), Hex(0x101020), 3);
     big.spacing = 1;
-    big.fill = Hex(0xffffff);
-    big.fill_bottom = Hex(0xd8e0f8);
-    big.outline = Hex(0x101020);
-    big.outline_w = 3;
     const double w = DrawText(cr, kTitles[stage], 2, 36, ALIGN_LEFT, big);
     cairo_move_to(cr, 70, 8);
     cairo_line_to(cr, w + 30 < 225 ? w + 30 : 225, 8);

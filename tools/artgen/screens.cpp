@@ -49,34 +49,19 @@ void Hills(cairo_t* cr, Rng& rng, double base, double amp, Colour c) {
 // Item pictures: a Japanese word with a small Latin line under it.
 void MenuWord(cairo_t* cr, const char* word, const char* latin, double x, double w, double h, TextAlign align,
               Colour tint) {
-    TextStyle big;
-    big.size = h * 0.5;
-    big.fill = Hex(0xffffff);
-    big.fill_bottom = tint;
-    big.outline = Hex(0x10142a);
-    big.outline_w = 4;
+    TextStyle big = Lettering(h * 0.5, Hex(0xffffff), tint, Hex(0x10142a), 4);
     big.shadow = 2;
     big.spacing = 1;
-    TextStyle small;
-    small.size = h * 0.2;
+    TextStyle small = Lettering(h * 0.2, Hex(0xe8d8a0), Hex(0xe8d8a0), Hex(0x10142a), 2.5);
     small.spacing = 3;
-    small.fill = small.fill_bottom = Hex(0xe8d8a0);
-    small.outline = Hex(0x10142a);
-    small.outline_w = 2.5;
     DrawText(cr, word, x, h * 0.6, align, big);
     DrawText(cr, latin, x, h * 0.92, align, small);
     (void)w;
 }
 
 void TitleLogotype(cairo_t* cr, double cx, double y) {
-    TextStyle st;
-    st.face = FONT_MINCHO;
-    st.size = 76;
+    TextStyle st = Lettering(76, Hex(0xffffff), Hex(0x8ab8ff), Hex(0x0c1230), 8, FONT_MINCHO);
     st.spacing = 2;
-    st.fill = Hex(0xffffff);
-    st.fill_bottom = Hex(0x8ab8ff);
-    st.outline = Hex(0x0c1230);
-    st.outline_w = 8;
     st.bold = 4;
     st.shadow = 4;
     // A blade drawn under the name, its edge catching the light.
@@ -93,13 +78,8 @@ void TitleLogotype(cairo_t* cr, double cx, double y) {
     cairo_stroke(cr);
     Glow(cr, cx + 238, y + 8, 24, Hex(0x9ae8ff), 0.15, 0.9);
     DrawText(cr, "ラクスベイン", cx, y, ALIGN_CENTRE, st);
-    TextStyle sub;
-    sub.size = 18;
+    TextStyle sub = Lettering(18, Hex(0xfff0c0), Hex(0xd8a050), Hex(0x0c1230), 3);
     sub.spacing = 12;
-    sub.fill = Hex(0xfff0c0);
-    sub.fill_bottom = Hex(0xd8a050);
-    sub.outline = Hex(0x0c1230);
-    sub.outline_w = 3;
     DrawText(cr, "RAXBANE", cx, y + 46, ALIGN_CENTRE, sub);
 }
 
@@ -117,13 +97,8 @@ void ScorePanel(cairo_t* cr) {
     SetColour(cr, Hex(0xe8c870, 0.9));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    TextStyle st;
-    st.size = 22;
+    TextStyle st = Lettering(22, Hex(0xfff4d0), Hex(0xe0a850), Hex(0x1a1008), 3);
     st.spacing = 6;
-    st.fill = Hex(0xfff4d0);
-    st.fill_bottom = Hex(0xe0a850);
-    st.outline = Hex(0x1a1008);
-    st.outline_w = 3;
     DrawText(cr, "SCORE", 20, 96, ALIGN_LEFT, st);
 }
 
@@ -135,15 +110,7 @@ void PaintStudioLogo(cairo_t* cr, int, int) {
     // Emblem: an eight-pointed star swept by a ring of wind.
     Rays(cr, 400, 250, 24, 200, Hex(0x8ab0ff, 0.25), 0.1);
     PathStar(cr, 400, 250, 8, 22, 78, -kPi / 2);
-    cairo_pattern_t* p = cairo_pattern_create_linear(340, 180, 460, 320);
-    cairo_pattern_add_color_stop_rgb(p, 0, 1, 0.97, 0.85);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.85, 0.6, 0.2);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    SetColour(cr, Hex(0x3a2a10));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    FillLinear(cr, 340, 180, 460, 320, Colour{1, 0.97, 0.85, 1}, Colour{0.85, 0.6, 0.2, 1}, Hex(0x3a2a10), 3);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int i = 0; i < 3; ++i) {
         cairo_new_path(cr);
@@ -152,21 +119,12 @@ void PaintStudioLogo(cairo_t* cr, int, int) {
         cairo_set_line_width(cr, 5 - i);
         cairo_stroke(cr);
     }
-    TextStyle st;
-    st.face = FONT_MINCHO;
-    st.size = 54;
+    TextStyle st = Lettering(54, Hex(0xffffff), Hex(0xc8d8ff), Hex(0x0a0e24), 4, FONT_MINCHO);
     st.bold = 1.5;
     st.spacing = 10;
-    st.fill = Hex(0xffffff);
-    st.fill_bottom = Hex(0xc8d8ff);
-    st.outline = Hex(0x0a0e24);
-    st.outline_w = 4;
     DrawText(cr, "星風工房", 400, 440, ALIGN_CENTRE, st);
-    TextStyle sub;
-    sub.size = 20;
+    TextStyle sub = Lettering(20, Hex(0xe8c870), Hex(0xe8c870), Hex(0x202030), 0);
     sub.spacing = 14;
-    sub.fill = sub.fill_bottom = Hex(0xe8c870);
-    sub.outline_w = 0;
     DrawText(cr, "HOSHIKAZE WORKS", 400, 480, ALIGN_CENTRE, sub);
 }
 
@@ -215,11 +173,8 @@ void PaintTitleBack(cairo_t* cr, int, int) {
     cairo_fill(cr);
     cairo_pattern_destroy(shade);
     TitleLogotype(cr, 250, 150);
-    TextStyle foot;
-    foot.size = 12;
+    TextStyle foot = Lettering(12, Hex(0xaab0d0), Hex(0xaab0d0), Hex(0x202030), 0);
     foot.spacing = 2;
-    foot.fill = foot.fill_bottom = Hex(0xaab0d0);
-    foot.outline_w = 0;
     DrawText(cr, "© 星風工房", 790, 590, ALIGN_RIGHT, foot);
 }
 
@@ -231,18 +186,12 @@ void PaintTitleItem(cairo_t* cr, int, int item) {
 
 void PaintTitleLine(cairo_t* cr, int, int) {
     // A soft band of light behind the selected item, brightest around the item's middle row.
+    const Colour blue{0.45, 0.65, 1, 1};
+    SoftBand(cr, 640, 18, 64, blue, 0.15, 0.45, 0.5, 0.4);
     cairo_pattern_t* h = cairo_pattern_create_linear(0, 0, 640, 0);
-    cairo_pattern_add_color_stop_rgba(h, 0, 0.45, 0.65, 1, 0);
-    cairo_pattern_add_color_stop_rgba(h, 0.15, 0.45, 0.65, 1, 0.5);
-    cairo_pattern_add_color_stop_rgba(h, 0.55, 0.45, 0.65, 1, 0.4);
-    cairo_pattern_add_color_stop_rgba(h, 1, 0.45, 0.65, 1, 0);
-    cairo_pattern_t* v = cairo_pattern_create_linear(0, 18, 0, 82);
-    cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 0);
-    cairo_pattern_add_color_stop_rgba(v, 0.5, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(v, 1, 0, 0, 0, 0);
-    cairo_set_source(cr, h);
-    cairo_mask(cr, v);
-    cairo_pattern_destroy(v);
+    cairo_pattern_add_color_stop_rgba(h, 0, blue.r, blue.g, blue.b, 0);
+    cairo_pattern_add_color_stop_rgba(h, 0.15, blue.r, blue.g, blue.b, 0.5);
+    cairo_pattern_add_color_stop_rgba(h, 1, blue.r, blue.g, blue.b, 0);
     for (double y : {24.0, 76.0}) {
         cairo_rectangle(cr, 0, y, 640, 1.5);
         cairo_set_source(cr, h);
@@ -294,14 +243,9 @@ void PaintClearLevel(cairo_t* cr, int, int level) {
     }
     cairo_restore(cr);
     ScorePanel(cr);
-    TextStyle cap;
-    cap.face = FONT_MINCHO;
-    cap.size = 40;
+    TextStyle cap = Lettering(40, Hex(0xffffff), level == 3 ? Hex(0xffe090) : Hex(0xd8e0ff), Hex(0x141030), 5,
+                              FONT_MINCHO);
     cap.spacing = 6;
-    cap.fill = Hex(0xffffff);
-    cap.fill_bottom = level == 3 ? Hex(0xffe090) : Hex(0xd8e0ff);
-    cap.outline = Hex(0x141030);
-    cap.outline_w = 5;
     cap.bold = 1.2;
     cap.shadow = 3;
     DrawText(cr, kCaptions[level], 400, 575, ALIGN_CENTRE, cap);
@@ -343,22 +287,13 @@ void PaintGameOver(cairo_t* cr, int, int) {
         SetColour(cr, Hex(0xc83040, rng.Range(0.3, 0.8)));
         cairo_fill(cr);
     }
-    TextStyle st;
-    st.face = FONT_MINCHO;
-    st.size = 84;
+    TextStyle st = Lettering(84, Hex(0xffd0d0), Hex(0xa01a24), Hex(0x1a0206), 6, FONT_MINCHO);
     st.bold = 2;
     st.spacing = 8;
-    st.fill = Hex(0xffd0d0);
-    st.fill_bottom = Hex(0xa01a24);
-    st.outline = Hex(0x1a0206);
-    st.outline_w = 6;
     st.shadow = 4;
     DrawText(cr, "GAME OVER", 400, 220, ALIGN_CENTRE, st);
-    TextStyle sub;
-    sub.size = 22;
+    TextStyle sub = Lettering(22, Hex(0xd8a0a8), Hex(0xd8a0a8), Hex(0x202030), 0);
     sub.spacing = 8;
-    sub.fill = sub.fill_bottom = Hex(0xd8a0a8);
-    sub.outline_w = 0;
     DrawText(cr, "剣は折れず、物語は続く", 400, 270, ALIGN_CENTRE, sub);
 }
 
@@ -384,31 +319,17 @@ void PaintConfigBack(cairo_t* cr, int, int) {
     SetColour(cr, Hex(0xd8b860, 0.8));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    TextStyle st;
-    st.size = 40;
+    TextStyle st = Lettering(40, Hex(0xffffff), Hex(0x9ac8ff), Hex(0x06081a), 5);
     st.spacing = 4;
-    st.fill = Hex(0xffffff);
-    st.fill_bottom = Hex(0x9ac8ff);
-    st.outline = Hex(0x06081a);
-    st.outline_w = 5;
     st.shadow = 2;
     DrawText(cr, "キーコンフィグ", 400, 82, ALIGN_CENTRE, st);
-    TextStyle sub;
-    sub.size = 14;
+    TextStyle sub = Lettering(14, Hex(0xe8d090), Hex(0xe8d090), Hex(0x202030), 0);
     sub.spacing = 6;
-    sub.fill = sub.fill_bottom = Hex(0xe8d090);
-    sub.outline_w = 0;
     DrawText(cr, "KEY CONFIG", 400, 106, ALIGN_CENTRE, sub);
-    TextStyle hint;
-    hint.size = 16;
-    hint.fill = hint.fill_bottom = Hex(0xc0c8e0);
-    hint.outline_w = 0;
+    const TextStyle hint = Lettering(16, Hex(0xc0c8e0), Hex(0xc0c8e0), Hex(0x202030), 0);
     DrawText(cr, "項目を選び、割り当てるパッドのボタンを押してください", 400, 568, ALIGN_CENTRE, hint);
-    TextStyle label;
-    label.size = 13;
+    TextStyle label = Lettering(13, Hex(0xe8d090), Hex(0xe8d090), Hex(0x202030), 0);
     label.spacing = 2;
-    label.fill = label.fill_bottom = Hex(0xe8d090);
-    label.outline_w = 0;
     DrawText(cr, "BUTTON", 534, 140, ALIGN_CENTRE, label);
 }
 
@@ -425,19 +346,7 @@ void PaintConfigItem(cairo_t* cr, int, int item) {
 
 void PaintConfigBar(cairo_t* cr, int, int) {
     // Added to the screen at strength 150: a cyan band fading at both ends and edges.
-    cairo_pattern_t* h = cairo_pattern_create_linear(0, 0, 800, 0);
-    cairo_pattern_add_color_stop_rgba(h, 0, 0.2, 0.6, 1, 0);
-    cairo_pattern_add_color_stop_rgba(h, 0.25, 0.25, 0.65, 1, 0.8);
-    cairo_pattern_add_color_stop_rgba(h, 0.75, 0.25, 0.65, 1, 0.8);
-    cairo_pattern_add_color_stop_rgba(h, 1, 0.2, 0.6, 1, 0);
-    cairo_pattern_t* v = cairo_pattern_create_linear(0, 0, 0, 50);
-    cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 0);
-    cairo_pattern_add_color_stop_rgba(v, 0.5, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(v, 1, 0, 0, 0, 0);
-    cairo_set_source(cr, h);
-    cairo_mask(cr, v);
-    cairo_pattern_destroy(v);
-    cairo_pattern_destroy(h);
+    SoftBand(cr, 800, 0, 50, Colour{0.25, 0.65, 1, 1}, 0.25, 0.25, 0.8, 0.8);
 }
 
 void PaintTallyPanel(cairo_t* cr, int, int) {
@@ -453,14 +362,9 @@ void PaintTallyPanel(cairo_t* cr, int, int) {
         cairo_set_line_width(cr, 2.5);
         cairo_stroke(cr);
     }
-    TextStyle st;
-    st.face = FONT_MINCHO;
-    st.size = 34;
+    TextStyle st = Lettering(34, Hex(0xffffff), Hex(0xffe0a0), Hex(0x0a0a20), 4, FONT_MINCHO);
     st.spacing = 8;
-    st.fill = Hex(0xffffff);
-    st.fill_bottom = Hex(0xffe0a0);
-    st.outline = Hex(0x0a0a20);
-    st.outline_w = 4;
+    st.bold = 1.2;
     DrawText(cr, "SECTION CLEAR", 400, 70, ALIGN_CENTRE, st);
 }
 
@@ -471,13 +375,8 @@ void PaintTallyLabel(cairo_t* cr, int, int label) {
 }
 
 void PaintTallyPrompt(cairo_t* cr, int, int) {
-    TextStyle st;
-    st.size = 20;
+    TextStyle st = Lettering(20, Hex(0xffffff), Hex(0xb8d0ff), Hex(0x0a0a20), 3.5);
     st.spacing = 2;
-    st.fill = Hex(0xffffff);
-    st.fill_bottom = Hex(0xb8d0ff);
-    st.outline = Hex(0x0a0a20);
-    st.outline_w = 3.5;
     const double w = DrawText(cr, "次のセクションへ", 8, 24, ALIGN_LEFT, st);
     const double x = 8 + w + 12;
     const double tri[] = {x, 9, x + 16, 17, x, 25};

@@ -146,15 +146,7 @@ void Window(cairo_t* cr, double x, double y, double w, double h) {
     cairo_arc(cr, x + w / 2, y + w / 2, w / 2, kPi, 2 * kPi);
     cairo_line_to(cr, x + w, y + h);
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.32, 0.42, 0.7);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.12, 0.16, 0.36);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    SetColour(cr, Hex(0x2a1a1e));
-    cairo_set_line_width(cr, 6);
-    cairo_stroke(cr);
+    FillLinear(cr, 0, y, 0, y + h, Colour{0.32, 0.42, 0.7, 1}, Colour{0.12, 0.16, 0.36, 1}, Hex(0x2a1a1e), 6);
     cairo_set_line_width(cr, 3);
     cairo_move_to(cr, x + w / 2, y);
     cairo_line_to(cr, x + w / 2, y + h);
@@ -264,11 +256,7 @@ void ClockHall(cairo_t* cr) {
     cairo_fill(cr);
     cairo_pattern_destroy(face);
     const char* numerals[] = {"XII", "I", "II", "III", "IIII", "V", "VI", "VII", "VIII", "IX", "X", "XI"};
-    TextStyle st;
-    st.face = FONT_MINCHO;
-    st.size = 22;
-    st.fill = st.fill_bottom = Hex(0x3a2a1a);
-    st.outline_w = 0;
+    const TextStyle st = Lettering(22, Hex(0x3a2a1a), Hex(0x3a2a1a), Hex(0x202030), 0, FONT_MINCHO);
     for (int i = 0; i < 12; ++i) {
         const double a = Rad(i * 30.0 - 90);
         DrawText(cr, numerals[i], 400 + 122 * std::cos(a), 228 + 122 * std::sin(a), ALIGN_CENTRE, st);
@@ -342,22 +330,25 @@ void Volcano(cairo_t* cr) {
     cairo_close_path(cr);
     SetColour(cr, Hex(0x2a1a1c));
     cairo_fill(cr);
-    for (int i = 0; i < 3; ++i) {
-        const double x0 = 380 + i * 35;
-        cairo_move_to(cr, x0, 170);
-        cairo_curve_to(cr, x0 - 20 + i * 10, 260, x0 + 30 - i * 20, 330, x0 - 40 + i * 40, 520);
-        cairo_set_line_width(cr, 7 - i);
-        SetColour(cr, Hex(0xff7a1a));
+    // Lava running down the flanks in winding streams.
+    const double flows[][4] = {{385, -40, 30, 250}, {415, 15, -25, 440}, {445, 50, 40, 600}};
+    for (const auto& f : flows) {
+        cairo_move_to(cr, f[0], 172);
+        cairo_curve_to(cr, f[0] + f[1], 250, f[0] + f[2] - f[1], 360, (f[0] + f[3]) / 2 + f[1], 520);
+        cairo_set_line_width(cr, 6);
+        SetColour(cr, Hex(0xff6a1a, 0.85));
         cairo_stroke_preserve(cr);
         cairo_set_line_width(cr, 2);
         SetColour(cr, Hex(0xffe070));
         cairo_stroke(cr);
     }
     Glow(cr, 415, 160, 80, Hex(0xff9a30), 0.15, 0.8);
-    // Smoke column.
-    for (int i = 0; i < 10; ++i) {
-        PathEllipse(cr, 415 + rng.Range(-30, 60) + i * 12, 140 - i * 14, 40 + i * 5, 22 + i * 3);
-        SetColour(cr, Hex(0x2a1818, 0.35));
+    // A leaning column of smoke, drifting with the wind.
+    for (int i = 0; i < 26; ++i) {
+        const double t = i / 25.0;
+        PathEllipse(cr, 420 + t * 160 + rng.Range(-25, 25), 150 - t * 150 + rng.Range(-12, 12), 26 + t * 40,
+                    18 + t * 22);
+        SetColour(cr, Mix(Hex(0x3a2020, 0.3), Hex(0x2a1a20, 0.18), t));
         cairo_fill(cr);
     }
     Ridge(cr, rng, 420, 18, 25, 600, Hex(0x1c1216), true);
@@ -558,13 +549,19 @@ void PaintBlock(cairo_t* cr, int, int stage) {
     SetColour(cr, Darker(bottom, 0.5));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    // Joints between the stones and a bright top edge: the surface she stands on.
+    // Joints between the stones, laid like bricks, and a bright top edge: the surface she stands on.
     cairo_set_line_width(cr, 1.5);
     SetColour(cr, Darker(bottom, 0.3));
-    cairo_move_to(cr, 50, 8);
-    cairo_line_to(cr, 50, 35);
-    cairo_move_to(cr, 25, 20);
-    cairo_line_to(cr, 75, 20);
+    cairo_move_to(cr, 4, 19);
+    cairo_line_to(cr, 96, 19);
+    cairo_move_to(cr, 38, 7);
+    cairo_line_to(cr, 38, 19);
+    cairo_move_to(cr, 72, 7);
+    cairo_line_to(cr, 72, 19);
+    cairo_move_to(cr, 20, 19);
+    cairo_line_to(cr, 20, 34);
+    cairo_move_to(cr, 56, 19);
+    cairo_line_to(cr, 56, 34);
     cairo_stroke(cr);
     cairo_rectangle(cr, 3, 1, 94, 5);
     SetColour(cr, stage == 3 ? Hex(0xff8a3a) : (stage == 0 || stage == 2 ? g.top : Lighter(top, 0.35)));
