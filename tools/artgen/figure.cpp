@@ -35,7 +35,7 @@ Body Measure(const Pose& p, const Outfit& o) {
     b.front = Pt{-b.up.y, b.up.x};
     b.neck = Add(b.hip, b.up, 17 * s);
     b.shoulder = Add(b.hip, b.up, 15 * s);
-    b.head_r = 7.2 * s;
+    b.head_r = 7.2 * s * o.head_scale;
     b.head = Add(b.neck, Dir(180 - p.lean - p.head), b.head_r * 0.95);
     const double arm = 10 * s, fore = 9.5 * s, thigh = 13.5 * s, shin = 13 * s;
     b.elbow_n = Add(b.shoulder, Dir(p.ua_n), arm);
@@ -96,12 +96,12 @@ void PathRibbon(cairo_t* cr, Pt start, double angle, double length, double w0, d
 void DrawWings(cairo_t* cr, const Body& b, bool far) {
     const double s = b.s;
     const Pt root = Add(Add(b.shoulder, b.up, -2 * s), b.front, -3 * s);
-    const double spread = -40 + b.p.wing_beat * 35 + (far ? 14 : 0);
-    Colour c = far ? Far(b.o.wing) : b.o.wing;
+    // Feathers fan from just behind the shoulders, up and back; the beat swings the whole fan.
+    const Colour c = far ? Far(b.o.wing) : b.o.wing;
     for (int i = 0; i < 4; ++i) {
-        const double a = 180 + spread - i * 22 - b.p.lean;
-        const double len = (30 - i * 4) * s;
-        PathRibbon(cr, root, a, len, 7 * s, 2.5 * s, 0, 0);
+        const double a = 198 + i * 22 + b.p.wing_beat * 25 + (far ? 10 : 0) - b.p.lean;
+        const double len = (38 - i * 5) * s;
+        PathRibbon(cr, root, a, len, 8.5 * s, 2.5 * s, 0, 0);
         FillOutline(cr, Mix(c, Hex(0xffffff), 0.15 * i), Darker(c, 0.5), 1.3);
     }
 }
@@ -325,10 +325,10 @@ void DrawHead(cairo_t* cr, const Body& b) {
         SetColour(cr, WithAlpha(Lighter(b.o.hair, 0.6), 0.9));
         cairo_stroke(cr);
     } else {
-        // A bare head gets a heavy brow band instead.
-        cairo_new_path(cr);
-        cairo_arc(cr, 0, 0, r * 1.05, Rad(190), Rad(330));
-        cairo_set_line_width(cr, 2.2 * s);
+        // A bare head gets a bronze band across the brow instead.
+        cairo_move_to(cr, -r * 0.95, -r * 0.3);
+        cairo_curve_to(cr, -r * 0.3, -r * 0.45, r * 0.4, -r * 0.45, r * 0.98, -r * 0.28);
+        cairo_set_line_width(cr, 2.0 * s);
         SetColour(cr, b.o.trim);
         cairo_stroke(cr);
     }

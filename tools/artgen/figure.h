@@ -22,7 +22,7 @@ struct Outfit {
     Colour skin = Hex(0xf6d9c4);
     Colour hair = Hex(0xe8ecf4);
     Colour eyes = Hex(0x3a5fc0);
-    Colour coat = Hex(0x2a4a9a);
+    Colour coat = Hex(0x3050a8);
     Colour trim = Hex(0xd8c07a);
     Colour legs = Hex(0x2c2f45);
     Colour boots = Hex(0x3a2e3a);
@@ -39,10 +39,11 @@ struct Outfit {
     bool wings = false;
     Colour wing = Hex(0xfff4d0);
     bool beard = false;
-    bool armour = false;  // plates on shoulders and shins
-    bool ghost = false;   // legs fade into mist
-    double bulk = 1.0;    // width of the body (1 slim, 1.7 a brute)
-    double size = 1.0;    // overall scale
+    bool armour = false;      // plates on shoulders and shins
+    bool ghost = false;       // legs fade into mist
+    double bulk = 1.0;        // width of the body (1 slim, 1.7 a brute)
+    double size = 1.0;        // overall scale
+    double head_scale = 1.0;  // a bigger head for heavier builds
     double blade_len = 31;
 };
 

@@ -291,17 +291,22 @@ void Highland(cairo_t* cr) {
     }
     Ridge(cr, rng, 300, 14, 20, 600, Hex(0x9aaec4), true);
     Ridge(cr, rng, 360, 10, 25, 600, Hex(0x7f9a8e), false);
-    // Ruins on the far hill: broken columns and an arch.
-    const Colour ruin = Hex(0x6f7f82);
+    // Ruins on the far hill: an arch and broken columns, lit from the left.
+    const Colour ruin = Hex(0x74848a);
+    const double heights[] = {92, 92, 64, 40, 70};
     for (int i = 0; i < 5; ++i) {
-        const double x = 520 + i * 34;
-        const double h = (i == 2) ? 40 : rng.Range(50, 90);
-        cairo_rectangle(cr, x, 370 - h, 14, h);
-        SetColour(cr, ruin);
+        const double x = 520 + i * 34, h = heights[i];
+        cairo_rectangle(cr, x, 372 - h, 14, h);
+        FillLinear(cr, x, 0, x + 14, 0, Lighter(ruin, 0.25), Darker(ruin, 0.25), Darker(ruin, 0.4), 1);
+        cairo_rectangle(cr, x - 2, 372 - h - 4, 18, 5);
+        SetColour(cr, Lighter(ruin, 0.1));
         cairo_fill(cr);
     }
-    cairo_rectangle(cr, 512, 290, 100, 10);
-    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, 544, 276, 24, kPi, 2 * kPi);
+    cairo_arc_negative(cr, 544, 276, 15, 2 * kPi, kPi);
+    cairo_close_path(cr);
+    FillLinear(cr, 520, 0, 568, 0, Lighter(ruin, 0.25), Darker(ruin, 0.2), Darker(ruin, 0.4), 1);
     Ridge(cr, rng, 420, 8, 30, 600, Hex(0x6d8f5c), false);
     // Bent grass, all leaning with the wind.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);

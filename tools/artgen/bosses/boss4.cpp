@@ -12,6 +12,7 @@ Outfit Gantha() {
     Outfit o;
     o.size = 1.12;
     o.bulk = 1.8;
+    o.head_scale = 1.15;
     o.skin = Hex(0xc8885a);
     o.hair = Hex(0x5a3418);
     o.eyes = Hex(0xffd040);
@@ -19,13 +20,14 @@ Outfit Gantha() {
     o.trim = Hex(0xc8923a);
     o.legs = Hex(0x4a3022);
     o.boots = Hex(0x6a4a2a);
-    o.scarf = Hex(0x6a3a1a);
+    o.scarf = Hex(0x6a4630);  // a short fur mantle
     o.hair_style = HAIR_BALD;
     o.beard = true;
     o.weapon = WEAPON_NONE;
     o.has_scarf = false;
     o.armour = true;
     o.coat_tails = true;
+    o.cape = true;
     return o;
 }
 

@@ -24,14 +24,14 @@ Outfit Rovena() {
     o.wings = true;
     o.wing = Hex(0xfff6dc);
     o.has_scarf = false;
-    o.blade_len = 32;
+    o.blade_len = 24;
     return o;
 }
 
 Pose Hover(int step) {
     Pose p;
     p.x = 50;
-    p.y = 56 + std::sin(step * kPi / 2) * 1.5;
+    p.y = 60 + std::sin(step * kPi / 2) * 1.5;
     p.lean = 6;
     p.th_n = 20;
     p.sh_n = 5;
