@@ -2,6 +2,7 @@
 // into an in-memory surface through SDL's software renderer and need no video driver at all; a
 // window gets the renderer SDL picks first (accelerated where there is one, so draws are batched)
 // and an 800 x 600 render-target texture as its back buffer.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -48,9 +49,10 @@ bool StartHeadless() {
 
 // Vsync only paces the game where the display runs at 60 Hz; elsewhere the limiter does.
 bool DisplayRunsAt60Hz(SDL_Window* window) {
+    // The desktop's mode is the one a window and a desktop-sized full screen both run in.
+    const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
     SDL_DisplayMode mode;
-    if (SDL_GetWindowDisplayMode(window, &mode) != 0 && SDL_GetCurrentDisplayMode(0, &mode) != 0)
-        return false;
+    if (SDL_GetDesktopDisplayMode(display, &mode) != 0) return false;
     return mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
 }
 
