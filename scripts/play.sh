@@ -5,4 +5,6 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DGAME_TESTS=OFF -DGAME_BENCH=OFF >/dev/null
 cmake --build build -j"$(nproc)"
-exec ./build/game "$@"
+# The game finds its data beside the executable: build/dat holds the generated pictures and sounds.
+cd build
+exec ./game "$@"

@@ -23,8 +23,8 @@ class AudioKitTest : public WorldTest {
         WorldTest::SetUp();
         KitAudioStop();  // no device: the mixer starts empty
         saved_options = KitGetOptions();
-        dir = fs::path(::testing::TempDir()) /
-              ("audio_kit_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir = ScratchFolder("audio_kit_" +
+                            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::create_directories(dir / "dat/bgm");
         KitOptions options;
         options.headless = true;

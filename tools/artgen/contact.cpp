@@ -20,14 +20,14 @@ constexpr double kLabelH = 34;
 constexpr double kGap = 22;
 
 struct Item {
-    const PictureSpec* spec;
+    const PictureLayout* layout;
     int variant;  // -1: a numbered set, shown whole
     double scale;
     double w, h;  // placed size including the label
     double x, y;
 };
 
-double ItemScale(const PictureSpec& s, int copies) {
+double ItemScale(const PictureLayout& s, int copies) {
     const double w = s.frames * s.frame_w * copies;
     double scale = 1;
     if (w > kPageW - 2 * kMargin) scale = (kPageW - 2 * kMargin) / w;
@@ -58,7 +58,7 @@ void Checker(cairo_t* cr, double x, double y, double w, double h, bool additive)
 }
 
 void DrawSheet(cairo_t* cr, const Item& it) {
-    const PictureSpec& s = *it.spec;
+    const PictureLayout& s = *it.layout;
     const int copies = it.variant < 0 ? s.count : 1;
     const double sheet_w = s.frames * s.frame_w;
     const double y0 = it.y + kLabelH;
@@ -97,7 +97,7 @@ bool WritePage(const std::string& path, int page) {
     std::vector<Item> items;
     double x = kMargin, y = kMargin + 50, row_h = 0;
     for (int i = 0; i < kPictureCount; ++i) {
-        const PictureSpec& s = kPictures[i];
+        const PictureLayout& s = kPictures[i];
         if (s.page != page) continue;
         const int copies = s.count;
         Item it{&s, copies > 1 ? -1 : s.variant, ItemScale(s, copies), 0, 0, 0, 0};

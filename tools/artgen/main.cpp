@@ -36,17 +36,18 @@ std::string NumberedPath(const char* pattern, int n) {
 int WriteAll(const std::string& root, const char* only) {
     int written = 0;
     for (int i = 0; i < kPictureCount; ++i) {
-        const PictureSpec& spec = kPictures[i];
-        for (int n = 0; n < spec.count; ++n) {
-            const std::string rel = spec.count > 1 ? NumberedPath(spec.path, n) : std::string(spec.path);
+        const PictureLayout& layout = kPictures[i];
+        for (int n = 0; n < layout.count; ++n) {
+            const std::string rel =
+                layout.count > 1 ? NumberedPath(layout.path, n) : std::string(layout.path);
             if (only != nullptr && rel.find(only) == std::string::npos) continue;
             const std::string path = root + "/" + rel;
             if (!MakeFolders(path)) {
                 std::fprintf(stderr, "artgen: cannot make the folders of %s\n", path.c_str());
                 return 1;
             }
-            cairo_surface_t* surface = RenderSheet(spec, spec.count > 1 ? n : spec.variant);
-            const bool ok = WritePng(surface, path.c_str(), spec.blend == PICTURE_ADDITIVE);
+            cairo_surface_t* surface = RenderSheet(layout, layout.count > 1 ? n : layout.variant);
+            const bool ok = WritePng(surface, path.c_str(), layout.blend == PICTURE_ADDITIVE);
             cairo_surface_destroy(surface);
             if (!ok) {
                 std::fprintf(stderr, "artgen: cannot write %s\n", path.c_str());

@@ -14,7 +14,7 @@ constexpr int ADD = PICTURE_ADDITIVE;
 // a 183 x 16 frame), digits fit their spacing, the ground tile is 100 wide and repeats every 100
 // pixels from y = 500 to the bottom of the screen, the block is a 100-pixel platform whose top edge
 // is the walking surface.
-const PictureSpec kPictures[] = {
+const PictureLayout kPictures[] = {
     // ---------------------------------------------------------------- screens and menus
     {"dat/img/title/ostrellogo.png", 1, 800, 600, A, PaintStudioLogo, 0, 1, PAGE_SCREENS},
     {"dat/img/back/gameover.png", 1, 800, 600, A, PaintGameOver, 0, 1, PAGE_SCREENS},

@@ -27,7 +27,7 @@ enum ContactPage : int {
 // Paints frame `frame` of a picture into a canvas whose origin is the frame's top-left corner.
 using Painter = void (*)(cairo_t* cr, int frame, int variant);
 
-struct PictureSpec {
+struct PictureLayout {
     const char* path;  // below the output folder; "%d" is replaced by 0 .. count-1 for numbered sets
     int frames;        // frames in the single row
     int frame_w, frame_h;
@@ -38,6 +38,6 @@ struct PictureSpec {
     int page;     // contact-sheet page
 };
 
-extern const PictureSpec kPictures[];
+extern const PictureLayout kPictures[];
 extern const int kPictureCount;
 extern const char* const kPageTitles[PAGE_COUNT];

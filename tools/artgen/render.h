@@ -6,4 +6,4 @@
 #include "pictures.h"
 
 // The whole sheet: `frames` frames side by side, each painted clipped to its own cell.
-cairo_surface_t* RenderSheet(const PictureSpec& spec, int variant);
+cairo_surface_t* RenderSheet(const PictureLayout& layout, int variant);
