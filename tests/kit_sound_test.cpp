@@ -226,15 +226,16 @@ TEST_F(SoundTest, StopThenResumeGoesOnWhereItWasAndPlayAgainRestarts) {
     EXPECT_EQ(Mix(1)[0], 100);
 }
 
-TEST_F(SoundTest, VolumeFollowsTheDecibelCurve) {
+TEST_F(SoundTest, VolumeFollowsTheLoudnessCurve) {
     const int h = Load(MakeWav(16, 1, RATE, 20000, Constant(20000, 20000)));
     ASSERT_GT(h, 0);
     const int volumes[] = {255, 200, 128, 64, 32, 1, 0};
     for (int volume : volumes) {
         SndSetVolume(volume, h);
         SndPlay(h, 1, 1);
-        const double expected = volume == 0 ? 0.0 : 20000 * std::pow(10.0, (volume - 255) * 30.0 / 255 / 20);
-        EXPECT_NEAR(Mix(1)[0], expected, 1.0) << "volume " << volume;
+        // Half the volume value sounds half as loud: 10 dB less.
+        const double expected = volume == 0 ? 0.0 : 20000 * std::pow(10.0, 10.0 * std::log2(volume / 255.0) / 20);
+        EXPECT_NEAR(Mix(1)[0], expected, 2.0) << "volume " << volume;  // 16.16 gain, truncated mix
     }
     // Two sounds add; the sum is clipped, not wrapped.
     const int h2 = Load(MakeWav(16, 1, RATE, 100, Constant(20000, 20000)), "second.wav");

@@ -14,9 +14,10 @@ Sound sounds[SOUND_MAX];
 namespace {
 
 constexpr size_t SOUND_FILE_MAX = 256u << 20;  // refuse files no sound of ours comes near
-// Volume 0..255 is decibel-linear: 255 is full level, each step down takes VOLUME_RANGE_DB / 255
-// decibels off (128 is about -15 dB, 64 about -22.5 dB), and 0 is silence.
-constexpr double VOLUME_RANGE_DB = 30.0;
+// Volume 0..255 follows loudness as the ear hears it: a sound sounds half as loud for every 10 dB
+// taken off, so the gain in decibels is 10 * log2(volume / 255). 255 is the file's own level, 128
+// about -10 dB, the music's 100 about -13.5 dB, 64 about -20 dB, 32 about -30 dB; 0 is silence.
+constexpr double DECIBELS_PER_HALVING = 10.0;
 
 Sound* Lookup(int handle) {
     if (handle < 1 || handle > SOUND_MAX || sounds[handle - 1].kind == SOUND_FREE) return nullptr;
@@ -58,7 +59,7 @@ bool ClipToMixer(const PcmClip& clip, Sound* sound) {
 int32_t GainOfVolume(int volume) {
     if (volume <= 0) return 0;
     if (volume >= 255) return 65536;
-    const double db = (volume - 255) * VOLUME_RANGE_DB / 255.0;
+    const double db = DECIBELS_PER_HALVING * std::log2(volume / 255.0);
     return static_cast<int32_t>(std::lround(65536.0 * std::pow(10.0, db / 20.0)));
 }
 
