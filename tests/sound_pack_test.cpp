@@ -1,5 +1,6 @@
 // The generated sound pack: every sound slot's file and every music track exists, decodes, stays
 // below full scale, and every track loops from its end back to its start without a seam.
+#include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -69,10 +70,10 @@ std::string DataFile(const std::string& relative) {
     return std::string(GAME_BUILD_DIR) + "/" + relative;
 }
 
-void SkipWithoutAssets() {
-#if !GAME_ASSETS_BUILT
-    GTEST_SKIP() << "built without the generated assets";
-#endif
+// Always there after a build that generates it; a build without it (the sanitizer build) checks
+// the pack of the data folder it runs against, when there is one.
+bool SoundPackPresent() {
+    return GAME_ASSETS_BUILT || access(DataFile("dat/bgm").c_str(), F_OK) == 0;
 }
 
 uint32_t U32(const std::vector<unsigned char>& b, size_t at) {
@@ -160,7 +161,7 @@ double Rms(const std::vector<float>& x, size_t from, size_t count) {
 class SoundPackKit : public ::testing::Test {
    protected:
     void SetUp() override {
-        SkipWithoutAssets();
+        if (!SoundPackPresent()) GTEST_SKIP() << "no sound pack was built for this data folder";
         saved_options = KitGetOptions();
         KitOptions options = saved_options;
         options.headless = true;
@@ -200,7 +201,7 @@ TEST_F(SoundPackKit, EverySlotAndTrackLoadsAndSoundsThroughTheKit) {
 }
 
 TEST(SoundPack, EverySlotFileIsCleanPcmBelowFullScale) {
-    SkipWithoutAssets();
+    if (!SoundPackPresent()) GTEST_SKIP() << "no sound pack was built for this data folder";
     for (int slot = 0; slot < 40; ++slot) {
         SCOPED_TRACE(std::string("slot ") + std::to_string(slot) + " " + kSlotFiles[slot]);
         Wav wav;
@@ -229,7 +230,7 @@ TEST(SoundPack, EverySlotFileIsCleanPcmBelowFullScale) {
 }
 
 TEST(SoundPack, EverySoundIsItsOwn) {
-    SkipWithoutAssets();
+    if (!SoundPackPresent()) GTEST_SKIP() << "no sound pack was built for this data folder";
     std::vector<std::string> names(std::begin(kSlotFiles), std::end(kSlotFiles));
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
@@ -248,7 +249,7 @@ TEST(SoundPack, EverySoundIsItsOwn) {
 }
 
 TEST(SoundPack, EveryTrackDecodesLoopsWithoutSeamAndSharesOneLoudness) {
-    SkipWithoutAssets();
+    if (!SoundPackPresent()) GTEST_SKIP() << "no sound pack was built for this data folder";
     std::vector<double> levels;
     for (const char* name : kTracks) {
         SCOPED_TRACE(name);
