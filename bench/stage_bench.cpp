@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "main/world.h"
+#include "world/world.h"
 #include "platform/kit_harness.h"
 #include "player/player.h"
 #include "stage/stage.h"

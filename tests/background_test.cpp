@@ -4,7 +4,7 @@
 
 #include "effects/effects.h"
 #include "kit_gfx_support.h"
-#include "main/world.h"
+#include "world/world.h"
 #include "stage/stage.h"
 
 namespace {

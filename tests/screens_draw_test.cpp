@@ -6,7 +6,7 @@
 #include "effects/effects.h"
 #include "input/input.h"
 #include "kit_gfx_support.h"
-#include "main/world.h"
+#include "world/world.h"
 #include "player/player.h"
 #include "screens/screen_images.h"
 #include "screens/screens.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "kit_gfx_support.h"
-#include "main/progress.h"
+#include "world/progress.h"
 #include "test_support.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "main/world.h"
+#include "world/world.h"
 #include "platform/kit_harness.h"
 
 // Every unit test starts from the world as it is when the program starts.

@@ -1,7 +1,7 @@
 // Sound-effect requests and the music sequencer.
 #pragma once
 
-#include "main/world.h"
+#include "world/world.h"
 
 enum : int {
     MUSIC_IDLE = 0,

@@ -1,9 +1,13 @@
 // The boss fights, their object pools, and the stage hazards.
 #pragma once
 
-#include "main/world.h"
+#include "world/world.h"
 
 inline Boss& boss = world.bosses.boss;
+inline int& action_active = world.bosses.action.action_active;
+inline int& action_length = world.bosses.action.action_length;
+inline int& action_frame = world.bosses.action.action_frame;
+inline int& action_type = world.bosses.action.action_type;
 inline BossObject (&boss_objects)[128] = world.bosses.boss_objects;
 inline int& special_active = world.bosses.special_active;
 inline int& special_kind = world.bosses.special_kind;
@@ -11,18 +15,24 @@ inline int& special_counter = world.bosses.special_counter;
 inline int& special_duration = world.bosses.special_duration;
 inline SpecialObject (&special_objects)[248] = world.bosses.special_objects;
 inline HazardObject (&hazard_objects)[128] = world.bosses.hazard_objects;
+inline int& lava_vent = world.bosses.lava_vent;
 
 using BossRoutine = void (*)();
 extern const BossRoutine boss_setups[5];
-extern const BossRoutine stage_updaters[5];
+extern const BossRoutine boss_choosers[5];
 extern const BossRoutine special_routines[4];
+extern const BossRoutine stage_updaters[5];
 
+// ---------------------------------------------------------------- the boss framework
 void BossReset();  // the boss record, its objects and the special block
-void HazardsClear();
 void BossObjectsMove();
 void BossUpdate();
 void SpecialObjectsMove();
 void BossDraw();
 void SpecialObjectsDraw();
 void BossObjectsDraw();
+
+// ---------------------------------------------------------------- the stage hazards
+void HazardsClear();
+int HazardAlloc();  // first free record, -1 when all 128 are live
 void HazardsDraw();

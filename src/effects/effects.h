@@ -1,7 +1,7 @@
 // Short-lived pictures, their emitters and the screen shake.
 #pragma once
 
-#include "main/world.h"
+#include "world/world.h"
 
 inline Effect (&effects)[1028] = world.effects.effects;
 inline EffectEmitter (&effect_emitters)[16] = world.effects.effect_emitters;
@@ -44,8 +44,27 @@ void EffectsUpdate();
 void EffectsDrawPass(int kind);
 int EffectFindFree();
 
-void StartSectionOpeningEmitter();
+void ShakeUpdate();
+
+// Spawners and emitter starters: the only way other subsystems create effects.
+void SpawnEnemyDeathBurst(int slot);
+void SpawnEnemyHit(int slot);
+void SpawnBossHit();
+void SpawnHazardHit(int index);
+void SpawnHeroineDeathBurst();
 void SpawnSlashEffect(int kind);
 void SpawnSpinEffect();
-void SpawnHeroineDeathBurst();
+void SpawnItemSparkle(int item);
+void SpawnFlashSlash();
+void SpawnWhiteOut();
+void SpawnDashTrail(double length);
+void SpawnBossSlash(int object);
+void SpawnThrowEffect();
+void SpawnGuardSpark();
+void SpawnLightFlash(int object);
+void SpawnWind(int index);
+void SpawnPillarEffects(int object);
+void StartBossDefeatEmitter();
+void StartBossChargeEmitter();
+void StartSectionOpeningEmitter();
 void StartHealEmitter();

@@ -10,8 +10,25 @@ void EffectsClear() {
 void EffectsUpdate() {}
 void EffectsDrawPass(int) {}
 int EffectFindFree() { return -1; }
-void StartSectionOpeningEmitter() {}
+void ShakeUpdate() {}
+void SpawnEnemyDeathBurst(int) {}
+void SpawnEnemyHit(int) {}
+void SpawnBossHit() {}
+void SpawnHazardHit(int) {}
+void SpawnHeroineDeathBurst() {}
 void SpawnSlashEffect(int) {}
 void SpawnSpinEffect() {}
-void SpawnHeroineDeathBurst() {}
+void SpawnItemSparkle(int) {}
+void SpawnFlashSlash() {}
+void SpawnWhiteOut() {}
+void SpawnDashTrail(double) {}
+void SpawnBossSlash(int) {}
+void SpawnThrowEffect() {}
+void SpawnGuardSpark() {}
+void SpawnLightFlash(int) {}
+void SpawnWind(int) {}
+void SpawnPillarEffects(int) {}
+void StartBossDefeatEmitter() {}
+void StartBossChargeEmitter() {}
+void StartSectionOpeningEmitter() {}
 void StartHealEmitter() {}

@@ -1,7 +1,6 @@
 #include "input/input.h"
 
 #include "platform/kit.h"
-#include "screens/screens.h"
 
 namespace {
 
@@ -44,7 +43,7 @@ void SetDefaultButtons() {
                            .spare = 7,
                            .pause = 10};
     const int pending_defaults[5] = {4, 6, 5, 7, 10};
-    for (int i = 0; i < 5; ++i) pending_map[i] = pending_defaults[i];
+    for (int i = 0; i < 5; ++i) world.screens.pending_map[i] = pending_defaults[i];  // the key configuration's choices
 }
 
 int CheckStatePad(unsigned index) {

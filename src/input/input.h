@@ -1,7 +1,7 @@
 // Keyboard and pad sampling into hold counters, and the one guarded read of a button.
 #pragma once
 
-#include "main/world.h"
+#include "world/world.h"
 
 inline int (&key_hold)[256] = world.input.key_hold;
 inline int (&button_hold)[16] = world.input.button_hold;

@@ -1,8 +1,8 @@
-// The three fades of the game. Each is called once per frame by its scene and keeps its place
-// in fade_counter, so only one fade runs at a time.
+// The logo and ending fades. Each is called once per frame by its scene and keeps its place in
+// fade_counter, so only one fade runs at a time (the fade to black lives with the world).
 #include "input/input.h"
 #include "main/game_main.h"
-#include "main/world.h"
+#include "world/world.h"
 #include "platform/kit.h"
 
 namespace {
@@ -21,8 +21,6 @@ void RampStep(int c) {
 }
 
 constexpr int kRampLength = 500;
-constexpr int kFadeOutLength = 180;
-constexpr double kFadeOutStep = 1.4166666666666667;  // 255 / 180
 
 }  // namespace
 
@@ -44,20 +42,4 @@ void EndingRamp() {
         scene = SCENE_RESET_GAME;
         fade_counter = 0;
     }
-}
-
-void FadeOut() {
-    const int c = fade_counter;
-    if (c == 0) {
-        fade_level = 255;
-    } else if (c < kFadeOutLength) {
-        // Worked in double and truncated toward zero: 253, 251, ..., 1, then 0, -1, -2, ...
-        fade_level = static_cast<int>(fade_level - kFadeOutStep);
-    }
-    fade_counter = c + 1;
-    if (fade_counter == kFadeOutLength) {
-        fade_counter = 0;
-        fade_level = 0;
-    }
-    GfxSetBright(fade_level, fade_level, fade_level);
 }

@@ -11,7 +11,7 @@
 #include "main/command_line.h"
 #include "main/harness.h"
 #include "main/scenes.h"
-#include "main/world.h"
+#include "world/world.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 #include "screens/screens.h"

@@ -5,4 +5,3 @@ int GameMain(int argc, char** argv);
 void DrawFrame();
 void FadeRampTo(int next_scene);
 void EndingRamp();
-void FadeOut();

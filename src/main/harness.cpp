@@ -10,7 +10,7 @@
 #include "main/input_script.h"
 #include "main/recorder.h"
 #include "main/trace.h"
-#include "main/world.h"
+#include "world/world.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 

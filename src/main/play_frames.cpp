@@ -7,7 +7,7 @@
 #include "enemies/enemies.h"
 #include "main/game_main.h"
 #include "main/table_resets.h"
-#include "main/world.h"
+#include "world/world.h"
 #include "player/player.h"
 #include "screens/screens.h"
 

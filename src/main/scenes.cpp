@@ -11,7 +11,7 @@
 #include "main/game_main.h"
 #include "main/play_frames.h"
 #include "main/table_resets.h"
-#include "main/world.h"
+#include "world/world.h"
 #include "platform/kit.h"
 #include "player/player.h"
 #include "screens/screens.h"

@@ -3,7 +3,7 @@
 
 #include "bosses/bosses.h"
 #include "enemies/enemies.h"
-#include "main/world.h"
+#include "world/world.h"
 #include "platform/kit.h"
 #include "player/player.h"
 #include "stage/stage.h"

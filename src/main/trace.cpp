@@ -8,7 +8,7 @@
 #include "bosses/bosses.h"
 #include "effects/effects.h"
 #include "enemies/enemies.h"
-#include "main/world.h"
+#include "world/world.h"
 #include "player/player.h"
 
 namespace {
@@ -87,6 +87,8 @@ void WriteHeroine() {
     Int("section_score", player.section_score);
     Int("combo_step", player.combo_step);
     Int("state_timer", player.state_timer);
+    Int("hurt_kind", player.hurt_kind);
+    Int("hp_max", player.hp_max);
     Close('}');
     Open("attack", '{');
     Int("active", attack_box.active);
@@ -116,10 +118,82 @@ int WriteEnemies() {
         Number("vx", e.vx);
         Number("vy", e.vy);
         Int("hp", e.hp);
+        Int("age", e.age);
+        Int("facing", e.facing);
+        Int("sprite_group", e.sprite_group);
         Close('}');
     }
     Close(']');
     return live;
+}
+
+void WriteShots() {
+    Open("shots", '[');
+    for (int g = 0; g < 512; ++g) {
+        const EnemyShotGroup& group = shot_groups[g];
+        if (group.state == 0) continue;  // shots fly only from started groups
+        for (int i = 0; i < 248; ++i) {
+            const EnemyShot& shot = group.shots[i];
+            if (shot.alive == 0) continue;
+            Open("", '{');
+            Int("g", g);
+            Int("i", i);
+            Number("x", shot.x);
+            Number("y", shot.y);
+            Number("angle", shot.angle);
+            Int("age", shot.age);
+            Close('}');
+        }
+    }
+    Close(']');
+}
+
+void WriteItems() {
+    Open("items", '[');
+    for (int slot = 0; slot < 128; ++slot) {
+        const Item& item = items[slot];
+        if (item.alive == 0) continue;
+        Open("", '{');
+        Int("slot", slot);
+        Number("x", item.x);
+        Number("y", item.y);
+        Int("timer", item.timer);
+        Int("alpha", item.alpha);
+        Close('}');
+    }
+    Close(']');
+}
+
+void WriteEffects() {
+    Open("effects", '[');
+    for (int slot = 0; slot < 1028; ++slot) {
+        const Effect& effect = effects[slot];
+        if (effect.active == 0) continue;
+        Open("", '{');
+        Int("slot", slot);
+        Int("kind", effect.kind);
+        Int("age", effect.age);
+        Number("x", effect.x);
+        Number("y", effect.y);
+        Close('}');
+    }
+    Close(']');
+    Open("emitters", '[');
+    for (int slot = 0; slot < 16; ++slot) {
+        const EffectEmitter& emitter = effect_emitters[slot];
+        if (emitter.active == 0) continue;
+        Open("", '{');
+        Int("slot", slot);
+        Int("kind", emitter.kind);
+        Int("age", emitter.age);
+        Close('}');
+    }
+    Close(']');
+    Open("shake", '{');
+    Int("on", shake_on);
+    Int("x", shake_x);
+    Int("y", shake_y);
+    Close('}');
 }
 
 void WriteBoss() {
@@ -129,9 +203,66 @@ void WriteBoss() {
     Number("x", boss.x);
     Number("y", boss.y);
     Int("pose", boss.pose);
-    Int("action_type", boss.action_type);
-    Int("action_frame", boss.action_frame);
+    Int("action_type", action_type);
+    Int("action_frame", action_frame);
+    Number("vx", boss.vx);
+    Number("vy", boss.vy);
+    Int("facing", boss.facing);
+    Int("timer", boss.timer);
+    Int("hit_count", boss.hit_count);
+    Int("action_active", action_active);
+    Int("action_length", action_length);
+    Int("special_active", special_active);
+    Int("special_kind", special_kind);
+    Int("special_counter", special_counter);
     Close('}');
+    Open("boss_objects", '[');
+    for (int slot = 0; slot < 128; ++slot) {
+        const BossObject& object = boss_objects[slot];
+        if (object.alive == 0) continue;
+        Open("", '{');
+        Int("slot", slot);
+        Number("x", object.x);
+        Number("y", object.y);
+        Number("vx", object.vx);
+        Number("vy", object.vy);
+        Int("age", object.age);
+        Int("style", object.style);
+        Int("sprite", object.sprite);
+        Close('}');
+    }
+    Close(']');
+    Open("special_objects", '[');
+    for (int slot = 0; slot < 248; ++slot) {
+        const SpecialObject& object = special_objects[slot];
+        if (object.state == 0) continue;
+        Open("", '{');
+        Int("slot", slot);
+        Int("state", object.state);
+        Number("x", object.x);
+        Number("y", object.y);
+        Int("age", object.age);
+        Close('}');
+    }
+    Close(']');
+}
+
+void WriteHazards() {
+    Open("hazards", '[');
+    for (int slot = 0; slot < 128; ++slot) {
+        const HazardObject& hazard = hazard_objects[slot];
+        if (hazard.state == 0) continue;
+        Open("", '{');
+        Int("slot", slot);
+        Int("state", hazard.state);
+        Number("x", hazard.x);
+        Number("y", hazard.y);
+        Number("vx", hazard.vx);
+        Number("vy", hazard.vy);
+        Int("age", hazard.age);
+        Close('}');
+    }
+    Close(']');
 }
 
 template <typename Entry, size_t N, typename Live>
@@ -183,6 +314,10 @@ void TraceFrame(long long frame, int ran_scene) {
     const int live_enemies = WriteEnemies();
     WriteBoss();
     WriteCounts(live_enemies);
+    WriteShots();
+    WriteItems();
+    WriteEffects();
+    WriteHazards();
     Int("ran_scene", ran_scene);
     std::fputs("}\n", trace_file);
 }

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "main/world.h"
+#include "world/world.h"
 
 inline Player& player = world.player.player;
 inline AttackBox& attack_box = world.player.attack_box;

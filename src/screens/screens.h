@@ -1,7 +1,7 @@
 // The screens around play: logo, title, pause, tally, game over, ending, key configuration.
 #pragma once
 
-#include "main/world.h"
+#include "world/world.h"
 
 inline int& title_cursor = world.screens.title_cursor;
 inline int& pause_cursor = world.screens.pause_cursor;

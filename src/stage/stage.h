@@ -1,7 +1,7 @@
 // The stage world: stage files, terrain collision, stage set-up and the background.
 #pragma once
 
-#include "main/world.h"
+#include "world/world.h"
 
 inline TerrainSegment (&terrain_segments)[16] = world.stage.terrain_segments;
 inline int& terrain_segment_count = world.stage.terrain_segment_count;

@@ -6,15 +6,15 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "audio/audio_state.h"
-#include "bosses/bosses_state.h"
-#include "effects/effects_state.h"
-#include "enemies/enemies_state.h"
-#include "input/input_state.h"
-#include "main/progress.h"
-#include "player/player_state.h"
-#include "screens/screens_state.h"
-#include "stage/stage_state.h"
+#include "world/audio_state.h"
+#include "world/bosses_state.h"
+#include "world/effects_state.h"
+#include "world/enemies_state.h"
+#include "world/input_state.h"
+#include "world/progress.h"
+#include "world/player_state.h"
+#include "world/screens_state.h"
+#include "world/stage_state.h"
 
 struct World {
     Progress progress;
@@ -35,6 +35,9 @@ extern World world;
 void WorldReset();
 // FNV-1a over the world's bytes and the random generator's state.
 uint64_t WorldHash();
+
+// One frame of the 180-frame fade to black (called by the heroine's death and the screens).
+void FadeOut();
 
 // The progress records, under the names every subsystem uses.
 inline int& scene = world.progress.scene;

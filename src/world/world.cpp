@@ -1,4 +1,4 @@
-#include "main/world.h"
+#include "world/world.h"
 
 #include <cstring>
 

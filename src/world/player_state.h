@@ -1,7 +1,7 @@
 // The heroine's record and her sword's attack box.
 #pragma once
 
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
 
 enum : int {
     PLAYER_DEAD = 1,

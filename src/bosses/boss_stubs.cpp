@@ -1,4 +1,4 @@
-// The boss and hazard routines until the boss fights land: no boss appears.
+// The boss routines until the boss fights land: no boss appears.
 #include <cstring>
 
 #include "bosses/bosses.h"
@@ -8,7 +8,7 @@ void Nothing() {}
 }  // namespace
 
 const BossRoutine boss_setups[5] = {Nothing, Nothing, Nothing, Nothing, Nothing};
-const BossRoutine stage_updaters[5] = {Nothing, Nothing, Nothing, Nothing, Nothing};
+const BossRoutine boss_choosers[5] = {Nothing, Nothing, Nothing, Nothing, Nothing};
 const BossRoutine special_routines[4] = {Nothing, Nothing, Nothing, Nothing};
 
 void BossReset() {
@@ -20,11 +20,9 @@ void BossReset() {
     special_duration = 0;
     std::memset(static_cast<void*>(special_objects), 0, sizeof special_objects);
 }
-void HazardsClear() { std::memset(static_cast<void*>(hazard_objects), 0, sizeof hazard_objects); }
 void BossObjectsMove() {}
 void BossUpdate() {}
 void SpecialObjectsMove() {}
 void BossDraw() {}
 void SpecialObjectsDraw() {}
 void BossObjectsDraw() {}
-void HazardsDraw() {}

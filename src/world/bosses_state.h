@@ -1,0 +1,124 @@
+// The boss record, its object pools and the stage hazards.
+#pragma once
+
+#include "world/stage_state.h"
+
+enum : int {
+    BOSS_NONE = 0,
+    BOSS_DYING = 1,
+    BOSS_FIGHTING = 2,
+    BOSS_PAUSE = 3,
+    BOSS_GUARD = 5,
+    BOSS_GUARD_RECOIL = 6,
+};
+
+// Which animation the boss shows; 4 and 9 are never set.
+enum : int {
+    POSE_STAND = 0,
+    POSE_RUN = 1,
+    POSE_DASH = 2,
+    POSE_JUMP = 3,
+    POSE_FLY_LEVEL = 5,
+    POSE_FLY_RISE = 6,
+    POSE_ATTACK_A = 7,
+    POSE_ATTACK_B = 8,
+    POSE_THROW = 10,
+    POSE_SWING = 11,
+    POSE_SHOOT_LOW = 12,
+    POSE_SHOOT_HIGH = 13,
+    POSE_CHARGE = 14,
+    POSE_GUARD = 15,
+};
+
+struct Boss {
+    int state;
+    double x, y;  // centre
+    double vx, vy;
+    double draw_dx, draw_dy;  // sprite offset from the centre
+    double box_left, box_top, box_right, box_bottom;  // hurt box: x +- box_w / 2, y - 40 .. y + 35
+    double box_w;                                     // also the horizontal screen margin
+    double box_h;                                     // the vertical screen margin only
+    ProbeCircle foot_circles[2];
+    ProbeCircle head_circle, body_circle;  // always zero: they never touch terrain
+    unsigned char facing;                  // 1 faces right (drawn mirrored)
+    unsigned char ignore_terrain;          // 1: no gravity, floors, walls or margins
+    int hp;                                // 0 still fights; below 0 is a defeat
+    int hp_max;
+    int anim_counter;  // frames since set-up
+    int hopping;       // 1 from a jump until the next landing
+    int timer;         // frames in the current state
+    int hit_count;     // strikes since the last pause, 0..19
+    double draw_angle;
+    int pose;
+};
+
+// The running action of the boss: four plain ints beside the record.
+struct BossAction {
+    int action_active;
+    int action_length;
+    int action_frame;
+    int action_type;  // the draw 0..9 that chose it
+};
+
+// A hit zone, ball or chain left by the boss.
+struct BossObject {
+    double x, y;  // for a chain (sprite 2) its anchor
+    double vx, vy;
+    double left, top, right, bottom;
+    double w, h;
+    int alive;
+    int age;
+    int lifetime;  // removed when age reaches it
+    int sprite;    // 0 not drawn, 1 a picture, 2 a chain of links
+    int style;     // 1 additive and late chip damage
+    int alpha;
+    int hidden;
+    unsigned char mirror;
+    double angle;   // rotation; for a chain its direction from the anchor
+    double length;  // chain length in pixels
+};
+
+// A projectile steered by the boss's running special routine.
+struct SpecialObject {
+    int state;   // drawn only when exactly 1
+    int sprite;  // 0 the missile picture, 2 the object animation
+    int age;
+    int alpha;
+    int lifetime;  // removed when age exceeds it
+    int blend;     // 1 additive
+    double scale;
+    double heading;
+    double angle;
+    double speed;
+    unsigned char mirror;
+    double x, y;
+    double vx, vy;
+    double left, top, right, bottom;
+    double w, h;
+};
+
+// Wind gusts, lava blobs and rolling rocks of the stage sections.
+struct HazardObject {
+    double x, y;
+    double vx, vy;
+    double left, top, right, bottom;
+    double w, h;
+    ProbeCircle probe;  // the rock's terrain probe
+    double angle;
+    int state;  // 0 free, 1 harms the heroine, 2 struck by her sword: harms enemies only
+    int age;
+    int lifetime;  // gusts only
+};
+
+struct BossesState {
+    Boss boss;
+    BossAction action;
+    BossObject boss_objects[128];
+    int special_active;
+    int special_kind;
+    int special_counter;
+    int special_duration;
+    SpecialObject special_objects[248];
+    HazardObject hazard_objects[128];
+    int lava_vent;  // the vent of the current lava cycle: kept across sections and stages
+};
