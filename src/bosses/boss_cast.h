@@ -1,0 +1,33 @@
+// What the five bosses share with the framework: its services to their actions, and each boss's
+// own routines that fill the framework's tables.
+#pragma once
+
+#include "bosses/bosses.h"
+
+// ---------------------------------------------------------------- framework services
+int BossObjectAlloc();  // first BossObject with alive 0, -1 when all 128 are in use
+int SpecialAlloc();     // first SpecialObject with state 0, -1 when all 248 are in use
+void SpecialStart(int kind, int duration);  // ignored while a special runs
+int HeroineRightOfBoss();                   // 1 when the heroine is strictly right of the boss
+void BossStepTowardHeroine(double speed);   // faces her and sets vx = +-speed
+// The shared action steps.
+void BossJump(double v);   // hopping 1, vy = -v, the jump pose, sound 28
+void BossFaceHeroine();    // facing = HeroineRightOfBoss()
+void BossCharge();         // the charge pose, the charge emitter, sound 18
+
+// ---------------------------------------------------------------- set-ups (framework)
+void BossSetup1();
+void BossSetup2();  // stages 2 and 3
+void BossSetup4();
+void BossSetup5();
+
+// ---------------------------------------------------------------- each boss's chooser and specials
+void Boss1Choose();
+void Boss1SpiritSpecial();
+void Boss2Choose();
+void Boss2HoverKnives();
+void Boss2ThrownKnives();
+void Boss3Choose();
+void Boss4Choose();
+void Boss5Choose();
+void Boss5AimedShot();
