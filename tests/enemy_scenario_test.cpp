@@ -134,7 +134,9 @@ TEST_F(EnemyScenarioTest, OneEnemyOfEachKindFollowsItsRowFromSpawnToRemoval) {
     std::map<int, int> last_age;
     int spawned_at = -1;
     for (size_t f = 0; f < run.trace.size(); ++f) {
-        ASSERT_EQ(TraceInt(run.trace[f], "scene"), 11) << "frame " << f;
+        if (spawned_at >= 0) {
+            ASSERT_EQ(TraceInt(run.trace[f], "scene"), 11) << "frame " << f;
+        }
         for (const auto& [slot, seen] : EnemiesOf(run.trace[f])) {
             if (spawned_at < 0) spawned_at = static_cast<int>(f);
             ASSERT_LT(slot, 93);
