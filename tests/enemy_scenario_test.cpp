@@ -204,11 +204,16 @@ TEST_F(EnemyScenarioTest, ADozenEnemiesAreDrawnOnTheGroundOrFlyingFacingTheirWay
         "20,60,2,450,468,10,64,64\n"
         "20,36,3,200,430,10,140,100\n"
         "20,37,3,650,430,10,140,100\n"
-        "20,29,1,400,80,10,64,64\n");
+        "20,29,1,20,250,10,64,64\n");
     const std::string shot = dir_ + "/shot.png";
     const GameRun run = RunGameWithData(dir_, {"--start", "1:1", "--frames", "45", "--shot", "40:" + shot});
     ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
     EXPECT_EQ(TraceInt(run.trace.back(), "enemies", "counts"), 12);
+    // All but the last are right of the heroine (x 100) and face her, unmirrored; the last flies
+    // right behind her back, mirrored.
+    const std::map<int, Seen> seen = EnemiesOf(run.trace[40]);
+    ASSERT_EQ(seen.size(), 12u);
+    for (const auto& [slot, e] : seen) EXPECT_EQ(e.facing, slot == 11 ? 1 : 0) << slot;
     ASSERT_TRUE(std::filesystem::exists(shot));
     EXPECT_GT(std::filesystem::file_size(shot), 1000u);
     if (const char* keep = std::getenv("ENEMY_SHOT_KEEP")) std::filesystem::copy_file(shot, keep);
