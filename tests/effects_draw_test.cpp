@@ -28,17 +28,11 @@ class EffectsDrawTest : public KitGfxTest {
         for (int i = 0; i < 4; ++i) boss_effect_frames[i] = saved_boss[i];
         KitGfxTest::TearDown();
     }
-    // An unblended plain picture in a chosen slot.
-    Effect& Put(int slot, int kind, int picture, double x, double y) {
-        Effect& e = effects[slot];
-        e = Effect{};
-        e.active = 1;
-        e.kind = kind;
-        e.picture = picture;
-        e.x = x;
-        e.y = y;
-        e.scale = 1;
-        return e;
+    // An unblended plain picture in the next slot.
+    Effect& Put(int kind, int picture, double x, double y) {
+        Effect* e = EffectSpawn(kind, picture, x, y, 0);
+        e->blend = 0;
+        return *e;
     }
     void DrawAll(uint32_t background = 0) {
         FillScreen(background);
@@ -51,16 +45,16 @@ class EffectsDrawTest : public KitGfxTest {
 
 TEST_F(EffectsDrawTest, HeroineSlashesDrawOverEnemyEffectsAndUnderTheBosses) {
     // Each pair is placed so that slot order alone would give the other answer.
-    Put(0, EFFECT_SLASH, green, 100, 100);
-    Put(1, EFFECT_HIT_SPARK, red, 100, 100);
-    Put(2, EFFECT_BOSS_SLASH, blue, 200, 100);
-    Put(3, EFFECT_SLASH, green, 200, 100);
-    Put(4, EFFECT_PILLAR, white, 300, 100);
-    Put(5, EFFECT_SLASH, green, 300, 100);
-    Put(6, EFFECT_SLASH, green, 400, 100);
-    Put(7, EFFECT_BOSS_HIT_SPARK, red, 400, 100);
-    Put(8, EFFECT_SLASH, green, 500, 100);
-    Put(9, EFFECT_BURST, red, 500, 100);
+    Put(EFFECT_SLASH, green, 100, 100);
+    Put(EFFECT_HIT_SPARK, red, 100, 100);
+    Put(EFFECT_BOSS_SLASH, blue, 200, 100);
+    Put(EFFECT_SLASH, green, 200, 100);
+    Put(EFFECT_PILLAR, white, 300, 100);
+    Put(EFFECT_SLASH, green, 300, 100);
+    Put(EFFECT_SLASH, green, 400, 100);
+    Put(EFFECT_BOSS_HIT_SPARK, red, 400, 100);
+    Put(EFFECT_SLASH, green, 500, 100);
+    Put(EFFECT_BURST, red, 500, 100);
     effects[10] = effects[9];
     effects[10].active = 0;  // a free slot is not drawn
     effects[10].picture = blue;
@@ -75,10 +69,10 @@ TEST_F(EffectsDrawTest, HeroineSlashesDrawOverEnemyEffectsAndUnderTheBosses) {
 }
 
 TEST_F(EffectsDrawTest, AdditiveAndAlphaBlendsThenPlainAgain) {
-    Effect& add = Put(0, EFFECT_BURST, red, 100, 100);
+    Effect& add = Put(EFFECT_BURST, red, 100, 100);
     add.blend = EFFECT_BLEND_ADD;
     add.blend_level = 128;
-    Effect& alpha = Put(1, EFFECT_BURST, blue, 200, 100);
+    Effect& alpha = Put(EFFECT_BURST, blue, 200, 100);
     alpha.blend = EFFECT_BLEND_ALPHA;
     alpha.blend_level = 128;
     DrawAll(0x646464);
@@ -92,11 +86,11 @@ TEST_F(EffectsDrawTest, AdditiveAndAlphaBlendsThenPlainAgain) {
 TEST_F(EffectsDrawTest, RectanglesFollowTheShake) {
     shake_x = 3;
     shake_y = -2;
-    Effect& panel = Put(0, EFFECT_STAGE_TITLE, red, 400, 300);
+    Effect& panel = Put(EFFECT_STAGE_TITLE, red, 400, 300);
     panel.draw_type = DRAW_RECT;
     panel.width = 40;
     panel.height = 20;
-    Effect& box = Put(1, EFFECT_PILLAR, green, 0, 0);
+    Effect& box = Put(EFFECT_PILLAR, green, 0, 0);
     box.draw_type = DRAW_BOX;
     box.rect_left = 100;
     box.rect_top = 400;
@@ -113,7 +107,7 @@ TEST_F(EffectsDrawTest, RectanglesFollowTheShake) {
 
 TEST_F(EffectsDrawTest, SlashShowsTheFrameOfItsAge) {
     slash_frames[2] = {red, green, blue, white, -1, -1};
-    Effect& slash = Put(0, EFFECT_SLASH, 2, 300, 300);
+    Effect& slash = Put(EFFECT_SLASH, 2, 300, 300);
     slash.draw_type = DRAW_SLASH;
     slash.lifetime = 17;
     const struct {
@@ -144,7 +138,7 @@ TEST_F(EffectsDrawTest, BossSlashUsesTheBossSpriteOffset) {
     boss_effect_frames[3] = green;
     boss.draw_dx = 50;
     boss.draw_dy = -30;
-    Effect& slash = Put(0, EFFECT_BOSS_SLASH, 0, 300, 300);
+    Effect& slash = Put(EFFECT_BOSS_SLASH, 0, 300, 300);
     slash.draw_type = DRAW_BOSS_SLASH;
     DrawAll();
     EXPECT_TRUE(ColourNear(KitReadPixel(350, 270), kGreen));
