@@ -39,12 +39,14 @@ void FillPool() {
     }
 }
 
-// Started groups spread over the table, each re-firing its fan every 20 frames.
-void Refire(long long frame) {
+// Started groups spread over the table, each firing its fan again as soon as the last one
+// may have grown old (150 frames), the starts staggered: about a thousand shots in the air,
+// as many as 100 fans can make. With `period` 20 the fans overlap: a harsher load than play.
+void Refire(long long frame, int period) {
     for (int n = 0; n < kFiringGroups; ++n) {
         const int g = n * 5;
         if (shot_groups[g].state == 0) ShotGroupStart(g, 1);
-        if ((frame + n) % 20 == 0) shot_groups[g].counter = 0;
+        if ((frame + n * 3) % period == 0) shot_groups[g].counter = 0;
     }
 }
 
@@ -61,6 +63,15 @@ void SetUpFight() {
         items[i].y = 200;
         items[i].speed = 1.5;
     }
+    // A few lava blobs knocked away, flying high above the enemies.
+    for (int i = 0; i < 4; ++i) {
+        HazardObject& h = hazard_objects[i * 9];
+        h.state = 2;
+        h.left = 100 + i * 150;
+        h.right = h.left + 32;
+        h.top = -400;
+        h.bottom = -368;
+    }
     attack_box.active = 1;
     attack_box.kind = ATTACK_SPINNING_SLASH;
     attack_box.damage = 20;
@@ -72,9 +83,14 @@ void SetUpFight() {
 
 void BM_SectionFrameEnemySide(benchmark::State& state) {
     SetUpFight();
+    const int period = static_cast<int>(state.range(0));
     long long frame = 0;
+    for (; frame < 300; ++frame) {
+        Refire(frame, period);
+        ShotGroupsUpdate();
+    }
     for (auto _ : state) {
-        Refire(frame);
+        Refire(frame, period);
         for (int& request : sound_requests) request = 0;
         attack_box.frame = static_cast<int>(frame % 36) + 1;
         EnemyHitResolution();
@@ -93,13 +109,13 @@ void BM_SectionFrameEnemySide(benchmark::State& state) {
     ForEachLiveShot([&](int, int, const EnemyShot&) { ++live; });
     state.counters["live_shots"] = live;
 }
-BENCHMARK(BM_SectionFrameEnemySide)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SectionFrameEnemySide)->Arg(150)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 // The heroine's contact scan over every shot, looking only into started groups...
 void BM_ShotContactScanSkipping(benchmark::State& state) {
     SetUpFight();
     for (long long f = 0; f < 200; ++f) {
-        Refire(f);
+        Refire(f, 150);
         ShotGroupsUpdate();
     }
     for (auto _ : state) {
@@ -116,7 +132,7 @@ BENCHMARK(BM_ShotContactScanSkipping)->Unit(benchmark::kMicrosecond);
 void BM_ShotContactScanFull(benchmark::State& state) {
     SetUpFight();
     for (long long f = 0; f < 200; ++f) {
-        Refire(f);
+        Refire(f, 150);
         ShotGroupsUpdate();
     }
     for (auto _ : state) {

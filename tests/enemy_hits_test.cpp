@@ -129,6 +129,15 @@ TEST_F(EnemyHitTest, StruckHazardKillsATenHitPointEnemyAndIsUsedUp) {
     EXPECT_EQ(h.state, 0);
     EXPECT_EQ(harmless.state, 1);
     EXPECT_EQ(sound_requests[14], 1);
+
+    // Used up, it spares an enemy further on that it overlaps just as well.
+    PlaceEnemy(8, 400, 300, 10);
+    h.state = 2;
+    PlaceEnemy(3, 400, 300, 10);
+    EnemyHitResolution();
+    EXPECT_EQ(enemies[3].hp, -10);
+    EXPECT_EQ(enemies[8].hp, 10);
+    EXPECT_EQ(enemies[8].state, ENEMY_NORMAL);
 }
 
 // Several struck hazards hit one enemy 20 each, and the sword still lands in the same frame.

@@ -22,10 +22,26 @@ void Hurt(int slot, int damage) {
     RequestCombatSound(SOUND_ENEMY_HIT);
 }
 
+// The struck hazards of this frame, in index order. Hits only ever use them up, never strike
+// new ones, so each enemy need look only at these (re-reading their state) instead of all 128.
+struct StruckHazards {
+    int index[128];
+    int count;
+};
+
+StruckHazards FindStruckHazards() {
+    StruckHazards struck{};
+    for (int i = 0; i < 128; ++i) {
+        if (hazard_objects[i].state == kHazardStruck) struck.index[struck.count++] = i;
+    }
+    return struck;
+}
+
 // Every struck hazard overlapping the enemy hits it and is used up.
-void HazardsHit(int slot) {
+void HazardsHit(int slot, const StruckHazards& struck) {
     Enemy& e = enemies[slot];
-    for (HazardObject& h : hazard_objects) {
+    for (int n = 0; n < struck.count; ++n) {
+        HazardObject& h = hazard_objects[struck.index[n]];
         if (h.state != kHazardStruck) continue;
         if (!BoxesOverlap(h.left, h.top, h.right, h.bottom, e.box_left, e.box_top, e.box_right,
                           e.box_bottom)) {
@@ -73,9 +89,10 @@ void SwordHit(int slot) {
 
 // Only enemies in their normal state can be struck; a hurt one waits until it recovers.
 void EnemyHitResolution() {
+    const StruckHazards struck = FindStruckHazards();
     for (int slot = 0; slot < 1000; ++slot) {
         if (enemies[slot].state != ENEMY_NORMAL) continue;
-        HazardsHit(slot);
+        HazardsHit(slot, struck);
         SwordHit(slot);  // even when a hazard has just hit it
     }
 }
