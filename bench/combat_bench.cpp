@@ -14,11 +14,25 @@ namespace {
 
 constexpr int kFiringGroups = 100;
 
+// The kinds whose scripts start a shot group: left out of the pool, so that exactly the 100
+// groups below fire.
+constexpr int kShooterKinds[] = {42, 43, 44, 45, 50, 55, 56, 57, 58, 59, 64, 65,
+                                 68, 69, 71, 73, 74, 75, 80, 81, 83, 84, 88};
+
+bool Shoots(int kind) {
+    for (int k : kShooterKinds) {
+        if (k == kind) return true;
+    }
+    return false;
+}
+
 void PlaceEnemy(int slot) {
     Enemy& e = enemies[slot];
     e = Enemy{};
     e.state = ENEMY_NORMAL;
-    e.kind = RandInt(92);
+    do {
+        e.kind = RandInt(92);
+    } while (Shoots(e.kind));
     e.sprite_group = RandInt(2);
     e.x = e.home_x = 40 + RandInt(720);
     e.y = e.home_y = 40 + RandInt(400);
@@ -93,6 +107,7 @@ void BM_SectionFrameEnemySide(benchmark::State& state) {
         Refire(frame, period);
         for (int& request : sound_requests) request = 0;
         attack_box.frame = static_cast<int>(frame % 36) + 1;
+        scene_timer = static_cast<int>(frame % 5999) + 1;  // no spawn entry is due: the table is empty
         EnemyHitResolution();
         EnemySpawnDue();
         EnemyUpdateAll();
