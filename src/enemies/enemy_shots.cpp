@@ -7,8 +7,6 @@
 #include "platform/kit.h"
 #include "player/player.h"
 
-int shot_picture = -1;
-
 namespace {
 
 constexpr int kGroupCount = 512;  // enemy slots 512 and up have no group and never fire
