@@ -5,6 +5,7 @@
 #include "combat_support.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
+#include "stage/stage.h"
 
 namespace {
 
@@ -152,6 +153,35 @@ TEST_F(EnemyDeathTest, RemovalDropsAnItemWhereTheEnemyWas) {
     }
     EXPECT_EQ(items[0].alive, 1);
     EXPECT_EQ(items[1].alive, 0);
+}
+
+// A schedule row with 0 hit points: dying from the end of its first frame, knocked away as by a
+// combo strike, removed in its 30th dying frame and counted like any other.
+TEST_F(EnemyDeathTest, EnemySpawnedWithoutHitPointsDiesAndCounts) {
+    spawn_table[0] = SpawnEntry{300, 200, 64, 64, 0, 127, 0, 5};
+    player.x = 100;
+    scene_timer = 5;
+    for (int f = 0; f <= 30; ++f) {
+        ClearSounds();
+        EnemyHitResolution();
+        EnemySpawnDue();
+        EnemyUpdateAll();
+        EnemyMoveBoxes();
+        EnemyMarkDying();
+        scene_timer += 1;
+        if (f < 30) {
+            ASSERT_EQ(enemies[0].state, ENEMY_DYING) << f;
+            EXPECT_EQ(enemies[0].state_timer, f + 1) << f;
+            EXPECT_EQ(player.section_score, 0) << f;
+        }
+        if (f == 1) {
+            EXPECT_EQ(enemies[0].vx, 20);  // knocked away from the heroine on her left
+        }
+    }
+    EXPECT_EQ(enemies[0].state, ENEMY_FREE);
+    EXPECT_EQ(player.section_score, 1);
+    EXPECT_EQ(sound_requests[16], 1);
+    EXPECT_EQ(section_spawn_count, 1);
 }
 
 TEST_F(ItemTest, DropTakesTheFirstFreeItemWhenTheDrawIsThree) {
