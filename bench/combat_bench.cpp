@@ -126,13 +126,18 @@ void BM_SectionFrameEnemySide(benchmark::State& state) {
 }
 BENCHMARK(BM_SectionFrameEnemySide)->Arg(150)->Arg(20)->Unit(benchmark::kMicrosecond);
 
-// The heroine's contact scan over every shot, looking only into started groups...
-void BM_ShotContactScanSkipping(benchmark::State& state) {
+// The fight after 200 frames of fans: some 100 groups started, their shots in the air.
+void SetUpFlyingShots() {
     SetUpFight();
     for (long long f = 0; f < 200; ++f) {
         Refire(f, 150);
         ShotGroupsUpdate();
     }
+}
+
+// The heroine's contact scan over every shot, looking only into started groups...
+void BM_ShotContactScanSkipping(benchmark::State& state) {
+    SetUpFlyingShots();
     for (auto _ : state) {
         int inside = 0;
         ForEachLiveShot([&](int, int, const EnemyShot& s) {
@@ -145,11 +150,7 @@ BENCHMARK(BM_ShotContactScanSkipping)->Unit(benchmark::kMicrosecond);
 
 // ... and the same over all 512 x 248 shots, for comparison.
 void BM_ShotContactScanFull(benchmark::State& state) {
-    SetUpFight();
-    for (long long f = 0; f < 200; ++f) {
-        Refire(f, 150);
-        ShotGroupsUpdate();
-    }
+    SetUpFlyingShots();
     for (auto _ : state) {
         int inside = 0;
         for (const EnemyShotGroup& group : shot_groups) {
