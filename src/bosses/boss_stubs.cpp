@@ -9,12 +9,19 @@ void Nothing() {}
 
 const BossRoutine boss_setups[5] = {Nothing, Nothing, Nothing, Nothing, Nothing};
 const BossRoutine boss_choosers[5] = {Boss1Choose, Boss2Choose, Boss3Choose, Boss4Choose, Boss5Choose};
-const BossRoutine special_routines[4] = {Boss1SpiritSpecial, Boss2HoverKnives, Boss2ThrownKnives, Boss5AimedShot};
+const BossRoutine special_routines[4] = {Boss1SpiritSpecial, Boss2HoverKnives, Boss2ThrownKnives,
+                                         Boss5AimedShot};
 
-int BossObjectAlloc() { return -1; }
-int SpecialAlloc() { return -1; }
+int BossObjectAlloc() {
+    return -1;
+}
+int SpecialAlloc() {
+    return -1;
+}
 void SpecialStart(int, int) {}
-int HeroineRightOfBoss() { return 0; }
+int HeroineRightOfBoss() {
+    return 0;
+}
 void BossStepTowardHeroine(double) {}
 void BossJump(double) {}
 void BossFaceHeroine() {}
