@@ -352,7 +352,7 @@ TEST_F(DamageTest, ItemsHealUpToTheMaximumInEveryLivingState) {
         EXPECT_EQ(sound_requests[37], 1);
         EXPECT_EQ(player.state, c.state);
     }
-    // Two items at once heal twice; a dead heroine takes none.
+    // Two items at once heal twice; a dead heroine takes none (her update skips the test).
     player.state = PLAYER_NORMAL;
     player.hp = 50;
     AddItem(0);
@@ -361,7 +361,7 @@ TEST_F(DamageTest, ItemsHealUpToTheMaximumInEveryLivingState) {
     EXPECT_EQ(player.hp, 70);
     player.state = PLAYER_DEAD;
     Item& left = AddItem(1);
-    PlayerTakeHits();
+    PlayerUpdate();
     EXPECT_EQ(left.alive, 1);
     EXPECT_EQ(player.hp, 70);
 }

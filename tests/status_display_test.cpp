@@ -72,10 +72,8 @@ TEST_F(StatusDisplayTest, BarSlices) {
         player.hp = c.hp;
         Draw();
         EXPECT_FALSE(BarAt(74));
-        if (c.last_covered >= 0) {
-            EXPECT_TRUE(BarAt(75));
-            EXPECT_TRUE(BarAt(c.last_covered));
-        }
+        // The slices tile the bar without gaps.
+        for (int x = 75; x <= c.last_covered; ++x) ASSERT_TRUE(BarAt(x)) << x;
         EXPECT_FALSE(BarAt(c.first_clear));
         EXPECT_FALSE(BarAt(75 + 40 + 181));
         // The bar runs from y 567 to 580.

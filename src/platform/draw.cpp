@@ -108,7 +108,13 @@ void GfxDrawQuad(float x1, float y1, float x2, float y2, float x3, float y3, flo
     // An upright rectangle (a bar, a stretched picture, perhaps flipped) is one plain copy: faster,
     // filtered like every other copy, and flipped correctly by every renderer.
     if (x1 == x4 && x2 == x3 && y1 == y2 && y3 == y4) {
-        const SDL_FRect dst{std::min(x1, x2), std::min(y1, y4), std::abs(x2 - x1), std::abs(y4 - y1)};
+        // Edges snap to the nearest pixel boundary, so that pictures laid side by side at
+        // fractional places (the slices of a bar) tile without gaps or overlaps: a pixel is
+        // covered when its centre lies inside, as a rasteriser does.
+        const float left = std::round(std::min(x1, x2));
+        const float top = std::round(std::min(y1, y4));
+        const SDL_FRect dst{left, top, std::round(std::max(x1, x2)) - left,
+                            std::round(std::max(y1, y4)) - top};
         const int flip = (x2 < x1 ? SDL_FLIP_HORIZONTAL : 0) | (y4 < y1 ? SDL_FLIP_VERTICAL : 0);
         SDL_RenderCopyExF(kit_display.renderer, view.texture, &view.source, &dst, 0.0, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
