@@ -6,6 +6,7 @@
 
 #include "audio/audio.h"
 #include "heroine_support.h"
+#include "main/scenes.h"
 #include "player/player.h"
 
 namespace {
@@ -381,6 +382,15 @@ TEST_F(HazardsTest, FullPoolMakesNothing) {
     before = WorldHash();
     LavaSpawn();
     EXPECT_EQ(WorldHash(), before);
+}
+
+// A game lost among lava or rocks leaves nothing of them to the next game.
+TEST_F(HazardsTest, ANewGameStartsWithoutHazards) {
+    RunStage(4, 1000, 3000);
+    ASSERT_GT(Live(), 0);
+    scene = SCENE_RESET_GAME;
+    RunScene();
+    EXPECT_EQ(Live(), 0);
 }
 
 }  // namespace
