@@ -105,9 +105,12 @@ TEST(HazardsScenarioTest, LavaHurtsHerInStageFour) {
     EXPECT_EQ(TraceInt(t.back(), "hp_max", "player"), 120);
 }
 
-// One rock each 1000 frames, none removed until the section ends, the pool emptied then.
+// One rock each 1000 frames, none removed until the section ends, the pool emptied then. She
+// taps the sword every four frames to live through the section.
 TEST(HazardsScenarioTest, RocksRollInStageFiveUntilTheSectionEnds) {
-    const GameRun run = RunGame({"--start", "5:1", "--frames", "6004", "--no-draw"});
+    std::string script;
+    for (int f = 0; f < 6004; f += 4) script += std::to_string(f) + " z\n" + std::to_string(f + 2) + " -\n";
+    const GameRun run = RunGame({"--start", "5:1", "--frames", "6004", "--no-draw"}, script);
     ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
     const auto& t = run.trace;
     const Section section(t);
@@ -125,6 +128,27 @@ TEST(HazardsScenarioTest, RocksRollInStageFiveUntilTheSectionEnds) {
     // The last section frame clears the pool as the timer reaches 6000.
     EXPECT_EQ(TraceInt(t[kFrameOf(5999)], "scene"), 12);
     EXPECT_EQ(Hazards(t[kFrameOf(5999)]), 0);
+}
+
+// Standing still she dies among the enemies; the section restarts with the rocks of the failed
+// attempt still rolling, and the next one comes 1000 frames into the new attempt.
+TEST(HazardsScenarioTest, ARestartedSectionKeepsItsRocks) {
+    const GameRun run = RunGame({"--start", "5:1", "--frames", "5000", "--no-draw"});
+    ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
+    const auto& t = run.trace;
+    int restart = -1;
+    for (int f = 10; f < static_cast<int>(t.size()) && restart < 0; ++f) {
+        if (TraceInt(t[f], "scene") == 10) restart = f;
+    }
+    ASSERT_GT(restart, 0);
+    const long long rocks = Hazards(t[restart - 1]);
+    ASSERT_GT(rocks, 0);
+    EXPECT_EQ(Hazards(t[restart]), rocks);
+    EXPECT_EQ(TraceInt(t[restart + 1], "scene_timer"), 1);
+    EXPECT_EQ(Hazards(t[restart + 1]), rocks);
+    // Section time t is frame restart + 1 + t.
+    EXPECT_EQ(Hazards(t[restart + 1000]), rocks);
+    EXPECT_EQ(Hazards(t[restart + 1001]), rocks + 1);
 }
 
 }  // namespace
