@@ -57,12 +57,7 @@ void LavaMove() {
     for (HazardObject& blob : hazard_objects) {
         if (blob.state <= 0) continue;
         blob.vy += 0.5;
-        blob.x += blob.vx;
-        blob.y += blob.vy;
-        blob.left += blob.vx;
-        blob.right += blob.vx;
-        blob.top += blob.vy;
-        blob.bottom += blob.vy;
+        HazardMove(blob);
         blob.angle = HazardTurn(blob.age, blob.vx);
         blob.age += 1;
         if (OutOfBounds(blob)) blob.state = HAZARD_FREE;

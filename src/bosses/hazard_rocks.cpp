@@ -58,14 +58,9 @@ void RockRoll() {
             rock.vy += 0.5;
             if (rock.vy > kMaxFall) rock.vy = kMaxFall;
         }
-        rock.x += rock.vx;
-        rock.y += rock.vy;
+        HazardMove(rock);
         rock.probe.x += rock.vx;
         rock.probe.y += rock.vy;
-        rock.left += rock.vx;
-        rock.right += rock.vx;
-        rock.top += rock.vy;
-        rock.bottom += rock.vy;
         rock.angle = HazardTurn(rock.age, rock.vx);
         rock.age += 1;
     }

@@ -47,6 +47,15 @@ int HazardAlloc() {
     return -1;
 }
 
+void HazardMove(HazardObject& h) {
+    h.x += h.vx;
+    h.y += h.vy;
+    h.left += h.vx;
+    h.right += h.vx;
+    h.top += h.vy;
+    h.bottom += h.vy;
+}
+
 double HazardTurn(int age, double vx) {
     const double turn = (age % 120) * kHazardTurnStep;
     return vx > 0 ? turn : -turn;

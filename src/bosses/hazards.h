@@ -31,5 +31,8 @@ void LavaStrike();
 void RockSpawn();
 void RockRoll();
 
+// Moves a blob or a rock by its speed, its hit box with it.
+void HazardMove(HazardObject& h);
+
 // The drawing rotation of a lava blob or a rock of this age rolling at vx.
 double HazardTurn(int age, double vx);
