@@ -262,8 +262,16 @@ TEST(HarnessRunTest, TitleEndItemRightAfterStartUpEndsAfter61Frames) {
     EXPECT_EQ(Field(run, 68, "ran_scene"), SCENE_EXIT);
 }
 
+// Standing still she would not live through a section: she taps the sword every four frames,
+// which keeps her alive through the first section of stage 5.
+std::string SwordTapping(int frames) {
+    std::string script;
+    for (int f = 0; f < frames; f += 4) script += std::to_string(f) + " z\n" + std::to_string(f + 2) + " -\n";
+    return script;
+}
+
 TEST(HarnessRunTest, StartRunsASectionOf5999Frames) {
-    const GameRun run = RunGame({"--start", "1:1", "--frames", "6010", "--no-draw"});
+    const GameRun run = RunGame({"--start", "5:1", "--frames", "6010", "--no-draw"}, SwordTapping(6010));
     ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
     ASSERT_EQ(run.trace.size(), 6010u);
     const int ran[] = {SCENE_BOOT, SCENE_RESET_GAME, SCENE_STAGE_LOAD, SCENE_SECTION_START, SCENE_SECTION};
@@ -276,7 +284,7 @@ TEST(HarnessRunTest, StartRunsASectionOf5999Frames) {
     EXPECT_EQ(Field(run, 6002, "scene"), SCENE_SECTION_CLEAR);
     EXPECT_EQ(Field(run, 6002, "scene_timer"), 0);
     EXPECT_EQ(Field(run, 6003, "ran_scene"), SCENE_SECTION_CLEAR);
-    EXPECT_EQ(Field(run, 6003, "stage_no"), 0);
+    EXPECT_EQ(Field(run, 6003, "stage_no"), 4);
     EXPECT_EQ(Field(run, 6003, "section_no"), 0);
 }
 

@@ -5,17 +5,18 @@
 #include <array>
 
 #include "audio/audio.h"
+#include "bosses/bosses.h"
 #include "effects/effects.h"
 #include "enemies/enemies.h"
 #include "input/input.h"
 #include "main/game_main.h"
 #include "main/play_frames.h"
 #include "main/table_resets.h"
-#include "world/world.h"
 #include "platform/kit.h"
 #include "player/player.h"
 #include "screens/screens.h"
 #include "stage/stage.h"
+#include "world/world.h"
 
 namespace {
 
@@ -47,6 +48,9 @@ void SceneBoot() {
 void SceneResetGame() {
     SetDefaultButtons();
     PlayerNewGame();  // also score_total = 0
+    // Hazards are otherwise cleared only when a section ends: a game lost in stage 4 or 5 would
+    // leave its lava and rocks hanging in the next game's first section.
+    HazardsClear();
     stage_no = 0;
     section_no = 0;
     music_state = MUSIC_IDLE;

@@ -39,10 +39,19 @@ void AttackMoveBox();
 void StartAttack(int kind);
 
 // Damage, healing and lives.
+enum : int {
+    HURT_FLINCH = 0,  // one update of hurt, then recovering
+    HURT_SPIN = 1,    // knocked back spinning
+    HURT_SLOW = 2,    // slowed, no recovering time
+    HURT_KIND_COUNT = 3,
+};
 void PlayerTakeHits();
 void PlayerDeathStep();
+void HurtFlinch();
+void HurtSpin();
+void HurtSlow();
 using HurtReaction = void (*)();
-extern const HurtReaction hurt_reactions[3];
+extern const HurtReaction hurt_reactions[HURT_KIND_COUNT];
 
 // The defeated-count digits 0..9, loaded with her sprites; the section tally draws them too.
 extern int hit_digit_images[10];

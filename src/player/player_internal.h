@@ -10,7 +10,10 @@ enum : int {
     SOUND_DASH = 4,
     SOUND_SLASH = 5,
     SOUND_SLASH_HEAVY = 6,
+    SOUND_DEATH = 6,  // her death cry shares the heavy slash's slot
     SOUND_SLASH_FINISH = 7,
+    SOUND_HURT = 10,
+    SOUND_HEAL = 37,
 };
 
 // A fresh press: the button went down in this very frame.

@@ -1,0 +1,102 @@
+// What hurts and heals the heroine: her body box against every source, once per update.
+#include "bosses/bosses.h"
+#include "effects/effects.h"
+#include "enemies/enemies.h"
+#include "player/player.h"
+#include "player/player_internal.h"
+
+namespace {
+
+// Strict on all four sides: touching edges do not overlap.
+bool Touches(double left, double top, double right, double bottom) {
+    return right > player.box_left && bottom > player.box_top && left < player.box_right &&
+           top < player.box_bottom;
+}
+
+// Every contact applies its change; the kind of the last one in test order stays.
+void Hurt(int hp_change, int kind) {
+    player.state = PLAYER_HURT;
+    player.state_timer = 0;
+    player.hp += hp_change;
+    player.hurt_kind = kind;
+    RequestSound(SOUND_HURT);
+}
+
+void HazardContacts() {
+    for (const HazardObject& h : hazard_objects) {
+        if (h.state == 1 && Touches(h.left, h.top, h.right, h.bottom)) Hurt(-5, HURT_FLINCH);
+    }
+}
+
+void EnemyContacts() {
+    for (const Enemy& e : enemies) {
+        if (e.state == ENEMY_NORMAL && Touches(e.box_left, e.box_top, e.box_right, e.box_bottom)) {
+            Hurt(-10, HURT_FLINCH);
+        }
+    }
+}
+
+// A group that has not started has never fired, so its shots are all free: skipping it
+// gives the same result as looking at every shot.
+void ShotContacts() {
+    for (const EnemyShotGroup& group : shot_groups) {
+        if (group.state == 0) continue;
+        for (const EnemyShot& s : group.shots) {
+            if (s.alive > 0 && Touches(s.box_left, s.box_top, s.box_right, s.box_bottom))
+                Hurt(-2, HURT_FLINCH);
+        }
+    }
+}
+
+void SpecialObjectContacts() {
+    for (const SpecialObject& o : special_objects) {
+        if (o.state > 0 && Touches(o.left, o.top, o.right, o.bottom)) Hurt(-10, HURT_SPIN);
+    }
+}
+
+// Style 1 objects only chip at her once they are older than 120 frames.
+void BossObjectContacts() {
+    for (const BossObject& o : boss_objects) {
+        if (o.alive <= 0 || !Touches(o.left, o.top, o.right, o.bottom)) continue;
+        if (o.style == 1) {
+            if (o.age > 120) Hurt(-1, HURT_SLOW);
+        } else {
+            Hurt(-20, HURT_SPIN);
+        }
+    }
+}
+
+void ItemPickups() {
+    for (Item& item : items) {
+        if (item.alive <= 0 || !Touches(item.box_left, item.box_top, item.box_right, item.box_bottom))
+            continue;
+        player.hp += 10;
+        if (player.hp > player.hp_max) player.hp = player.hp_max;
+        item.alive = 0;  // taken even at full hp
+        RequestSound(SOUND_HEAL);
+        StartHealEmitter();
+    }
+}
+
+}  // namespace
+
+void PlayerTakeHits() {
+    if (player.state == PLAYER_NORMAL) {
+        // A sword attack carries her unharmed through hazards, enemies, shots and the boss.
+        if (attack_box.active == 0) {
+            HazardContacts();
+            EnemyContacts();
+            ShotContacts();
+            // A dying boss stops the whole test for this frame, healing included.
+            if (boss.state == BOSS_DYING) return;
+            if (boss.state != BOSS_NONE &&
+                Touches(boss.box_left, boss.box_top, boss.box_right, boss.box_bottom)) {
+                Hurt(-20, HURT_FLINCH);
+            }
+        }
+        SpecialObjectContacts();
+        BossObjectContacts();
+    }
+    // Healing works also while she is hurt or recovering. Whether she dies is decided after movement.
+    if (player.state > 0) ItemPickups();
+}

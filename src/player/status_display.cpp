@@ -1,0 +1,56 @@
+// The status display along the bottom left, and the section's counters at the top.
+#include "platform/kit.h"
+#include "player/player.h"
+#include "stage/stage.h"
+
+namespace {
+
+constexpr float kBarLeft = 75.0f;
+constexpr float kBarTop = 567.0f;
+constexpr float kBarBottom = 580.0f;
+constexpr double kBarWidth = 181.0;  // a full bar, whatever hp_max is
+
+// The digit pictures go from 0 to 9 only: a value they cannot show is shown as the nearest
+// one they can.
+int Clamp(int v, int lo, int hi) {
+    return v < lo ? lo : v > hi ? hi : v;
+}
+
+// One slice per hit point, each stretched to 181 / hp_max pixels.
+void DrawBar() {
+    if (player.hp <= 0) return;
+    const float s = static_cast<float>(kBarWidth / player.hp_max);
+    for (int i = 0; i < player.hp; ++i) {
+        const float left = kBarLeft + s * static_cast<float>(i);
+        const float right = kBarLeft + s * static_cast<float>(i + 1);
+        GfxDrawQuad(left, kBarTop, right, kBarTop, right, kBarBottom, left, kBarBottom, status_images.hp_bar,
+                    1);
+    }
+}
+
+// Hundreds, tens and ones of a value 0..999.
+void DrawThreeDigits(int value, const int (&digits)[10], const int (&xs)[3], int y) {
+    const int v = Clamp(value, 0, 999);
+    const int place[3] = {v / 100, (v % 100) / 10, v % 10};
+    for (int k = 0; k < 3; ++k) GfxDraw(xs[k], y, digits[place[k]], 1);
+}
+
+}  // namespace
+
+// Reads state only; the screen shake does not move it.
+void StatusDraw() {
+    GfxDraw(15, 537, status_images.portrait, 1);
+    GfxDraw(75, 566, status_images.hp_back, 1);
+    DrawBar();
+    GfxDraw(75, 566, status_images.hp_frame, 1);
+    GfxDraw(76, 546, status_images.name, 1);
+    GfxDraw(158, 544, status_images.lives_digits[Clamp(player.lives, 0, 9)], 1);
+    GfxDraw(310, 545, stage_title_image, 1);
+    // The boss fight has no counters.
+    if (section_no < 3) {
+        GfxDraw(330, -5, status_images.counter_box, 1);
+        DrawThreeDigits(player.section_score, hit_digit_images, {345, 400, 455}, 0);
+        DrawThreeDigits(section_spawn_count - player.section_score, status_images.remaining_digits,
+                        {420, 440, 460}, 60);
+    }
+}

@@ -1,4 +1,0 @@
-// The status display comes later.
-#include "player/player.h"
-
-void StatusDraw() {}
