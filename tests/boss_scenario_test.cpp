@@ -1,5 +1,5 @@
-// The first boss fought through the real game: the heroine stands by the left wall and strikes
-// again and again; every action of the boss brings it back to her sooner or later.
+// The first boss fought through the real game, by the game's own bot: it strikes, chains combos,
+// dodges the boss's objects and wins this fight for seed 1 without losing a life.
 #include <string>
 #include <vector>
 
@@ -9,14 +9,6 @@
 #include "world/progress.h"
 
 namespace {
-
-std::string WallStrikesScript(int frames) {
-    std::string script = "0 -\n5 left\n70 right\n72 -\n";  // to the wall, then face right
-    for (int f = 80; f < frames; f += 8) {
-        script += std::to_string(f) + " z\n" + std::to_string(f + 2) + " -\n";
-    }
-    return script;
-}
 
 long long Boss(const std::string& line, const std::string& field) {
     return TraceInt(line, field, "boss");
@@ -34,8 +26,8 @@ bool SoundRequested(const std::string& line, int slot) {
 
 TEST(BossScenarioTest, StrikesDefeatTheFirstBossAndTheSecondStageBegins) {
     const int frames = 7000;
-    const GameRun run = RunGame({"--start", "1:4", "--frames", std::to_string(frames), "--no-draw"},
-                                WallStrikesScript(frames));
+    const GameRun run =
+        RunGame({"--start", "1:4", "--frames", std::to_string(frames), "--no-draw", "--bot", "--seed", "1"});
     ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
     ASSERT_EQ(run.trace.size(), static_cast<size_t>(frames));
     ASSERT_EQ(TraceInt(run.trace[3], "scene"), SCENE_BOSS);
