@@ -1,0 +1,60 @@
+// A reset world with a boss standing at (700, 404) and the heroine at (200, 404), whose actions
+// are stepped one action frame at a time with the action forced.
+#pragma once
+
+#include <cstring>
+
+#include "audio/audio.h"
+#include "bosses/boss_cast.h"
+#include "player/player.h"
+#include "test_support.h"
+
+class BossActionTest : public WorldTest {
+   protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        boss.state = BOSS_FIGHTING;
+        boss.x = 700;
+        boss.y = 404;
+        boss.box_w = 50;
+        boss.box_h = 96;
+        boss.hp = boss.hp_max = 500;
+        player.state = PLAYER_NORMAL;
+        player.x = 200;
+        player.y = 404;
+    }
+    // The action of `type` starts at frame 0 on the next step, without a draw.
+    static void Force(int type, int length) {
+        action_active = 1;
+        action_length = length;
+        action_frame = 0;
+        action_type = type;
+    }
+    // One boss frame in the game's order with the action step in place of the boss's update:
+    // this frame's sounds cleared, the boss objects moved, the action, the running special, the
+    // special objects moved. The boss itself is moved only by the test.
+    static void Step(void (*chooser)()) {
+        std::memset(sound_requests, 0, sizeof sound_requests);
+        BossObjectsMove();
+        chooser();
+        if (special_active > 0) {
+            special_routines[special_kind]();
+            ++special_counter;
+        }
+        SpecialObjectsMove();
+    }
+    // Steps until action frame `f` has been stepped (the frames before it included).
+    static void StepThrough(void (*chooser)(), int f) {
+        while (action_active && action_frame <= f) Step(chooser);
+    }
+    static int LiveBossObjects() {
+        int n = 0;
+        for (const BossObject& o : boss_objects) n += o.alive > 0;
+        return n;
+    }
+    static int LiveSpecialObjects() {
+        int n = 0;
+        for (const SpecialObject& o : special_objects) n += o.state > 0;
+        return n;
+    }
+};
