@@ -83,7 +83,9 @@ TEST_F(Boss2Test, TimeStopFrameByFrame) {
         EXPECT_EQ(boss.vy, e.vy) << e.f;
         EXPECT_EQ(boss.ignore_terrain, e.ignore_terrain) << e.f;
         EXPECT_EQ(boss.facing, 0) << e.f;
-        if (e.sound >= 0) EXPECT_EQ(sound_requests[e.sound], 1) << e.f;
+        if (e.sound >= 0) {
+            EXPECT_EQ(sound_requests[e.sound], 1) << e.f;
+        }
     }
 }
 
@@ -107,7 +109,9 @@ TEST_F(Boss2Test, HoversStartTheHoverSpecialForThirtyFrames) {
     StepTo(469);
     EXPECT_EQ(LiveSpecialObjects(), 32);
     for (const SpecialObject& knife : special_objects)
-        if (knife.state > 0) EXPECT_EQ(knife.speed, 0);
+        if (knife.state > 0) {
+            EXPECT_EQ(knife.speed, 0);
+        }
 }
 
 TEST_F(Boss2Test, TimeStopFreezesTheHeroineWhateverHerStateAndFreesHerAtFrame470) {
@@ -139,13 +143,17 @@ TEST_F(Boss2Test, ReleaseSpeedsUpEveryKnifeWhicheverSpecialMadeIt) {
     special_objects[thrown].lifetime = 2000;
     StepTo(470);
     for (const SpecialObject& knife : special_objects)
-        if (knife.state > 0) EXPECT_EQ(knife.speed, 5.5);
+        if (knife.state > 0) {
+            EXPECT_EQ(knife.speed, 5.5);
+        }
     StepTo(471);
     EXPECT_EQ(special_objects[thrown].speed, 6.0);
     EXPECT_EQ(special_objects[thrown].y, 300 + 5.5 + 6.0);
     // The boss never moved, so each hanging knife flies along pi, straight at the heroine.
     for (const SpecialObject& knife : special_objects)
-        if (knife.state > 0 && &knife != &special_objects[thrown]) EXPECT_EQ(knife.heading, kPi);
+        if (knife.state > 0 && &knife != &special_objects[thrown]) {
+            EXPECT_EQ(knife.heading, kPi);
+        }
 }
 
 TEST_F(Boss2Test, KnivesGainSpeedUntilFrame599AndKeepItAfterwards) {
