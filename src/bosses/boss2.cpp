@@ -5,6 +5,7 @@
 
 #include "bosses/boss_action_rows.h"
 #include "effects/effects.h"
+#include "platform/kit.h"
 #include "player/player.h"
 
 namespace {
@@ -202,7 +203,7 @@ void SpawnKnife(double speed) {
 }  // namespace
 
 void Boss2Choose() {
-    BossRunAction(boss2_actions);
+    BossChooseFromRows(boss2_actions);
 }
 
 // Eight knives that hang still, two frames apart.

@@ -151,5 +151,5 @@ static_assert(std::size(boss3_actions) == 10);
 }  // namespace
 
 void Boss3Choose() {
-    BossRunAction(boss3_actions);
+    BossChooseFromRows(boss3_actions);
 }

@@ -2,4 +2,3 @@
 #include "bosses/boss_cast.h"
 
 void Boss4Choose() {}
-
