@@ -2,3 +2,4 @@
 #include "bosses/boss_cast.h"
 
 void Boss4Choose() {}
+

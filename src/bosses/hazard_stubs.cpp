@@ -9,10 +9,6 @@ void Nothing() {}
 
 const BossRoutine stage_updaters[5] = {Nothing, Nothing, Nothing, Nothing, Nothing};
 
-void HazardsClear() {
-    std::memset(static_cast<void*>(hazard_objects), 0, sizeof hazard_objects);
-}
-int HazardAlloc() {
-    return -1;
-}
+void HazardsClear() { std::memset(static_cast<void*>(hazard_objects), 0, sizeof hazard_objects); }
+int HazardAlloc() { return -1; }
 void HazardsDraw() {}
