@@ -85,28 +85,37 @@ TEST(Boss23RunTest, SwordFighterActsFromTheStartOfItsFight) {
     EXPECT_TRUE(seen.sounds.count(22));  // a dash slash or a star leg
 }
 
+// The bot plays the fight from three seeds: it beats the boss every time, and between them the
+// boss shows the action named (each is drawn with a chance of 2 in 10 at every action).
+void BotFights(const std::string& stage, FightSeen& all) {
+    for (const char* seed : {"1", "2", "3"}) {
+        const GameRun run =
+            RunGame({"--no-draw", "--bot", "--start", stage + ":4", "--frames", "9000", "--seed", seed});
+        EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
+        const FightSeen last = Watch(run);
+        EXPECT_LT(last.lowest_hp, 0) << seed;
+        EXPECT_TRUE(last.boss_states.count(1)) << seed;  // dying
+        EXPECT_GT(last.clear_frame, 0) << seed;
+        EXPECT_TRUE(last.sounds.count(14)) << seed;  // strikes landed
+        all.boss_states.insert(last.boss_states.begin(), last.boss_states.end());
+        all.sounds.insert(last.sounds.begin(), last.sounds.end());
+        all.frozen_then_freed += last.frozen_then_freed;
+    }
+}
+
 TEST(Boss23RunTest, BotBeatsTheKnifeThrowerThroughATimeStop) {
-    const GameRun run = RunGame({"--no-draw", "--bot", "--start", "2:4", "--frames", "9000", "--seed", "1"});
-    ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
-    const FightSeen seen = Watch(run);
-    EXPECT_LT(seen.lowest_hp, 0);
-    EXPECT_TRUE(seen.boss_states.count(1));  // dying
-    EXPECT_GT(seen.clear_frame, 0);
-    EXPECT_TRUE(seen.sounds.count(14));    // strikes landed
-    EXPECT_GE(seen.frozen_then_freed, 1);  // she was frozen and set free again
-    EXPECT_TRUE(seen.sounds.count(20));    // the time stop itself
+    FightSeen all;
+    BotFights("2", all);
+    EXPECT_GE(all.frozen_then_freed, 1);  // she was frozen and set free again
+    EXPECT_TRUE(all.sounds.count(20));    // the time stop itself
 }
 
 TEST(Boss23RunTest, BotBeatsTheSwordFighterPastItsGuard) {
-    const GameRun run = RunGame({"--no-draw", "--bot", "--start", "3:4", "--frames", "9000", "--seed", "1"});
-    ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
-    const FightSeen seen = Watch(run);
-    EXPECT_LT(seen.lowest_hp, 0);
-    EXPECT_GT(seen.clear_frame, 0);
-    EXPECT_TRUE(seen.boss_states.count(5));  // guarding
-    EXPECT_TRUE(seen.boss_states.count(6));  // a strike deflected
-    EXPECT_TRUE(seen.sounds.count(21));
-    EXPECT_TRUE(seen.sounds.count(14));
+    FightSeen all;
+    BotFights("3", all);
+    EXPECT_TRUE(all.boss_states.count(5));  // guarding
+    EXPECT_TRUE(all.boss_states.count(6));  // a strike deflected
+    EXPECT_TRUE(all.sounds.count(21));
 }
 
 }  // namespace

@@ -15,6 +15,19 @@ constexpr double kPi = 3.141592653589793;
 class Boss2Test : public BossActionTest {
    protected:
     static void StepTo(int f) { StepThrough(Boss2Choose, f); }
+    // A knife of our own at (400, y), heading straight down, as any special might have left it.
+    static int PlaceKnife(double y, double speed) {
+        const int i = SpecialAlloc();
+        if (i < 0) return i;
+        special_objects[i] = SpecialObject{};
+        special_objects[i].state = 1;
+        special_objects[i].x = 400;
+        special_objects[i].y = y;
+        special_objects[i].speed = speed;
+        special_objects[i].heading = kPi / 2;
+        special_objects[i].lifetime = 2000;
+        return i;
+    }
 };
 
 // What the boss shows and how it moves after action frame f; the boss is not moved by the test,
@@ -30,20 +43,7 @@ struct Expect {
 TEST_F(Boss2Test, ChooserDrawsTheActionAndItsLength) {
     // Lengths by the draw 0..9: time stop, knife volleys, air knives, dash.
     constexpr int lengths[10] = {600, 600, 300, 300, 120, 120, 120, 120, 120, 120};
-    bool seen[10] = {};
-    for (uint64_t seed = 1; seed < 200; ++seed) {
-        KitSeedRandom(seed);
-        const int drawn = RandInt(9);
-        KitSeedRandom(seed);
-        action_active = 0;
-        Boss2Choose();
-        ASSERT_EQ(action_type, drawn) << seed;
-        EXPECT_EQ(action_length, lengths[drawn]) << drawn;
-        EXPECT_EQ(action_frame, 1);  // frame 0 ran in the same step
-        EXPECT_EQ(action_active, 1);
-        seen[drawn] = true;
-    }
-    for (int t = 0; t < 10; ++t) EXPECT_TRUE(seen[t]) << t;
+    ExpectChooserDraws(Boss2Choose, lengths);
 }
 
 TEST_F(Boss2Test, ActionEndsOnItsLastFrameAndTheNextIsDrawnAtOnce) {
@@ -131,16 +131,8 @@ TEST_F(Boss2Test, TimeStopFreezesTheHeroineWhateverHerStateAndFreesHerAtFrame470
 TEST_F(Boss2Test, ReleaseSpeedsUpEveryKnifeWhicheverSpecialMadeIt) {
     Force(0, 600);
     StepTo(469);
-    // A thrown knife in flight, far from any edge, with a speed of its own.
-    const int thrown = SpecialAlloc();
+    const int thrown = PlaceKnife(300, 12);  // a thrown knife in flight, far from any edge
     ASSERT_GE(thrown, 0);
-    special_objects[thrown] = SpecialObject{};
-    special_objects[thrown].state = 1;
-    special_objects[thrown].x = 400;
-    special_objects[thrown].y = 300;
-    special_objects[thrown].speed = 12;
-    special_objects[thrown].heading = kPi / 2;  // straight down
-    special_objects[thrown].lifetime = 2000;
     StepTo(470);
     for (const SpecialObject& knife : special_objects)
         if (knife.state > 0) {
@@ -159,14 +151,8 @@ TEST_F(Boss2Test, ReleaseSpeedsUpEveryKnifeWhicheverSpecialMadeIt) {
 TEST_F(Boss2Test, KnivesGainSpeedUntilFrame599AndKeepItAfterwards) {
     Force(0, 600);
     StepTo(598);
-    const int late = SpecialAlloc();
+    const int late = PlaceKnife(300, 0);
     ASSERT_GE(late, 0);
-    special_objects[late] = SpecialObject{};
-    special_objects[late].state = 1;
-    special_objects[late].x = 400;
-    special_objects[late].y = 300;
-    special_objects[late].heading = kPi / 2;
-    special_objects[late].lifetime = 2000;
     StepTo(599);
     EXPECT_EQ(special_objects[late].speed, 0.5);
     EXPECT_EQ(special_objects[late].y, 300.5);

@@ -41,20 +41,7 @@ class Boss3Test : public BossActionTest {
 TEST_F(Boss3Test, ChooserDrawsTheActionAndItsLength) {
     // Lengths by the draw 0..9: guard, dash slash, star.
     constexpr int lengths[10] = {500, 500, 150, 150, 150, 150, 150, 330, 330, 330};
-    bool seen[10] = {};
-    for (uint64_t seed = 1; seed < 200; ++seed) {
-        KitSeedRandom(seed);
-        const int drawn = RandInt(9);
-        KitSeedRandom(seed);
-        action_active = 0;
-        boss.state = BOSS_FIGHTING;
-        Boss3Choose();
-        ASSERT_EQ(action_type, drawn) << seed;
-        EXPECT_EQ(action_length, lengths[drawn]) << drawn;
-        EXPECT_EQ(action_frame, 1);
-        seen[drawn] = true;
-    }
-    for (int t = 0; t < 10; ++t) EXPECT_TRUE(seen[t]) << t;
+    ExpectChooserDraws(Boss3Choose, lengths);
 }
 
 TEST_F(Boss3Test, GuardHoldsThreeHundredFramesThenSixSlashes) {

@@ -2,10 +2,13 @@
 // are stepped one action frame at a time with the action forced.
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 
 #include "audio/audio.h"
 #include "bosses/boss_cast.h"
+#include "platform/kit.h"
+#include "platform/kit_harness.h"
 #include "player/player.h"
 #include "test_support.h"
 
@@ -46,6 +49,25 @@ class BossActionTest : public WorldTest {
     // Steps until action frame `f` has been stepped (the frames before it included).
     static void StepThrough(void (*chooser)(), int f) {
         while (action_active && action_frame <= f) Step(chooser);
+    }
+    // Over many seeds the chooser draws exactly what RandInt(9) gives from that seed, enters the
+    // action with the length of `lengths` for it and steps its frame 0; every draw turns up.
+    static void ExpectChooserDraws(void (*chooser)(), const int (&lengths)[10]) {
+        bool seen[10] = {};
+        for (uint64_t seed = 1; seed < 200; ++seed) {
+            KitSeedRandom(seed);
+            const int drawn = RandInt(9);
+            KitSeedRandom(seed);
+            action_active = 0;
+            boss.state = BOSS_FIGHTING;
+            chooser();
+            ASSERT_EQ(action_type, drawn) << seed;
+            EXPECT_EQ(action_length, lengths[drawn]) << drawn;
+            EXPECT_EQ(action_frame, 1);
+            EXPECT_EQ(action_active, 1);
+            seen[drawn] = true;
+        }
+        for (int t = 0; t < 10; ++t) EXPECT_TRUE(seen[t]) << t;
     }
     static int LiveBossObjects() {
         int n = 0;
