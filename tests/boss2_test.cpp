@@ -119,8 +119,10 @@ TEST_F(Boss2Test, TimeStopFreezesTheHeroineWhateverHerStateAndFreesHerAtFrame470
     StepTo(179);
     EXPECT_EQ(player.state, PLAYER_NORMAL);
     player.state = PLAYER_HURT;
+    EXPECT_EQ(LiveEffects(13), 0);
     StepTo(180);
     EXPECT_EQ(player.state, PLAYER_FROZEN);
+    EXPECT_EQ(LiveEffects(13), 1);     // the white-out
     player.state = PLAYER_RECOVERING;  // whatever happens meanwhile
     StepTo(469);
     EXPECT_EQ(player.state, PLAYER_RECOVERING);
@@ -205,6 +207,12 @@ TEST_F(Boss2Test, KnifeVolleysChargeThenThrowThreeTimes) {
     EXPECT_EQ(special_kind, 2);
     EXPECT_EQ(special_duration, 30);
     EXPECT_EQ(LiveSpecialObjects(), 1);  // the first knife leaves in the same frame
+    ASSERT_EQ(LiveEffects(24), 1);       // the throw flash, as long as the volley
+    for (const Effect& e : effects) {
+        if (e.active == 1 && e.kind == 24) {
+            EXPECT_EQ(e.lifetime, 30);
+        }
+    }
     EXPECT_EQ(boss.facing, 0);
     StepTo(189);
     EXPECT_EQ(special_active, 0);

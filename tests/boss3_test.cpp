@@ -69,6 +69,8 @@ TEST_F(Boss3Test, GuardHoldsThreeHundredFramesThenSixSlashes) {
         ASSERT_EQ(LiveBossObjects(), 1) << f;
         ExpectBox(boss_objects[0], 620, 359, 700, 449, 20, 0);
         EXPECT_EQ(boss_objects[0].age, 0) << f;
+        StepTo(f + 2);
+        EXPECT_EQ(LiveEffects(24), (f - 300) / 20 + 1) << f;  // one slash effect per box
         StepTo(f + 19);
         EXPECT_EQ(sound_requests[30], 0) << f;
         EXPECT_EQ(boss.pose, POSE_ATTACK_A) << f;
@@ -171,6 +173,7 @@ TEST_F(Boss3Test, StarWalksToTheStartChargesThenFliesFiveLegs) {
             if (o.alive > 0 && o.age == 0) newest = &o;
         ASSERT_NE(newest, nullptr) << leg.f;
         ExpectBox(*newest, leg.from_x - 40, leg.from_y - 20, leg.from_x, leg.from_y + 20, 30, 0);
+        EXPECT_EQ(LiveEffects(11), 2 * ((leg.f - 270) / 10 + 1)) << leg.f;  // two layers a leg
         FlyTo(leg.f + 9);
         EXPECT_NEAR(boss.x, leg.to_x, 1e-9) << leg.f;
         EXPECT_NEAR(boss.y, leg.to_y, 1e-9) << leg.f;

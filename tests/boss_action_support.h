@@ -7,6 +7,7 @@
 
 #include "audio/audio.h"
 #include "bosses/boss_cast.h"
+#include "effects/effects.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 #include "player/player.h"
@@ -72,6 +73,11 @@ class BossActionTest : public WorldTest {
     static int LiveBossObjects() {
         int n = 0;
         for (const BossObject& o : boss_objects) n += o.alive > 0;
+        return n;
+    }
+    static int LiveEffects(int kind) {
+        int n = 0;
+        for (const Effect& e : effects) n += e.active == 1 && e.kind == kind;
         return n;
     }
     static int LiveSpecialObjects() {
