@@ -191,6 +191,22 @@ TEST_F(KitGfxTest, QuadCornersAreTopLeftTopRightBottomRightBottomLeft) {
     EXPECT_TRUE(ColourNear(KitReadPixel(15, 305), 0xA0A0A0));
 }
 
+TEST_F(KitGfxTest, QuadSlicesNarrowerThanAPixelTileIntoASolidBar) {
+    // 500 slices over 181 pixels, as a full boss bar draws them: no column is left out.
+    const int white = Solid("w.png", 4, 4, kWhite);
+    const float s = static_cast<float>(181.0 / 500);
+    for (int i = 0; i < 500; ++i) {
+        const float left = 535.0f + static_cast<float>(i) * s;
+        const float right = 535.0f + static_cast<float>(i + 1) * s;
+        GfxDrawQuad(left, 567, right, 567, right, 580, left, 580, white, 1);
+    }
+    for (int x = 535; x < 716; ++x) EXPECT_TRUE(ColourNear(KitReadPixel(x, 573), 0xFFFFFF)) << x;
+    EXPECT_TRUE(ColourNear(KitReadPixel(534, 573), 0x000000));
+    EXPECT_TRUE(ColourNear(KitReadPixel(716, 573), 0x000000));
+    EXPECT_TRUE(ColourNear(KitReadPixel(600, 566), 0x000000));
+    EXPECT_TRUE(ColourNear(KitReadPixel(600, 580), 0x000000));
+}
+
 TEST_F(KitGfxTest, DrawPartCutsARectangleAndMirrorsIt) {
     const int strip = LoadPicture("strip.png", 4, 1, {kRed, kGreen, kBlue, kWhite});
     GfxDrawPart(50, 50, 1, 0, 2, 1, strip, 1, 0);

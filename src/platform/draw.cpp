@@ -108,10 +108,17 @@ void GfxDrawQuad(float x1, float y1, float x2, float y2, float x3, float y3, flo
     // An upright rectangle (a bar, a stretched picture, perhaps flipped) is one plain copy: faster,
     // filtered like every other copy, and flipped correctly by every renderer.
     if (x1 == x4 && x2 == x3 && y1 == y2 && y3 == y4) {
-        const SDL_FRect dst{std::min(x1, x2), std::min(y1, y4), std::abs(x2 - x1), std::abs(y4 - y1)};
+        // A pixel is covered when its centre lies inside, so slices narrower than a pixel laid
+        // side by side (a bar of many hit points) still tile into a solid bar without gaps.
+        const int left = static_cast<int>(std::ceil(std::min(x1, x2) - 0.5f));
+        const int right = static_cast<int>(std::ceil(std::max(x1, x2) - 0.5f));
+        const int top = static_cast<int>(std::ceil(std::min(y1, y4) - 0.5f));
+        const int bottom = static_cast<int>(std::ceil(std::max(y1, y4) - 0.5f));
+        if (right <= left || bottom <= top) return;
+        const SDL_Rect dst{left, top, right - left, bottom - top};
         const int flip = (x2 < x1 ? SDL_FLIP_HORIZONTAL : 0) | (y4 < y1 ? SDL_FLIP_VERTICAL : 0);
-        SDL_RenderCopyExF(kit_display.renderer, view.texture, &view.source, &dst, 0.0, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyEx(kit_display.renderer, view.texture, &view.source, &dst, 0.0, nullptr,
+                         static_cast<SDL_RendererFlip>(flip));
         return;
     }
     // Geometry is tinted by its vertex colours, not by the texture's modulation.
