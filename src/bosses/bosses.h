@@ -16,6 +16,7 @@ inline int& special_duration = world.bosses.special_duration;
 inline SpecialObject (&special_objects)[248] = world.bosses.special_objects;
 inline HazardObject (&hazard_objects)[128] = world.bosses.hazard_objects;
 inline int& lava_vent = world.bosses.lava_vent;
+inline double& air_speed = world.bosses.air_speed;
 
 using BossRoutine = void (*)();
 extern const BossRoutine boss_setups[5];

@@ -121,4 +121,5 @@ struct BossesState {
     SpecialObject special_objects[248];
     HazardObject hazard_objects[128];
     int lava_vent;  // the vent of the current lava cycle: kept across sections and stages
+    double air_speed;  // the second boss's sideways speed as it drops out of a hover
 };

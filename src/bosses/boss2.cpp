@@ -1,0 +1,218 @@
+// The boss of stage 2: a knife thrower who stops time, plants knives in the air around the frozen
+// heroine and lets them all fly at once.
+#include <cmath>
+#include <iterator>
+
+#include "bosses/boss_action_rows.h"
+#include "effects/effects.h"
+#include "platform/kit.h"
+#include "player/player.h"
+
+namespace {
+
+constexpr int kKnifeSpecialHover = 1;
+constexpr int kKnifeSpecialThrow = 2;
+
+// Hanging in the air while the hover special plants its eight knives.
+void Hover() {
+    boss.vx = 0;
+    boss.vy = 0;
+    boss.ignore_terrain = 1;
+    boss.pose = POSE_ATTACK_B;
+    BossRequestSound(19);
+    SpecialStart(kKnifeSpecialHover, 30);
+}
+
+// Out of the hover at full fall speed, sideways at the speed chosen before the hover.
+void Drop() {
+    boss.vx = air_speed;
+    boss.vy = 12;
+    boss.ignore_terrain = 0;
+    boss.pose = POSE_JUMP;
+    BossRequestSound(28);
+}
+
+void StandStill() {
+    boss.vx = 0;
+    boss.pose = POSE_STAND;
+}
+
+void AimAirSpeed(double speed) {
+    air_speed = HeroineRightOfBoss() ? speed : -speed;
+}
+
+void TimeStop(int f) {
+    BossFaceHeroine();
+    switch (f) {
+        case 0:
+            boss.vx = 0;
+            boss.vy = 0;
+            boss.draw_dy = 0;
+            boss.pose = POSE_STAND;
+            break;
+        case 50:
+            BossCharge();
+            boss.draw_dy = 0;
+            break;
+        case 180:
+            SpawnWhiteOut();
+            boss.draw_dy = 0;
+            player.state = PLAYER_FROZEN;  // whatever she was doing
+            boss.pose = POSE_GUARD;        // the time-stop pose
+            BossRequestSound(20);
+            break;
+        case 200:
+            BossJump(40);
+            AimAirSpeed(5);
+            boss.vx = air_speed;
+            break;
+        case 255:
+            AimAirSpeed(20);
+            boss.vx = air_speed;
+            break;
+        case 260:
+        case 400:
+            BossJump(20);
+            break;
+        case 330:
+            BossJump(30);
+            break;
+        case 210:
+        case 270:
+        case 340:
+        case 410:
+            Hover();
+            break;
+        case 230:
+        case 290:
+        case 360:  // still the speed chosen at 255
+        case 430:
+            Drop();
+            break;
+        case 315:
+        case 385:
+        case 454:
+            StandStill();
+            break;
+        case 420:  // drifting sideways in the last hover, past any screen edge
+            boss.facing = static_cast<unsigned char>(HeroineRightOfBoss());
+            air_speed = boss.facing == 1 ? 5 : -5;
+            boss.vx = air_speed;
+            boss.pose = POSE_DASH;
+            BossRequestSound(26);
+            break;
+        case 460:
+            SpawnWhiteOut();
+            break;
+        case 470:
+            player.state = PLAYER_NORMAL;
+            for (SpecialObject& knife : special_objects)
+                if (knife.state > 0) knife.speed = 5;
+            break;
+        default:
+            break;
+    }
+    // Time runs again: every knife on the screen, whichever special planted it, speeds up.
+    if (f >= 470 && f <= 599)
+        for (SpecialObject& knife : special_objects)
+            if (knife.state > 0) knife.speed += 0.5;
+}
+
+void KnifeVolleys(int f) {
+    if (f == 30) {
+        BossCharge();
+        boss.draw_dy = 0;
+    }
+    if (f == 160 || f == 220 || f == 280) {
+        SpecialStart(kKnifeSpecialThrow, 30);
+        boss.pose = POSE_ATTACK_A;
+        SpawnThrowEffect();
+        BossRequestSound(19);
+        BossFaceHeroine();
+    }
+}
+
+void AirKnives(int f) {
+    if (f == 30) {
+        BossFaceHeroine();
+        BossJump(20);
+        boss.vx = HeroineRightOfBoss() ? 5 : -5;
+    }
+    if (f >= 31 && f <= 109) {
+        if (boss.hopping == 0) StandStill();  // landed
+        if (f == 70) {
+            SpecialStart(kKnifeSpecialThrow, 30);
+            boss.pose = POSE_ATTACK_B;
+        }
+        if (f == 90) boss.pose = POSE_JUMP;
+    }
+    if (f >= 110 && f <= 119) StandStill();
+}
+
+void Dash(int f) {
+    if (f == 30) {
+        BossFaceHeroine();
+        boss.vx = boss.facing == 1 ? 8 : -8;
+        boss.pose = POSE_DASH;
+        BossRequestSound(26);
+    }
+    if (f >= 80 && f <= 89) boss.vx *= 0.8;
+    if (f >= 90 && f <= 119) StandStill();
+}
+
+constexpr BossActionRows boss2_actions = {
+    {TimeStop, 600},      // 0
+    {TimeStop, 600},      // 1
+    {KnifeVolleys, 300},  // 2
+    {KnifeVolleys, 300},  // 3
+    {AirKnives, 120},     // 4
+    {AirKnives, 120},     // 5
+    {AirKnives, 120},     // 6
+    {Dash, 120},          // 7
+    {Dash, 120},          // 8
+    {Dash, 120},          // 9
+};
+static_assert(std::size(boss2_actions) == 10);
+
+// One knife from somewhere within 50 pixels of the boss, aimed along the line from the boss's
+// centre to the heroine (not from the knife itself).
+void SpawnKnife(double speed) {
+    const int i = SpecialAlloc();
+    if (i < 0) return;
+    SpecialObject& knife = special_objects[i];
+    knife.state = 1;
+    knife.mirror = 0;
+    knife.x = boss.x + (RandInt(10000) * 100.0 / 10000 - 50);
+    knife.y = boss.y + (RandInt(10000) * 100.0 / 10000 - 50);
+    knife.age = 0;
+    knife.w = 32;
+    knife.h = 32;
+    knife.left = knife.x - 16;
+    knife.top = knife.y - 16;
+    knife.right = knife.x + 16;
+    knife.bottom = knife.y + 16;
+    knife.scale = 1;
+    knife.speed = speed;
+    knife.heading = std::atan2(player.y - boss.y, player.x - boss.x);
+    knife.angle = knife.heading;
+    knife.sprite = 0;
+    knife.lifetime = 2000;
+    knife.alpha = 255;
+}
+
+}  // namespace
+
+void Boss2Choose() {
+    BossChooseFromRows(boss2_actions);
+}
+
+// Eight knives that hang still, two frames apart.
+void Boss2HoverKnives() {
+    const int s = special_counter;
+    if (s >= 10 && s <= 24 && s % 2 == 0) SpawnKnife(0);
+}
+
+// Two knives thrown at 12 pixels a frame.
+void Boss2ThrownKnives() {
+    if (special_counter == 0 || special_counter == 20) SpawnKnife(12);
+}

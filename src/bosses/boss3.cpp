@@ -1,0 +1,155 @@
+// The boss of stage 3: a sword fighter who guards and answers with slashes, dashes through the
+// heroine blade first, and flies a five-pointed star whose trail cuts.
+#include <cmath>
+#include <iterator>
+
+#include "bosses/boss_action_rows.h"
+#include "effects/effects.h"
+
+namespace {
+
+// An invisible hit box reaching `width` in front of the boss, `half_height` above and below its
+// centre. A full pool only loses the box; the rest of the step still plays.
+void FrontBox(double width, double half_height, int lifetime) {
+    const int i = BossObjectAlloc();
+    if (i < 0) return;
+    BossObject& box = boss_objects[i];
+    box.x = boss.x;
+    box.y = boss.y;
+    box.w = width;
+    box.h = 2 * half_height;
+    box.alive = 1;
+    box.age = 0;
+    box.lifetime = lifetime;
+    box.mirror = boss.facing;
+    box.left = boss.facing == 1 ? boss.x : boss.x - width;
+    box.right = boss.facing == 1 ? boss.x + width : boss.x;
+    box.top = boss.y - half_height;
+    box.bottom = boss.y + half_height;
+}
+
+void StandStill() {
+    boss.pose = POSE_STAND;
+    boss.vx = 0;
+}
+
+// The guard holds for 300 frames; the boss stays in the guard state, action after action, until
+// one strike is deflected.
+void Guard(int f) {
+    if (f < 300) {
+        BossFaceHeroine();
+        boss.draw_dy = 0;
+        boss.state = BOSS_GUARD;
+        boss.draw_dx = 0;
+        boss.pose = POSE_GUARD;
+    } else if (f < 420) {
+        const int r = (f - 300) % 20;
+        if (r == 0) {
+            boss.draw_dy = -10;
+            boss.draw_dx = boss.facing == 1 ? 10 : -10;  // the wide slash sheet leans forward
+            boss.pose = POSE_ATTACK_A;
+            BossRequestSound(30);
+            FrontBox(80, 45, 20);
+            boss.vx = 0;
+        }
+        if (r == 2)
+            for (int i = 0; i < static_cast<int>(std::size(boss_objects)); ++i)
+                if (boss_objects[i].alive > 0) SpawnBossSlash(i);
+    } else if (f < 450) {
+        boss.pose = POSE_STAND;
+        boss.draw_dx = 0;
+        boss.draw_dy = 0;
+    }
+}
+
+void DashSlash(int f) {
+    if (f < 90) StandStill();
+    if (f == 90) {
+        // The blade is laid out before the turn: a heroine behind the boss finds it on the far side.
+        FrontBox(300, 32, 30);
+        BossFaceHeroine();
+        BossRequestSound(22);
+    }
+    if (f >= 90 && f <= 99) {
+        boss.vx = boss.facing == 1 ? 30 : -30;
+        boss.pose = POSE_ATTACK_B;
+        BossRequestSound(26);
+    }
+    if (f >= 100 && f <= 129) {
+        boss.vx *= 0.5;
+        if (f == 129) StandStill();
+    }
+}
+
+// The five points of the star, one leg of ten frames each.
+struct StarLeg {
+    int frame;
+    double x, y;
+};
+constexpr StarLeg star_legs[] = {
+    {270, 50, 150},   // up to the top left
+    {280, 750, 150},  // across to the top right
+    {290, 175, 450},  // down to the bottom left
+    {300, 400, 50},   // up to the top middle
+    {310, 575, 450},  // down to the bottom right, where the walk began
+};
+static_assert(std::size(star_legs) == 5);
+
+void FlyLeg(const StarLeg& leg) {
+    const double dx = leg.x - boss.x;
+    const double dy = leg.y - boss.y;
+    const double d = std::sqrt(dx * dx + dy * dy);
+    boss.draw_angle = std::atan2(dy, dx);
+    SpawnDashTrail(d);
+    boss.vx = std::cos(boss.draw_angle) * d / 10;
+    boss.vy = std::sin(boss.draw_angle) * d / 10;
+    BossRequestSound(22);
+}
+
+void Star(int f) {
+    if (f == 0) {
+        boss.pose = POSE_DASH;
+        boss.vx = (575 - boss.x) / 90;
+    }
+    if (f < 90) boss.facing = boss.vx > 0 ? 1 : 0;
+    if (f == 90) {
+        boss.vx = 0;
+        BossCharge();
+        boss.facing = 0;
+    }
+    if (f >= 270 && f <= 319) {
+        if (f % 2 == 0) FrontBox(40, 20, 30);  // the trail that cuts
+        for (const StarLeg& leg : star_legs)
+            if (leg.frame == f) FlyLeg(leg);
+        if (f == 270) boss.ignore_terrain = 1;
+        if (f == 310) BossRequestSound(17);
+        boss.pose = POSE_ATTACK_B;
+    }
+    if (f >= 320 && f <= 329) {
+        boss.pose = POSE_STAND;
+        boss.draw_angle = 0;
+        boss.ignore_terrain = 0;
+        boss.vx = 0;
+        boss.vy = 0;
+    }
+}
+
+constexpr BossActionRows boss3_actions = {
+    {Guard, 500},      // 0
+    {Guard, 500},      // 1
+    {DashSlash, 150},  // 2
+    {DashSlash, 150},  // 3
+    {DashSlash, 150},  // 4
+    {DashSlash, 150},  // 5
+    {DashSlash, 150},  // 6
+    {Star, 330},       // 7
+    {Star, 330},       // 8
+    {Star, 330},       // 9
+};
+static_assert(std::size(boss3_actions) == 10);
+
+}  // namespace
+
+void Boss3Choose() {
+    BossChooseFromRows(boss3_actions);
+}

@@ -1,4 +1,0 @@
-// Boss 3 until it lands: it stands still and takes its hits.
-#include "bosses/boss_cast.h"
-
-void Boss3Choose() {}
