@@ -15,6 +15,17 @@ void BossJump(double v);   // hopping 1, vy = -v, the jump pose, sound 28
 void BossFaceHeroine();    // facing = HeroineRightOfBoss()
 void BossCharge();         // the charge pose, the charge emitter, sound 18
 
+// The action mechanism every chooser uses. A chooser calls BossChooseAction(), then runs the
+// action mapped to action_type with BossRunAction(body, L):
+//     BossChooseAction();
+//     switch (action_type) { case 0: BossRunAction(Boss1Shockwave, 320); break; ... }
+// BossRunAction enters the action when none runs (active 1, length L, frame 0), calls body(f)
+// with f = action_frame, then advances the frame and ends the action after frame L - 1. It
+// returns 1 when the body ran, so work that follows the frame update can be done by the caller.
+using BossActionBody = void (*)(int f);
+void BossChooseAction();  // action_type = RandInt(9) when no action runs
+int BossRunAction(BossActionBody body, int length);
+
 // ---------------------------------------------------------------- set-ups (framework)
 void BossSetup1();
 void BossSetup2();  // stages 2 and 3
