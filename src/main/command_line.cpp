@@ -18,6 +18,7 @@ const char kUsageText[] =
     "  --no-draw                  headless only: skip all drawing\n"
     "  --hash                     print STATE <hex> at the end\n"
     "  --record FILE              write what was pressed as an input script\n"
+    "  --bot                      the game's own bot plays (through the menus too)\n"
     "  --help                     this text\n";
 
 bool ParseCount(const std::string& text, long long& value) {
@@ -117,6 +118,8 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             out.no_draw = true;
         } else if (arg == "--hash") {
             out.print_hash = true;
+        } else if (arg == "--bot") {
+            out.bot = true;
         } else if (arg == "--help" || arg == "-h") {
             out.help = true;
         } else if (arg == "--windowed" || arg == "--fullscreen") {
@@ -136,6 +139,10 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             error = "unknown argument: " + arg;
             return false;
         }
+    }
+    if (out.bot && !out.input_path.empty()) {
+        error = "--bot and --input both want to play: choose one";
+        return false;
     }
     if (out.no_draw && !out.headless) {
         error = "--no-draw works only with --headless";
