@@ -1,0 +1,225 @@
+// The first boss: hops across the screen, a leap, dashing slashes, a floor-wide shockwave with a
+// dash to the middle, and waves of rising spirits.
+#include <cmath>
+#include <initializer_list>
+
+#include "audio/audio.h"
+#include "bosses/boss_cast.h"
+#include "effects/effects.h"
+#include "platform/kit.h"
+
+namespace {
+
+// Each hopping action keeps its own hop speed, worked out on its first frame.
+double shockwave_hop_speed = 0;
+double spirits_hop_speed = 0;
+
+constexpr int kHopEvery = 35;
+constexpr int kHopLands = 28;  // a jump of 7 under gravity 0.5 lasts 28 frames
+
+// Three hops of 28 frames carry the boss to the far side: x = 700 from the left half, x = 100
+// from the right half (x = 400 itself goes left).
+void HopAcross(int f, double& hop_speed) {
+    if (f == 0) {
+        if (boss.x < 400) {
+            boss.facing = 0;
+            hop_speed = (700 - boss.x) / 84;
+        } else {
+            boss.facing = 1;
+            hop_speed = (100 - boss.x) / 84;
+        }
+    }
+    if (f % kHopEvery == 0) {
+        BossJump(7);
+        boss.vx = hop_speed;
+    }
+    if (f % kHopEvery == kHopLands) {
+        boss.vx = 0;
+        boss.pose = POSE_STAND;
+    }
+}
+
+void ChargeUp() {
+    BossCharge();
+    boss.vx = 0;
+    boss.draw_dy = -20;  // the charge sheet is taller
+}
+
+void Boss1Shockwave(int f) {
+    if (f <= 104) {
+        boss.draw_dy = 0;
+        HopAcross(f, shockwave_hop_speed);
+    }
+    if (f == 105) ChargeUp();
+    if (f == 270) {
+        const int i = BossObjectAlloc();
+        if (i >= 0) {
+            BossObject& wave = boss_objects[i];
+            wave.x = 400;
+            wave.y = 480;
+            wave.w = 700;
+            wave.h = 20;
+            wave.left = 50;
+            wave.top = 470;
+            wave.right = 750;
+            wave.bottom = 490;
+            wave.lifetime = 20;
+            wave.alive = 1;
+            wave.mirror = boss.facing;
+            wave.sprite = 0;  // the flash and white-out show it
+        }
+        sound_requests[17] = 1;
+        SpawnFlashSlash();
+        SpawnWhiteOut();
+        boss.pose = POSE_DASH;
+    }
+    if (f >= 270 && f <= 279) {
+        // Heads for the middle, deciding again every frame, so it shakes about x = 400 there.
+        boss.draw_dy = -10;
+        boss.vx = boss.x <= 400 ? 60 : -60;
+    }
+    if (f >= 280 && f <= 289) boss.vx *= 0.5;
+    if (f == 310) {
+        boss.pose = POSE_STAND;
+        boss.vx = 0;
+    }
+}
+
+void Boss1Spirits(int f) {
+    if (f <= 104) {
+        if (f == 0) boss.draw_dy = 0;
+        HopAcross(f, spirits_hop_speed);
+    }
+    if (f == 105) ChargeUp();
+    if (f == 270) {
+        SpecialStart(0, 300);  // ends with the action
+        boss.draw_dy = 0;
+        boss.pose = POSE_STAND;
+        sound_requests[29] = 1;
+    }
+}
+
+void Boss1DashSlashes(int f) {
+    if (f >= 300) {
+        boss.pose = POSE_STAND;
+        boss.vx = 0;
+        boss.draw_dy = -10;
+        return;
+    }
+    const int r = f % 100;
+    if (r == 0) {
+        boss.pose = POSE_DASH;
+        BossStepTowardHeroine(10);
+        sound_requests[26] = 1;
+        boss.draw_dy = 0;
+    }
+    if (r == 60) {
+        const int i = BossObjectAlloc();
+        if (i >= 0) {
+            BossObject& slash = boss_objects[i];
+            slash.x = boss.x;
+            slash.y = boss.y;
+            slash.w = 80;
+            slash.h = 120;
+            slash.alive = 1;
+            slash.lifetime = 40;
+            slash.mirror = boss.facing;
+            slash.sprite = 0;  // the slash effect shows it
+            slash.left = boss.facing == 1 ? boss.x : boss.x - 80;
+            slash.right = boss.facing == 1 ? boss.x + 80 : boss.x;
+            slash.top = boss.y - 80;
+            slash.bottom = boss.y + 40;
+        }
+        boss.pose = POSE_ATTACK_A;
+        boss.vx = 0;
+        sound_requests[27] = 1;
+        boss.draw_dy = -20;
+    }
+    if (r == 62) {
+        for (int i = 0; i < 128; ++i) {
+            if (boss_objects[i].alive > 0) SpawnBossSlash(i);
+        }
+    }
+}
+
+// A jump of 15 comes back to its height after 60 frames, on the heroine's side of the screen.
+void Boss1Leap(int f) {
+    if (f == 10) {
+        BossJump(15);
+        boss.vx = HeroineRightOfBoss() ? (700 - boss.x) / 60 : (100 - boss.x) / 60;
+    }
+    if (f == 70) {
+        boss.pose = POSE_STAND;
+        boss.vx = 0;
+        boss.draw_dy = 0;
+    }
+}
+
+struct Boss1Action {
+    BossActionBody body;
+    int length;
+};
+
+constexpr Boss1Action boss1_actions[10] = {
+    {Boss1Shockwave, 320},    // 0
+    {Boss1Shockwave, 320},    // 1
+    {Boss1Shockwave, 320},    // 2
+    {Boss1Spirits, 570},      // 3
+    {Boss1Spirits, 570},      // 4
+    {Boss1DashSlashes, 330},  // 5
+    {Boss1DashSlashes, 330},  // 6
+    {Boss1Leap, 80},          // 7
+    {Boss1Leap, 80},          // 8
+    {Boss1Leap, 80},          // 9
+};
+static_assert(sizeof boss1_actions / sizeof boss1_actions[0] == 10);
+
+constexpr int kSpiritWaves = 10;
+constexpr int kSpiritWaveEvery = 20;
+constexpr double kSwayStep = 0.10471975433333333;  // a full sway every 60 frames
+
+void SpiritWave() {
+    for (double x : {20.0, 220.0, 420.0, 620.0}) {
+        const int i = SpecialAlloc();
+        if (i < 0) continue;
+        SpecialObject& spirit = special_objects[i];
+        spirit.state = 1;
+        spirit.sprite = 2;
+        spirit.age = 0;
+        spirit.x = x;
+        spirit.y = 700;  // below the screen, rising into view
+        spirit.w = 32;
+        spirit.h = 32;
+        spirit.left = x - 16;
+        spirit.top = 684;
+        spirit.right = x + 16;
+        spirit.bottom = 716;
+        spirit.scale = 1;
+        spirit.heading = 0;
+        spirit.angle = 0;
+        spirit.speed = 0;
+        spirit.vy = -4;
+        spirit.lifetime = 500;
+        spirit.blend = 1;
+        spirit.mirror = boss.facing;
+    }
+}
+
+}  // namespace
+
+void Boss1Choose() {
+    BossChooseAction();
+    BossRunAction(boss1_actions[action_type].body, boss1_actions[action_type].length);
+}
+
+void Boss1SpiritSpecial() {
+    const int s = special_counter;
+    if (s >= 0 && s < kSpiritWaves * kSpiritWaveEvery && s % kSpiritWaveEvery == 0) SpiritWave();
+    // Every spirit flickers and sways while the special runs.
+    for (SpecialObject& spirit : special_objects) {
+        if (spirit.state <= 0) continue;
+        const int t = static_cast<int>(std::trunc(RandInt(10000) * -100 / 10000.0 + 50));
+        spirit.alpha = 200 - t;
+        spirit.vx = 3 * std::sin((spirit.age % 60) * kSwayStep);
+    }
+}

@@ -1,0 +1,198 @@
+// The boss framework: its tables of routines, the object pools and specials, and the
+// per-frame boss update with strikes and defeat.
+#include <cmath>
+#include <cstring>
+
+#include "audio/audio.h"
+#include "bosses/boss_cast.h"
+#include "bosses/boss_steps.h"
+#include "effects/effects.h"
+#include "enemies/enemies.h"
+#include "player/player.h"
+
+constexpr BossRoutine boss_setups[5] = {
+    BossSetup1,  // stage 1
+    BossSetup2,  // stage 2
+    BossSetup2,  // stage 3 starts like the second boss
+    BossSetup4,  // stage 4
+    BossSetup5,  // stage 5
+};
+static_assert(sizeof boss_setups / sizeof boss_setups[0] == 5);
+
+constexpr BossRoutine boss_choosers[5] = {
+    Boss1Choose,  // stage 1
+    Boss2Choose,  // stage 2
+    Boss3Choose,  // stage 3
+    Boss4Choose,  // stage 4
+    Boss5Choose,  // stage 5
+};
+static_assert(sizeof boss_choosers / sizeof boss_choosers[0] == 5);
+
+constexpr BossRoutine special_routines[4] = {
+    Boss1SpiritSpecial,  // 0 the first boss's rising spirits
+    Boss2HoverKnives,    // 1 the second boss's hovering knives
+    Boss2ThrownKnives,   // 2 its thrown knives
+    Boss5AimedShot,      // 3 the fifth boss's aimed shot
+};
+static_assert(sizeof special_routines / sizeof special_routines[0] == 4);
+
+namespace {
+
+constexpr int kPauseEvery = 20;   // strikes between two one-frame pauses
+constexpr int kChargeDamage = 3;  // a strike into the charge pose takes this whatever its power
+constexpr int kStageClearAfter = 300;
+
+void SpecialBlockClear() {
+    special_active = 0;
+    special_kind = 0;
+    special_counter = 0;
+    special_duration = 0;
+    std::memset(static_cast<void*>(special_objects), 0, sizeof special_objects);
+}
+
+void BossObjectsClear() {
+    std::memset(static_cast<void*>(boss_objects), 0, sizeof boss_objects);
+}
+
+int StrikeOverlapsBoss() {
+    if (attack_box.active <= 0) return 0;
+    return boss.box_right > attack_box.left && boss.box_bottom > attack_box.top &&
+           boss.box_left < attack_box.right && boss.box_top < attack_box.bottom;
+}
+
+// The swing is spent: its box shrinks to a point so it lands at most once.
+void SpendStrike() {
+    attack_box.left = 0;
+    attack_box.top = 0;
+    attack_box.right = 0;
+    attack_box.bottom = 0;
+}
+
+}  // namespace
+
+void BossReset() {
+    std::memset(static_cast<void*>(&boss), 0, sizeof boss);
+    BossObjectsClear();
+    SpecialBlockClear();
+}
+
+// Clears what every set-up starts without: the objects, the special and the running action.
+void BossFightClear() {
+    action_active = 0;
+    action_length = 0;
+    action_frame = 0;
+    action_type = 0;
+    BossObjectsClear();
+    SpecialBlockClear();
+}
+
+int BossObjectAlloc() {
+    for (int i = 0; i < 128; ++i) {
+        if (boss_objects[i].alive != 0) continue;
+        std::memset(static_cast<void*>(&boss_objects[i]), 0, sizeof boss_objects[i]);
+        return i;
+    }
+    return -1;
+}
+
+int SpecialAlloc() {
+    for (int i = 0; i < 248; ++i) {
+        if (special_objects[i].state != 0) continue;
+        std::memset(static_cast<void*>(&special_objects[i]), 0, sizeof special_objects[i]);
+        return i;
+    }
+    return -1;
+}
+
+void SpecialStart(int kind, int duration) {
+    if (special_active != 0) return;  // a running special is neither restarted nor replaced
+    special_active = 1;
+    special_kind = kind;
+    special_counter = 0;
+    special_duration = duration;
+}
+
+void BossObjectsMove() {
+    for (BossObject& object : boss_objects) {
+        if (object.alive <= 0) continue;
+        object.age += 1;
+        object.x += object.vx;
+        object.y += object.vy;
+        object.left += object.vx;
+        object.right += object.vx;
+        object.top += object.vy;
+        object.bottom += object.vy;
+        if (object.age >= object.lifetime) object.alive = 0;
+    }
+}
+
+void SpecialObjectsMove() {
+    for (SpecialObject& object : special_objects) {
+        if (object.state <= 0) continue;
+        object.age += 1;
+        object.x += std::cos(object.heading) * object.speed + object.vx;
+        object.y += std::sin(object.heading) * object.speed + object.vy;
+        object.left = object.x - object.w * 0.5;
+        object.top = object.y - object.h * 0.5;
+        object.right = object.x + object.w * 0.5;
+        object.bottom = object.y + object.h * 0.5;
+        if (object.x < -400 || object.x > 1040 || object.y < -400 || object.y > 880 ||
+            object.age > object.lifetime) {
+            object.state = 0;
+        }
+    }
+    if (boss.state == BOSS_DYING) special_active = 0;
+    if (special_counter >= special_duration) special_active = 0;
+}
+
+void BossTakeHits() {
+    if (boss.state == BOSS_FIGHTING) {
+        if (!StrikeOverlapsBoss()) return;
+        SpawnBossHit();
+        boss.hp -= boss.pose == POSE_CHARGE ? kChargeDamage : attack_box.damage;
+        boss.hit_count += 1;
+        sound_requests[14] = 1;
+        SpendStrike();
+        if (boss.hit_count >= kPauseEvery) {
+            boss.state = BOSS_PAUSE;
+            boss.timer = 0;
+            boss.hit_count = 0;
+        }
+    } else if (boss.state == BOSS_GUARD) {
+        if (!StrikeOverlapsBoss()) return;
+        boss.state = BOSS_GUARD_RECOIL;
+        boss.timer = 0;
+        sound_requests[21] = 1;
+        SpendStrike();
+        SpawnGuardSpark();
+    }
+}
+
+void BossDyingUpdate() {
+    if (boss.state != BOSS_DYING) return;
+    if (boss.timer == 1) {
+        StartBossDefeatEmitter();
+        EnemiesClear();
+        ShotGroupsClear();
+        SpecialBlockClear();
+        BossObjectsClear();
+        return;
+    }
+    if (boss.timer >= 2 && boss.timer <= 99 && boss.timer % 10 == 0) sound_requests[16] = 1;
+    if (boss.timer > kStageClearAfter) {
+        scene = SCENE_STAGE_CLEAR;
+        scene_timer = 0;
+    }
+}
+
+void BossUpdate() {
+    BossPhysics();
+    BossPlaceBoxes();
+    BossTakeHits();
+    // Only a fighting boss is defeated; a pause or recoil defers it to its next fighting frame.
+    if (boss.state == BOSS_FIGHTING && boss.hp < 0) {
+        boss.state = BOSS_DYING;
+        boss.timer = 0;
+    }
+    BossDyingUpdate();
+}

@@ -1,0 +1,108 @@
+// The boss's per-frame motion: its state step, terrain, gravity and screen margins, then its
+// hurt box and feet.
+#include "bosses/boss_cast.h"
+#include "bosses/boss_steps.h"
+#include "player/player.h"
+#include "stage/stage.h"
+
+namespace {
+
+constexpr double kGravity = 0.5;
+constexpr double kFallCap = 12;
+constexpr int kRecoilFrames = 10;
+
+void BossPauseUpdate() {
+    boss.state = BOSS_FIGHTING;
+    boss.timer = 0;
+}
+
+// Pushed away from the heroine for ten frames after a deflected strike.
+void BossRecoilUpdate() {
+    if (boss.timer >= kRecoilFrames) {
+        boss.vx = 0;
+        boss.timer = 0;
+        boss.state = BOSS_FIGHTING;
+    } else {
+        boss.vx = player.x - boss.x > 0 ? -3 : 3;
+    }
+}
+
+void BossStateStep() {
+    switch (boss.state) {
+        case BOSS_FIGHTING:
+        case BOSS_GUARD:
+            boss_choosers[stage_no]();
+            break;
+        case BOSS_PAUSE:
+            BossPauseUpdate();
+            break;
+        case BOSS_GUARD_RECOIL:
+            BossRecoilUpdate();
+            break;
+        default:
+            break;  // a dying boss only falls
+    }
+}
+
+// Returns 1 when the boss landed on a floor in this frame.
+int BossTerrainResponse() {
+    const TerrainSegment* floor_hit = nullptr;
+    const TerrainSegment* wall_hit = nullptr;
+    const TerrainSegment* ceiling_hit = nullptr;
+    // The query is made even while terrain is ignored; only the responses are skipped.
+    if (TerrainCollide(boss.foot_circles, 2, &floor_hit, &wall_hit, &ceiling_hit, boss.head_circle,
+                       boss.body_circle) != 1) {
+        return 0;
+    }
+    int landed = 0;
+    if (floor_hit != nullptr && boss.ignore_terrain == 0 && boss.vy > 0) {
+        boss.y = LineYAt(*floor_hit, boss.x) - 40;
+        boss.hopping = 0;
+        boss.vy = 0;
+        landed = 1;
+    }
+    if (wall_hit != nullptr && boss.ignore_terrain == 0) {
+        const int side = TerrainSideTest(*wall_hit, StagePoint{boss.x, boss.y});
+        if (side == 1 && boss.vx < 0) boss.vx = 0;
+        if (side == 0 && boss.vx > 0) boss.vx = 0;
+    }
+    return landed;
+}
+
+void BossMove() {
+    boss.x += boss.vx;
+    boss.y += boss.vy;
+    boss.anim_counter += 1;
+    boss.timer += 1;
+}
+
+}  // namespace
+
+void BossPhysics() {
+    if (boss.state < 1) return;
+    BossStateStep();
+    const int landed = BossTerrainResponse();
+    if (boss.ignore_terrain == 1) {
+        BossMove();  // a flying boss may leave the screen
+        return;
+    }
+    // A standing boss thus sinks half a pixel every other frame and snaps back in between.
+    if (!landed) {
+        boss.vy += kGravity;
+        if (boss.vy > kFallCap) boss.vy = kFallCap;
+    }
+    // It stops at a screen edge rather than being pushed back.
+    if (boss.x + boss.vx > 800 - boss.box_w * 0.5 || boss.x + boss.vx < boss.box_w * 0.5) boss.vx = 0;
+    if (boss.y + boss.vy > 600 - boss.box_h * 0.5 || boss.y + boss.vy < boss.box_h * 0.5) boss.vy = 0;
+    BossMove();
+}
+
+void BossPlaceBoxes() {
+    if (boss.state <= 0) return;
+    boss.box_left = boss.x - boss.box_w * 0.5;
+    boss.box_top = boss.y - 40;
+    boss.box_right = boss.x + boss.box_w * 0.5;
+    boss.box_bottom = boss.y + 35;
+    boss.foot_circles[0] = ProbeCircle{boss.x - 20, boss.y + 35, 10};
+    boss.foot_circles[1] = ProbeCircle{boss.x + 20, boss.y + 35, 10};
+}
