@@ -2,35 +2,16 @@
 #include "bosses/boss4.h"
 
 #include <cmath>
-#include <cstring>
 
-#include "audio/audio.h"
-#include "bosses/boss_cast.h"
-#include "player/player.h"
-#include "test_support.h"
+#include "boss_action_support.h"
 
 namespace {
 
-class Boss4Test : public WorldTest {
+class Boss4Test : public BossActionTest {
    protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        boss.state = BOSS_FIGHTING;
-        boss.x = 700;
-        boss.y = 404;
-        boss.facing = 0;
-        player.x = 200;
-        player.y = 420;
-    }
-    // One boss frame as the fight runs it: the objects move first, then the action plays.
-    static void Frame(BossRoutine action) {
-        std::memset(sound_requests, 0, sizeof sound_requests);
-        BossObjectsMove();
-        action();
-    }
-    // Plays frames until the next one to play is frame f.
-    static void RunTo(BossRoutine action, int f) {
-        while (!(action_active == 1 && action_frame == f)) Frame(action);
+        BossActionTest::SetUp();
+        Place(700, 404, 200, 420);
     }
     static int LiveObjects() {
         int n = 0;
@@ -286,13 +267,8 @@ TEST_F(Boss4Test, ChooserEntersTheActionOfEachDraw) {
     };
     for (const Case& c : cases) {
         WorldReset();
-        boss.state = BOSS_FIGHTING;
-        boss.x = 700;
-        boss.y = 404;
-        action_active = 1;
-        action_length = 1000;
-        action_frame = 30;
-        action_type = c.type;
+        Place(700, 404, 200, 420);
+        ForceAction(c.type, 30);
         Boss4Choose();
         EXPECT_EQ(boss.pose, c.pose) << c.type;
         EXPECT_EQ(boss_objects[1].y, c.chain_y) << c.type;

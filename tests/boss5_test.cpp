@@ -2,38 +2,19 @@
 #include "bosses/boss5.h"
 
 #include <cmath>
-#include <cstring>
 
-#include "audio/audio.h"
-#include "bosses/boss_cast.h"
+#include "boss_action_support.h"
 #include "effects/effects.h"
 #include "platform/kit.h"
-#include "player/player.h"
-#include "test_support.h"
 
 namespace {
 
-class Boss5Test : public WorldTest {
+class Boss5Test : public BossActionTest {
    protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        boss.state = BOSS_FIGHTING;
+        BossActionTest::SetUp();
+        Place(700, 204, 200, 420);
         boss.ignore_terrain = 1;
-        boss.x = 700;
-        boss.y = 204;
-        player.x = 200;
-        player.y = 420;
-    }
-    // One boss frame: the objects move, the action plays, then a flying boss moves by its speed.
-    static void Frame(BossRoutine action) {
-        std::memset(sound_requests, 0, sizeof sound_requests);
-        BossObjectsMove();
-        action();
-        boss.x += boss.vx;
-        boss.y += boss.vy;
-    }
-    static void RunTo(BossRoutine action, int f) {
-        while (!(action_active == 1 && action_frame == f)) Frame(action);
     }
     // What the kit's generator gives as draw number n (from 0) of RandInt(max) after the seed.
     static int NthDraw(uint64_t seed, int n, int max) {
@@ -68,6 +49,7 @@ TEST_F(Boss5Test, HoverDashBobsTowardTheHeroineAndSlowsDown) {
     EXPECT_EQ(boss.pose, POSE_STAND);
 
     WorldReset();
+    boss.ignore_terrain = 1;
     boss.state = BOSS_FIGHTING;
     boss.x = 100;
     player.x = 600;
@@ -83,6 +65,7 @@ TEST_F(Boss5Test, SweepLeavesThroughTheTopAndReentersFromTheDrawnSide) {
         uint64_t seed = 1;
         while (NthDraw(seed, 90, 1) != want) ++seed;
         WorldReset();
+        boss.ignore_terrain = 1;
         boss.state = BOSS_FIGHTING;
         boss.x = 700;
         boss.y = 204;
@@ -148,6 +131,7 @@ TEST_F(Boss5Test, CornerShotsFlyToTheDrawnCornerAndFireFiveTimes) {
         uint64_t seed = 1;
         while (NthDraw(seed, 0, 3) != want) ++seed;
         WorldReset();
+        boss.ignore_terrain = 1;
         boss.state = BOSS_FIGHTING;
         boss.x = 430;
         boss.y = 250;
@@ -322,6 +306,7 @@ TEST_F(Boss5Test, PillarStartsTheShakeOnlyWhileNoneRuns) {
     };
     for (const Case& c : cases) {
         WorldReset();
+        boss.ignore_terrain = 1;
         boss_objects[0].alive = 1;
         boss_objects[0].lifetime = 620;
         boss_objects[0].age = 240;
@@ -338,6 +323,7 @@ TEST_F(Boss5Test, PillarStartsTheShakeOnlyWhileNoneRuns) {
     }
     // Only age 240 starts it.
     WorldReset();
+    boss.ignore_terrain = 1;
     boss_objects[0].alive = 1;
     boss_objects[0].age = 241;
     Boss5PillarStep();
@@ -377,15 +363,9 @@ TEST_F(Boss5Test, ChooserSendsSevenDrawsInTenToThePillar) {
     };
     for (const Case& c : cases) {
         WorldReset();
-        boss.state = BOSS_FIGHTING;
-        boss.x = 400;
-        boss.y = 100;
+        Place(400, 100, 100, 420);
         boss.pose = -1;
-        player.x = 100;
-        action_active = 1;
-        action_length = 2000;
-        action_frame = 20;
-        action_type = c.type;
+        ForceAction(c.type, 20);
         Boss5Choose();
         EXPECT_EQ(boss.pose, c.pose) << c.type;
         if (c.type == 0) {
