@@ -7,6 +7,10 @@ inline Enemy (&enemies)[1000] = world.enemies.enemies;
 inline EnemyShotGroup (&shot_groups)[512] = world.enemies.shot_groups;
 inline Item (&items)[128] = world.enemies.items;
 
+// Sprite frames of each sprite group (the armour has six, of which 0..3 are shown) and the shot.
+extern int enemy_sprites[4][6];
+extern int shot_picture;
+
 // ---------------------------------------------------------------- pool, spawning, update, drawing
 void EnemyLoadGraphics();  // scene 0
 void EnemiesClear();       // the enemy pool
@@ -19,9 +23,9 @@ void EnemyMarkDying();
 void EnemyDrawAll();
 
 // Shared by the kind scripts, the shots and the hits.
-int HeroineRightOf(int slot);        // 1 when the heroine is strictly right of the enemy
-double AngleToHeroine(int slot);     // radians, from the enemy towards the heroine
-double RandSpread(double m);         // RandInt(10000) * 2m / 10000 - m
+int HeroineRightOf(int slot);     // 1 when the heroine is strictly right of the enemy
+double AngleToHeroine(int slot);  // radians, from the enemy towards the heroine
+double RandSpread(double m);      // RandInt(10000) * 2m / 10000 - m
 
 // ---------------------------------------------------------------- shots
 void ShotGroupsClear();
