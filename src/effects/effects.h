@@ -47,23 +47,23 @@ int EffectFindFree();
 void ShakeUpdate();
 
 // Spawners and emitter starters: the only way other subsystems create effects.
-void SpawnEnemyDeathBurst(int slot);
+void SpawnEnemyDeathBurst(int slot);  // enemy slot
 void SpawnEnemyHit(int slot);
 void SpawnBossHit();
-void SpawnHazardHit(int index);
+void SpawnHazardHit(int index);  // hazard_objects index
 void SpawnHeroineDeathBurst();
-void SpawnSlashEffect(int kind);
+void SpawnSlashEffect(int kind);  // attack kind: the row of slash_frames
 void SpawnSpinEffect();
-void SpawnItemSparkle(int item);
+void SpawnItemSparkle(int item);  // items index
 void SpawnFlashSlash();
 void SpawnWhiteOut();
-void SpawnDashTrail(double length);
-void SpawnBossSlash(int object);
+void SpawnDashTrail(double length);  // along the boss's draw_angle
+void SpawnBossSlash(int object);     // boss_objects index: lasts its lifetime
 void SpawnThrowEffect();
 void SpawnGuardSpark();
-void SpawnLightFlash(int object);
-void SpawnWind(int index);
-void SpawnPillarEffects(int object);
+void SpawnLightFlash(int object);     // special_objects index: the aimed shot
+void SpawnWind(int index);            // hazard_objects index: the gust
+void SpawnPillarEffects(int object);  // boss_objects index: the pillar
 void StartBossDefeatEmitter();
 void StartBossChargeEmitter();
 void StartSectionOpeningEmitter();

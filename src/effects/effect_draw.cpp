@@ -1,0 +1,112 @@
+// Drawing the effects of one kind: smoothed, blended as each asks, moved by the screen shake.
+#include <cmath>
+
+#include "bosses/bosses.h"
+#include "effects/effects_internal.h"
+#include "platform/kit.h"
+#include "player/player.h"
+#include "stage/stage.h"
+
+namespace {
+
+constexpr int kSlashSheetFrames = 4;
+
+int SheetFrame(const FrameHandles& sheet, int frame, int count) {
+    return frame >= 0 && frame < count ? sheet[static_cast<size_t>(frame)] : -1;
+}
+
+int SlashPicture(const Effect& e) {
+    if (e.picture < 0 || e.picture >= ATTACK_KIND_COUNT) return -1;
+    return SheetFrame(slash_frames[static_cast<size_t>(e.picture)], SlashFrame(e.age, e.lifetime),
+                      kSlashSheetFrames);
+}
+
+int SpinPicture(const Effect& e) {
+    return SheetFrame(slash_frames[ATTACK_SPINNING_SLASH], 5 - (e.age % 18) / 3, 6);
+}
+
+int BossSlashPicture(const Effect& e) {
+    const int frame = 3 - (e.age % 20) / 5;
+    return frame >= 0 && frame < 4 ? boss_effect_frames[frame] : -1;
+}
+
+// The picture stretched opaque along a band of the given length and thickness from (x, y).
+void DrawBeam(const Effect& e) {
+    const double c = std::cos(e.angle);
+    const double s = std::sin(e.angle);
+    const double x0 = e.x + shake_x;
+    const double y0 = e.y + shake_y;
+    const double l = e.width;
+    const double t = e.height;
+    GfxDrawQuad(static_cast<float>(x0 + t * s / 2), static_cast<float>(y0 - t * c / 2),
+                static_cast<float>(x0 + l * c + t * s / 2), static_cast<float>(y0 + l * s - t * c / 2),
+                static_cast<float>(x0 + l * c - t * s / 2), static_cast<float>(y0 + l * s + t * c / 2),
+                static_cast<float>(x0 - t * s / 2), static_cast<float>(y0 + t * c / 2), e.picture, 0);
+}
+
+void DrawRect(double left, double top, double right, double bottom, int picture) {
+    const float l = static_cast<float>(left + shake_x);
+    const float t = static_cast<float>(top + shake_y);
+    const float r = static_cast<float>(right + shake_x);
+    const float b = static_cast<float>(bottom + shake_y);
+    GfxDrawQuad(l, t, r, t, r, b, l, b, picture, 1);
+}
+
+void DrawCentred(const Effect& e, int picture, double dx, double dy) {
+    GfxDrawRotated(static_cast<float>(e.x + shake_x + dx), static_cast<float>(e.y + shake_y + dy), e.scale,
+                   e.angle, picture, 1, e.mirror == 1 ? 1 : 0);
+}
+
+void DrawEffect(const Effect& e) {
+    switch (e.draw_type) {
+        case DRAW_BEAM:
+            DrawBeam(e);
+            break;
+        case DRAW_RECT:
+            DrawRect(e.x, e.y, e.x + e.width, e.y + e.height, e.picture);
+            break;
+        case DRAW_BOX:
+            DrawRect(e.rect_left, e.rect_top, e.rect_right, e.rect_bottom, e.picture);
+            break;
+        case DRAW_SLASH:
+            DrawCentred(e, SlashPicture(e), 0, 0);
+            break;
+        case DRAW_SPIN:
+            DrawCentred(e, SpinPicture(e), 0, 0);
+            break;
+        case DRAW_BOSS_SLASH:
+            DrawCentred(e, BossSlashPicture(e), boss.draw_dx, boss.draw_dy);
+            break;
+        default:
+            DrawCentred(e, e.picture, 0, 0);
+            break;
+    }
+}
+
+}  // namespace
+
+// Counts down 3, 2, 1, 0 over the swing and starts again at its last frames. Where the quarter
+// of the swing does not divide evenly the count reaches -1 for a frame or three (dash, plunging
+// and rising slashes): those ages show frame 0, the end of the swing, as the next frames do.
+int SlashFrame(int age, int lifetime) {
+    if (age >= lifetime) return 0;
+    const int quarter = (lifetime - 1) / 4;
+    if (quarter <= 0) return 0;  // too short a swing to split in four
+    const int frame = 3 - (age % (lifetime - 1)) / quarter;
+    return frame < 0 ? 0 : frame;
+}
+
+void EffectsDrawPass(int kind) {
+    for (const Effect& e : effects) {
+        if (e.active != 1 || e.kind != kind) continue;
+        GfxSetFilter(1);
+        if (e.blend == EFFECT_BLEND_ADD) {
+            GfxSetBlend(2, e.blend_level);
+        } else if (e.blend == EFFECT_BLEND_ALPHA) {
+            GfxSetBlend(1, e.blend_level);
+        }
+        DrawEffect(e);
+        if (e.blend == EFFECT_BLEND_ADD || e.blend == EFFECT_BLEND_ALPHA) GfxSetBlend(0, 0);
+        GfxSetFilter(0);
+    }
+}
