@@ -28,10 +28,34 @@ double AngleToHeroine(int slot);  // radians, from the enemy towards the heroine
 double RandSpread(double m);      // RandInt(10000) * 2m / 10000 - m
 
 // ---------------------------------------------------------------- shots
+
 void ShotGroupsClear();
 void ShotGroupStart(int slot, int group_kind);
 void ShotGroupsUpdate();
 void ShotGroupsDraw();
+void ShotGroupMove(int g);
+void ShotFireSingle(int g);
+void ShotFireFan(int g);
+double ShotAimAngle(int g);  // from the group's enemy towards the heroine
+int ShotFreeSlot(int g);     // lowest free shot of group g, -1 when all 248 fly
+
+using ShotFireRoutine = void (*)(int g);
+extern const ShotFireRoutine shot_group_kinds[2];
+
+// Visits every flying shot, group by group in index order, as visit(g, i, shot). Only started
+// groups are looked into: a group is started before it fires and only a table clear stops it,
+// and the clear empties its shots, so a group that has not started holds no flying shot and
+// skipping it gives the same visits as looking at all 512 x 248.
+template <class Visit>
+void ForEachLiveShot(Visit&& visit) {
+    for (int g = 0; g < 512; ++g) {
+        EnemyShotGroup& group = shot_groups[g];
+        if (group.state <= 0) continue;
+        for (int i = 0; i < 248; ++i) {
+            if (group.shots[i].alive > 0) visit(g, i, group.shots[i]);
+        }
+    }
+}
 
 // ---------------------------------------------------------------- hits, deaths and items
 void ItemsClear();
