@@ -1,0 +1,267 @@
+// The fourth boss: a brute with an iron ball on a chain. It spins the ball over its head, then hurls
+// it at the heroine or swings it in loops around the screen, and pulls it back in; between these it
+// runs across the screen or hops at her. The ball (sprite 1) and the chain (sprite 2) are boss
+// objects; catching the ball clears the whole pool.
+#include "bosses/boss4.h"
+
+#include <cmath>
+
+#include "audio/audio.h"
+#include "bosses/boss_cast.h"
+#include "player/player.h"
+
+namespace {
+
+constexpr int kSoundSpin = 31;     // the ball starts spinning overhead
+constexpr int kSoundRelease = 33;  // the ball is let fly
+
+constexpr int kSpinStart = 30;                     // action frame of the ball's creation
+constexpr int kSpinEnd = 209;                      // last spinning frame
+constexpr double kSpinStep = 0.31415926299999997;  // one sway every 20 frames
+constexpr double kLoopStep = 0.06981316955555555;  // one loop every 90 frames
+constexpr double kCatchDistanceSq = 6400;          // caught within 80 pixels of the boss centre
+
+// The ball and chain of an action: where the chain is anchored above the boss's centre.
+enum BallAction : int { BALL_THROW = 15, BALL_SWING = 10 };
+
+bool IsBall(const BossObject& o) {
+    return o.alive > 0 && o.sprite == 1;
+}
+
+void RequestSound(int slot) {
+    sound_requests[slot] = 1;
+}
+
+// Points one chain at every ball in turn: the last ball in the pool decides.
+void AimChainAtBalls(BossObject& chain) {
+    for (const BossObject& ball : boss_objects) {
+        if (!IsBall(ball)) continue;
+        const double dx = ball.x - chain.x;
+        const double dy = ball.y - chain.y;
+        chain.length = std::sqrt(dx * dx + dy * dy);
+        chain.angle = std::atan2(dy, dx);
+    }
+}
+
+void ClearBossObjects() {
+    for (BossObject& o : boss_objects) o = BossObject{};
+}
+
+// True once the ball's centre comes within 80 pixels of the boss's centre.
+bool BallCaught(const BossObject& ball) {
+    const double dx = ball.x - boss.x;
+    const double dy = ball.y - boss.y;
+    return dx * dx + dy * dy < kCatchDistanceSq;
+}
+
+// The ball 80 pixels above the boss, then the chain from a point beside it.
+void CreateBallAndChain(int anchor_rise) {
+    const int b = BossObjectAlloc();
+    if (b >= 0) {
+        BossObject& ball = boss_objects[b];
+        ball = BossObject{};
+        ball.alive = 1;
+        ball.age = 0;
+        ball.x = boss.x;
+        ball.y = boss.y - 80;
+        ball.sprite = 1;
+        ball.lifetime = 3000;
+        ball.mirror = boss.facing;
+        ball.w = 64;
+        ball.h = 64;
+        ball.vy = 0;
+        ball.left = ball.x - 32;
+        ball.top = ball.y - 32;
+        ball.right = ball.x + 32;
+        ball.bottom = ball.y + 32;
+    }
+    const int c = BossObjectAlloc();
+    if (c < 0) return;
+    BossObject& chain = boss_objects[c];
+    chain = BossObject{};
+    chain.alive = 1;
+    chain.age = 0;
+    chain.sprite = 2;
+    chain.mirror = boss.facing;
+    chain.x = boss.facing == 1 ? boss.x + 30 : boss.x - 30;
+    chain.y = boss.y - anchor_rise;
+    AimChainAtBalls(chain);
+    chain.lifetime = 1000;
+}
+
+// The ball sways sideways over the boss's head with a period of 20 frames.
+void SpinBalls() {
+    for (BossObject& ball : boss_objects) {
+        if (!IsBall(ball)) continue;
+        const double k = (ball.age % 20) * kSpinStep;
+        ball.vx = 20 * std::cos(k);
+        ball.vy = 0.5 * std::cos(k);
+    }
+}
+
+// Frames 0 to 209 of both ball actions: face the heroine, then spin the new ball overhead.
+void WindUp(int f, int anchor_rise) {
+    if (f < kSpinStart) {
+        BossFaceHeroine();
+        return;
+    }
+    if (f > kSpinEnd) return;
+    boss.pose = POSE_CHARGE;
+    if (f == kSpinStart) {
+        RequestSound(kSoundSpin);
+        CreateBallAndChain(anchor_rise);
+    }
+    SpinBalls();
+}
+
+// Hurled at the heroine for 40 frames, still for 60, then pulled back until caught.
+void ThrowBalls() {
+    for (BossObject& ball : boss_objects) {
+        if (!IsBall(ball)) continue;
+        const int a = ball.age;
+        if (a >= 180 && a <= 219) {
+            if (a == 180) {
+                RequestSound(kSoundRelease);
+                ball.angle = std::atan2(player.y - ball.y, player.x - ball.x);
+            }
+            ball.vx = std::cos(ball.angle) * 15;
+            ball.vy = std::sin(ball.angle) * 15;
+        } else if (a >= 220 && a <= 279) {
+            ball.vx = 0;
+            ball.vy = 0;
+        } else if (a >= 280) {
+            if (a == 280) ball.angle = std::atan2(boss.y - ball.y, boss.x - ball.x);
+            ball.vx += std::cos(ball.angle) * 0.5;
+            ball.vy += std::sin(ball.angle) * 0.5;
+            if (BallCaught(ball)) ClearBossObjects();
+        }
+    }
+}
+
+// Sweeps the ball sideways, turning every 60 frames, while it loops up and down every 90.
+void SwingBalls() {
+    for (BossObject& ball : boss_objects) {
+        if (!IsBall(ball)) continue;
+        const int a = ball.age;
+        if (a < 180 || a > 479) continue;
+        if (a == 180) {
+            RequestSound(kSoundRelease);
+            ball.vx = boss.facing == 1 ? 10 : -10;
+        } else if ((a - 180) % 60 == 55) {
+            ball.vx = -ball.vx;
+        }
+        ball.vy = -15 * std::sin(((a - 310) % 90) * kLoopStep);  // % keeps the dividend's sign
+    }
+}
+
+void RunBody(int f) {
+    if (f < 30) {
+        boss.vx = 0;
+        boss.pose = POSE_STAND;
+    } else if (f <= 229) {
+        boss.pose = POSE_RUN;
+        if (f == 30) {
+            const bool from_right = boss.x > 400;
+            boss.facing = from_right ? 0 : 1;
+            boss.vx = from_right ? -3 : 3;
+        }
+    } else if (f == 230) {
+        boss.vx = 0;
+        BossFaceHeroine();
+        boss.pose = POSE_STAND;
+    }
+}
+
+void HopBody(int f) {
+    if (f < 30) {
+        boss.pose = POSE_STAND;
+        boss.vx = 0;
+        BossFaceHeroine();
+    } else if (f == 30) {
+        BossJump(20);
+        boss.vx = HeroineRightOfBoss() ? 3.75 : -3.75;
+    } else if (f <= 109) {
+        if (boss.hopping == 0) {  // landed
+            boss.vx = 0;
+            boss.pose = POSE_STAND;
+        }
+    } else if (f == 110) {
+        boss.vx = 0;
+        BossFaceHeroine();
+        boss.pose = POSE_STAND;
+    }
+}
+
+void BallThrowBody(int f) {
+    WindUp(f, BALL_THROW);
+    if (f >= 210 && f <= 359) {
+        boss.pose = POSE_THROW;
+        ThrowBalls();
+    } else if (f >= 360) {
+        boss.pose = POSE_STAND;
+    }
+}
+
+void BallSwingBody(int f) {
+    WindUp(f, BALL_SWING);
+    if (f >= 210 && f <= 509) {
+        boss.pose = POSE_SWING;
+        SwingBalls();
+    }
+    if (f == 510) {
+        for (BossObject& ball : boss_objects) {
+            if (!IsBall(ball)) continue;
+            ball.angle = std::atan2(boss.y - ball.y, boss.x - ball.x);
+            ball.vx = std::cos(ball.angle) * 5;
+            ball.vy = std::sin(ball.angle) * 5;
+        }
+    }
+    if (f >= 510) {
+        for (BossObject& ball : boss_objects) {
+            if (!IsBall(ball) || !BallCaught(ball)) continue;
+            ClearBossObjects();
+            boss.pose = POSE_STAND;
+        }
+    }
+}
+
+}  // namespace
+
+void Boss4ChainAim() {
+    for (BossObject& chain : boss_objects) {
+        if (chain.alive > 0 && chain.sprite == 2) AimChainAtBalls(chain);
+    }
+}
+
+void Boss4Run() {
+    BossRunAction(RunBody, 250);
+}
+void Boss4Hop() {
+    BossRunAction(HopBody, 140);
+}
+// The chains are re-aimed after each frame of the ball actions, their last included.
+void Boss4BallThrow() {
+    if (BossRunAction(BallThrowBody, 380)) Boss4ChainAim();
+}
+void Boss4BallSwing() {
+    if (BossRunAction(BallSwingBody, 650)) Boss4ChainAim();
+}
+
+// One run in ten, three throws, two swings, four hops.
+void Boss4Choose() {
+    BossChooseAction();
+    constexpr BossRoutine kActions[10] = {
+        Boss4Run,        // 0
+        Boss4BallThrow,  // 1
+        Boss4BallThrow,  // 2
+        Boss4BallThrow,  // 3
+        Boss4BallSwing,  // 4
+        Boss4BallSwing,  // 5
+        Boss4Hop,        // 6
+        Boss4Hop,        // 7
+        Boss4Hop,        // 8
+        Boss4Hop,        // 9
+    };
+    static_assert(sizeof kActions / sizeof kActions[0] == 10, "one action per draw 0..9");
+    kActions[action_type]();
+}
