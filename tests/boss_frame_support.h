@@ -1,5 +1,5 @@
 // A reset world in which one boss action of the fourth or fifth boss is played frame by frame
-// physics: the tests see exactly the speeds, poses and objects the action sets.
+// without the framework's physics: the tests see exactly the speeds, poses and objects the action sets.
 #pragma once
 
 #include <cstring>

@@ -4,6 +4,7 @@
 // does not stop (the boss's objects and projectiles). Otherwise it walks to the nearest enemy,
 // jumps to the ones above, strikes and chains combos, uses the special slashes where they fit,
 // and goes for a healing item when she is hurt.
+#include <algorithm>
 #include <cmath>
 
 #include "bosses/bosses.h"
@@ -34,6 +35,7 @@ constexpr int kDodgeLookAhead = 24;   // frames ahead the bot dodges what a stro
 constexpr double kStandOff = 40;      // where she stands from a target's centre
 constexpr int kHealBelow = 80;        // hit points under which items are worth a detour
 constexpr double kOnScreenMargin = 10;
+constexpr double kPillarReach = 335;  // half a pillar's full width, and her own half width
 
 Box HeroineBox() {
     return {player.box_left, player.box_top, player.box_right, player.box_bottom};
@@ -97,13 +99,18 @@ bool BlockableThreat() {
     return false;
 }
 
-// The nearest boss object or projectile that would touch her soon; its centre in `from_x`.
-bool UnblockableThreat(double& from_x) {
+// What the bot dodges: where it is and how it moves.
+struct Threat {
+    double x, vx, vy;
+};
+
+// The soonest boss object or projectile that would touch her.
+bool UnblockableThreat(Threat& threat) {
     int soonest = kDodgeLookAhead + 1;
     for (const BossObject& o : boss_objects) {
-        if (o.alive == 0 || (o.style == 1 && o.age + kDodgeLookAhead <= 120)) continue;
+        if (o.alive == 0 || o.style == 1) continue;  // light pillars are left by running (below)
         const int t = FramesToTouch(Box{o.left, o.top, o.right, o.bottom}, o.vx, o.vy, kDodgeLookAhead);
-        if (t > 0 && t < soonest) soonest = t, from_x = (o.left + o.right) * 0.5;
+        if (t > 0 && t < soonest) soonest = t, threat = {(o.left + o.right) * 0.5, o.vx, o.vy};
     }
     for (const SpecialObject& o : special_objects) {
         if (o.state == 0) continue;
@@ -111,7 +118,7 @@ bool UnblockableThreat(double& from_x) {
         const Box b =
             o.w > 0 ? Box{o.left, o.top, o.right, o.bottom} : Box{o.x - 8, o.y - 8, o.x + 8, o.y + 8};
         const int t = FramesToTouch(b, vx, vy, kDodgeLookAhead);
-        if (t > 0 && t < soonest) soonest = t, from_x = o.x;
+        if (t > 0 && t < soonest) soonest = t, threat = {o.x, vx, vy};
     }
     return soonest <= kDodgeLookAhead;
 }
@@ -213,10 +220,29 @@ void Approach(BotKeys& keys, const Target& target) {
     }
 }
 
-void Dodge(BotKeys& keys, double from_x) {
-    keys.Hold(from_x > player.x ? KEY_LEFT : KEY_RIGHT);
-    if (player.on_ground && !Attacking()) keys.Press(KEY_C);
-    if (!player.on_ground && player.vy < 0) keys.Hold(KEY_C);
+// Something flying level is jumped over; something falling or diving is outrun sideways.
+void Dodge(BotKeys& keys, const Threat& threat) {
+    const bool level = std::fabs(threat.vx) > std::fabs(threat.vy);
+    if (level) {
+        if (player.on_ground && !Attacking()) keys.Press(KEY_C);
+        if (!player.on_ground && player.vy < 0) keys.Hold(KEY_C);
+        if (!player.on_ground && player.jump_count < 2 && std::fabs(player.vy) < 8) keys.Press(KEY_C);
+    }
+    const bool go_right = level ? threat.vx > 0 : threat.x < player.x;
+    keys.Hold(go_right ? KEY_RIGHT : KEY_LEFT);
+}
+
+// A pillar of light grows to 300 pixels either side of where it fell and burns only later:
+// run at once to the far side of it and wait there.
+bool EscapePillar(BotKeys& keys) {
+    for (const BossObject& o : boss_objects) {
+        if (o.alive == 0 || o.style != 1) continue;
+        const double safe =
+            o.x < 400 ? std::min(o.x + kPillarReach, 780.0) : std::max(o.x - kPillarReach, 20.0);
+        if (std::fabs(safe - player.x) > 4) keys.Hold(safe > player.x ? KEY_RIGHT : KEY_LEFT);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -225,12 +251,16 @@ void BotFight(BotKeys& keys) {
     if (player.state != PLAYER_NORMAL && player.state != PLAYER_HURT && player.state != PLAYER_RECOVERING)
         return;
 
-    double from_x = 0;
-    if (UnblockableThreat(from_x)) {
-        Dodge(keys, from_x);
+    Threat threat{};
+    if (UnblockableThreat(threat)) {
+        Dodge(keys, threat);
         return;
     }
     const Target target = ChooseTarget();
+    if (EscapePillar(keys)) {
+        if (EnemyInReach(player.facing == 1)) keys.Press(KEY_Z);
+        return;
+    }
     if (StrikeWhatIsInReach(keys, target)) return;
     if (player.state == PLAYER_NORMAL && BlockableThreat()) {
         if (CanStartStrike() || Attacking()) {
