@@ -52,9 +52,9 @@ set(CPACK_PACKAGE_VENDOR "Raxbane developers")
 set(CPACK_PACKAGE_CONTACT "Raxbane developers <raxbane@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "side-view sword action game: five stages, four endings")
 set(CPACK_PACKAGE_DESCRIPTION
-    "A single-player, side-view 2-D action game. A sword-wielding heroine fights through five\n"
-    "stages, three timed sections of scheduled enemies each and then a boss, to one of four\n"
-    "endings chosen by how many enemies she defeated. Keyboard or game pad.")
+    "A single-player, side-view 2-D action game. A sword-wielding heroine fights through five \
+stages, three timed sections of scheduled enemies each and then a boss, to one of four endings \
+chosen by how many enemies she defeated. Keyboard or game pad.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -65,7 +65,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # written in is named here, since nothing links against it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic | fonts-vlgothic | fonts-noto-cjk")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${CPACK_PACKAGE_DESCRIPTION}")
 # Only what the install rules above put in: no tests, benchmarks or tools.
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};ALL;/")
 set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/package)

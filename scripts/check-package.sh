@@ -17,9 +17,10 @@ echo "depends: $depends"
 for needed in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libpng16-16 libvorbisfile3 libfontconfig1 fonts-ipafont-gothic; do
   [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed"
 done
-if grep -Eq -- '-dev\b|cmake|gcc|clang|cairo|fluidsynth' <<<"$depends"; then
-  fail "the package depends on build tools"
-fi
+# Package names alone, one a line, without versions or alternatives.
+names="$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/^ *//; s/ *$//' | grep -v '^$')"
+tools="$(grep -E -- '-dev$|^(cmake|make|gcc(-[0-9]+)?|g\+\+(-[0-9]+)?|clang.*|pkg-config|ccache|build-essential)$|cairo|fluidsynth|gtest|benchmark' <<<"$names" || true)"
+[ -z "$tools" ] || fail "the package depends on build tools: $tools"
 
 contents="$(dpkg-deb -c "$deb" | awk '{print $6}')"
 expect=(./usr/bin/raxbane ./usr/share/applications/raxbane.desktop ./usr/share/man/man6/raxbane.6.gz
