@@ -11,6 +11,7 @@ const char kUsageText[] =
     "options:\n"
     "  --windowed | --fullscreen  answer the start-up question without asking\n"
     "  --data DIR                 the folder that holds dat/ (default: see below)\n"
+    "  --bot                      the game's own bot plays (through the menus too)\n"
     "  --help, -h                 this text\n"
     "harness (tests and tools):\n"
     "  --headless                 no window, no audio device, no waiting\n"
@@ -133,6 +134,8 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             out.no_draw = true;
         } else if (arg == "--hash") {
             out.print_hash = true;
+        } else if (arg == "--bot") {
+            out.bot = true;
         } else if (arg == "--help" || arg == "-h") {
             out.help = true;
         } else if (arg == "--windowed" || arg == "--fullscreen") {
@@ -152,6 +155,10 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             error = "unknown argument: " + arg;
             return false;
         }
+    }
+    if (out.bot && !out.input_path.empty()) {
+        error = "--bot and --input both want to play: choose one";
+        return false;
     }
     if (out.no_draw && !out.headless) {
         error = "--no-draw works only with --headless";

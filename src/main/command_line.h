@@ -14,6 +14,7 @@ struct CommandLine {
     bool headless = false;
     bool no_draw = false;
     bool print_hash = false;
+    bool bot = false;  // the game's own bot plays instead of the keyboard, pad or a script
     bool help = false;
     int window_mode = -1;   // -1 ask, 0 window, 1 full screen
     long long frames = -1;  // -1: until the player quits

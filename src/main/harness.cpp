@@ -6,13 +6,14 @@
 #include <string>
 
 #include "audio/audio.h"
+#include "bot/bot.h"
 #include "input/input.h"
 #include "main/input_script.h"
 #include "main/recorder.h"
 #include "main/trace.h"
-#include "world/world.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
+#include "world/world.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ bool HarnessStart(const CommandLine& command_line, uint64_t seed) {
     if (harness.scripted && !LoadInputScript(command_line.input_path, harness.script, error))
         return Fail(error);
     harness.cursor = ScriptCursor{};
+    if (command_line.bot) BotStart();
     if (!command_line.trace_path.empty() && !TraceOpen(command_line.trace_path, error)) return Fail(error);
     harness.recording = !command_line.record_path.empty();
     if (harness.recording && !RecorderOpen(command_line.record_path, seed, error)) return Fail(error);
@@ -62,6 +64,11 @@ bool HarnessStart(const CommandLine& command_line, uint64_t seed) {
 }
 
 void HarnessBeforeInput(long long frame) {
+    if (harness.options.bot) {
+        BotFrame(harness.keys);
+        KitSetScriptedInput(harness.keys, 0, 0);
+        return;
+    }
     if (!harness.scripted) return;
     const ScriptedFrame& now = ScriptAdvance(harness.script, harness.cursor, frame);
     ScriptKeysToArray(now.keys, harness.keys);
@@ -107,5 +114,5 @@ void HarnessFinish(bool normal_end) {
     std::fflush(stdout);
     TraceClose();
     RecorderClose();
-    if (harness.scripted) KitClearScriptedInput();
+    if (harness.scripted || harness.options.bot) KitClearScriptedInput();
 }

@@ -143,6 +143,12 @@ void KitAudioAdvanceFrame() {
     const int64_t from = silent_frame * MIXER_RATE / GAME_FPS;
     ++silent_frame;
     const int64_t to = silent_frame * MIXER_RATE / GAME_FPS;
+    if (!KitDrawEnabled()) {
+        AudioLock();
+        AdvanceVoicesSilently(static_cast<int>(to - from));
+        AudioUnlock();
+        return;
+    }
     MixHere(nullptr, static_cast<int>(to - from), false);
 }
 

@@ -60,6 +60,26 @@ void MixVoices(int16_t* out, int frames) {
     }
 }
 
+// Clips move on by `frames` exactly as MixClip moves them, so they end and loop on the same frame
+// as in a mixed run. Streams are not decoded: music loops for ever, so it is simply left playing.
+void AdvanceVoicesSilently(int frames) {
+    for (Sound& voice : sounds) {
+        if (!voice.playing || voice.kind != SOUND_CLIP) continue;
+        int64_t left = frames;
+        while (left > 0) {
+            const int64_t step = std::min<int64_t>(left, voice.clip_frames - voice.position);
+            voice.position += step;
+            left -= step;
+            if (voice.position < voice.clip_frames) break;
+            if (!voice.looping || voice.clip_frames == 0) {
+                voice.playing = false;
+                break;
+            }
+            voice.position = voice.loop_start < voice.clip_frames ? voice.loop_start : 0;
+        }
+    }
+}
+
 int CountPlayingVoices() {
     int count = 0;
     for (const Sound& voice : sounds) count += voice.playing ? 1 : 0;

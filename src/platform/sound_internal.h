@@ -76,6 +76,8 @@ void OggStreamFill(OggStream* stream, int frames);
 // mixer.cpp (audio lock held)
 void MixVoices(int16_t* out, int frames);  // frames <= MIX_BLOCK
 int CountPlayingVoices();
+// Long simulations that draw nothing hear nothing either: voices advance without being mixed.
+void AdvanceVoicesSilently(int frames);
 
 // audio_device.cpp
 void AudioLock();

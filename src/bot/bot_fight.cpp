@@ -1,0 +1,243 @@
+// The bot in a fight. It looks a few frames ahead for anything that would touch the heroine,
+// answers with a sword stroke when a stroke protects her (enemies, their shots, hazards and the
+// boss's body cannot hurt her while her sword moves) and steps or jumps away from what a stroke
+// does not stop (the boss's objects and projectiles). Otherwise it walks to the nearest enemy,
+// jumps to the ones above, strikes and chains combos, uses the special slashes where they fit,
+// and goes for a healing item when she is hurt.
+#include <cmath>
+
+#include "bosses/bosses.h"
+#include "bot/bot_internal.h"
+#include "enemies/enemies.h"
+#include "platform/kit.h"
+#include "player/player.h"
+
+namespace {
+
+struct Box {
+    double left, top, right, bottom;
+
+    double CentreX() const { return (left + right) * 0.5; }
+    double CentreY() const { return (top + bottom) * 0.5; }
+    bool Overlaps(const Box& o) const {
+        return o.right > left && o.bottom > top && o.left < right && o.top < bottom;
+    }
+    Box Moved(double dx, double dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+    Box Grown(double m) const { return {left - m, top - m, right + m, bottom + m}; }
+};
+
+constexpr double kStrikeReach = 64;   // a combo strike's box in front of her
+constexpr double kStrikeTop = 50;     // above her centre
+constexpr double kStrikeBottom = 40;  // below her centre
+constexpr int kBlockLookAhead = 6;    // frames a stroke is started ahead of a touch
+constexpr int kDodgeLookAhead = 24;   // frames ahead the bot dodges what a stroke cannot stop
+constexpr double kStandOff = 40;      // where she stands from a target's centre
+constexpr int kHealBelow = 80;        // hit points under which items are worth a detour
+constexpr double kOnScreenMargin = 10;
+
+Box HeroineBox() {
+    return {player.box_left, player.box_top, player.box_right, player.box_bottom};
+}
+
+bool Attacking() {
+    return attack_box.active != 0;
+}
+bool CanStartStrike() {
+    return attack_box.active == 0 && player.combo_step == 0;
+}
+
+Box StrikeBox(bool right) {
+    const double x = player.x, y = player.y;
+    return right ? Box{x, y - kStrikeTop, x + kStrikeReach, y + kStrikeBottom}
+                 : Box{x - kStrikeReach, y - kStrikeTop, x, y + kStrikeBottom};
+}
+
+bool OnScreen(const Box& b) {
+    return b.right > kOnScreenMargin && b.left < 800 - kOnScreenMargin && b.bottom > kOnScreenMargin &&
+           b.top < 600 - kOnScreenMargin;
+}
+
+// The first frame (1..horizon) in which a body moving at (vx, vy) would touch her, or 0.
+int FramesToTouch(const Box& body, double vx, double vy, int horizon) {
+    const Box me = HeroineBox();
+    for (int t = 1; t <= horizon; ++t) {
+        const Box mine = me.Moved(player.vx * t, 0);
+        if (body.Moved(vx * t, vy * t).Overlaps(mine)) return t;
+    }
+    return 0;
+}
+
+Box EnemyBox(const Enemy& e) {
+    return {e.box_left, e.box_top, e.box_right, e.box_bottom};
+}
+
+// What would touch her soon among the things a sword stroke makes harmless.
+bool BlockableThreat() {
+    for (const Enemy& e : enemies) {
+        if (e.state == ENEMY_NORMAL && FramesToTouch(EnemyBox(e), e.vx, e.vy, kBlockLookAhead)) return true;
+    }
+    const Box near = HeroineBox().Grown(60);
+    for (const EnemyShotGroup& group : shot_groups) {
+        if (group.state == 0) continue;
+        for (const EnemyShot& s : group.shots) {
+            if (s.alive == 0 || !near.Overlaps(Box{s.x - 1, s.y - 1, s.x + 1, s.y + 1})) continue;
+            const double vx = std::cos(s.angle) * s.speed, vy = std::sin(s.angle) * s.speed;
+            if (FramesToTouch(Box{s.x, s.y, s.x, s.y}.Grown(0.5), vx, vy, kBlockLookAhead)) return true;
+        }
+    }
+    for (const HazardObject& h : hazard_objects) {
+        if (h.state == 1 && h.w > 0 &&
+            FramesToTouch(Box{h.left, h.top, h.right, h.bottom}, h.vx, h.vy, kBlockLookAhead))
+            return true;
+    }
+    if (boss.state != BOSS_NONE && boss.state != BOSS_DYING) {
+        const Box body{boss.box_left, boss.box_top, boss.box_right, boss.box_bottom};
+        if (FramesToTouch(body, boss.vx, boss.vy, kBlockLookAhead)) return true;
+    }
+    return false;
+}
+
+// The nearest boss object or projectile that would touch her soon; its centre in `from_x`.
+bool UnblockableThreat(double& from_x) {
+    int soonest = kDodgeLookAhead + 1;
+    for (const BossObject& o : boss_objects) {
+        if (o.alive == 0 || (o.style == 1 && o.age + kDodgeLookAhead <= 120)) continue;
+        const int t = FramesToTouch(Box{o.left, o.top, o.right, o.bottom}, o.vx, o.vy, kDodgeLookAhead);
+        if (t > 0 && t < soonest) soonest = t, from_x = (o.left + o.right) * 0.5;
+    }
+    for (const SpecialObject& o : special_objects) {
+        if (o.state == 0) continue;
+        const double vx = std::cos(o.heading) * o.speed + o.vx, vy = std::sin(o.heading) * o.speed + o.vy;
+        const Box b =
+            o.w > 0 ? Box{o.left, o.top, o.right, o.bottom} : Box{o.x - 8, o.y - 8, o.x + 8, o.y + 8};
+        const int t = FramesToTouch(b, vx, vy, kDodgeLookAhead);
+        if (t > 0 && t < soonest) soonest = t, from_x = o.x;
+    }
+    return soonest <= kDodgeLookAhead;
+}
+
+struct Target {
+    bool found;
+    Box box;
+    bool is_item;
+    bool guarded;  // the boss is guarding: striking it only bounces off
+};
+
+Target ChooseTarget() {
+    Target best{};
+    double best_cost = 1e18;
+    const auto consider = [&](const Box& b, bool item, bool guarded, double bias) {
+        const double cost =
+            std::fabs(b.CentreX() - player.x) + 0.7 * std::fabs(b.CentreY() - player.y) + bias;
+        if (cost < best_cost) best_cost = cost, best = {true, b, item, guarded};
+    };
+    if (player.hp < kHealBelow) {
+        for (const Item& item : items) {
+            if (item.alive != 0)
+                consider(Box{item.box_left, item.box_top, item.box_right, item.box_bottom}, true, false,
+                         -200);
+        }
+    }
+    for (const Enemy& e : enemies) {
+        if (e.state == ENEMY_NORMAL && OnScreen(EnemyBox(e))) consider(EnemyBox(e), false, false, 0);
+    }
+    if (boss.state == BOSS_FIGHTING || boss.state == BOSS_GUARD || boss.state == BOSS_PAUSE) {
+        consider(Box{boss.box_left, boss.box_top, boss.box_right, boss.box_bottom}, false,
+                 boss.state == BOSS_GUARD, 0);
+    }
+    return best;
+}
+
+// Anything a stroke would hit right now, on the side given.
+bool EnemyInReach(bool right) {
+    const Box strike = StrikeBox(right);
+    for (const Enemy& e : enemies) {
+        if (e.state == ENEMY_NORMAL && strike.Overlaps(EnemyBox(e))) return true;
+    }
+    if (boss.state == BOSS_FIGHTING || boss.state == BOSS_PAUSE) {
+        if (strike.Overlaps(Box{boss.box_left, boss.box_top, boss.box_right, boss.box_bottom})) return true;
+    }
+    return false;
+}
+
+void FaceAndStrike(BotKeys& keys, bool right) {
+    if ((player.facing == 1) != right) keys.Hold(right ? KEY_RIGHT : KEY_LEFT);
+    keys.Press(KEY_Z);
+}
+
+// A stroke in reach: on the ground with enemies on both sides, the spinning slash; with the
+// target above, the rising slash; otherwise a combo strike (each tap asks for the next one).
+bool StrikeWhatIsInReach(BotKeys& keys, const Target& target) {
+    const bool right_side = EnemyInReach(true), left_side = EnemyInReach(false);
+    if (!right_side && !left_side) return false;
+    if (target.found && target.guarded) return false;
+    if (player.on_ground && CanStartStrike()) {
+        if (right_side && left_side) {
+            keys.Press(KEY_X);
+            return true;
+        }
+        if (target.found && !target.is_item && target.box.bottom < player.y - 20) {
+            keys.Hold(KEY_UP);
+            keys.Press(KEY_X);
+            return true;
+        }
+    }
+    FaceAndStrike(keys, right_side && (!left_side || player.facing == 1));
+    return true;
+}
+
+// Walks and jumps towards the target; strikes downwards from the air onto one below.
+void Approach(BotKeys& keys, const Target& target) {
+    const double tx = target.box.CentreX();
+    const bool right = tx > player.x;
+    double want_x = target.is_item ? tx : tx - (right ? kStandOff : -kStandOff);
+    if (target.guarded) want_x = tx + (right ? -150 : 150);  // wait out the guard at a distance
+    if (want_x > player.x + 4) keys.Hold(KEY_RIGHT);
+    if (want_x < player.x - 4) keys.Hold(KEY_LEFT);
+
+    const double dx = std::fabs(tx - player.x);
+    const bool above = target.box.bottom < player.y - 30;
+    const bool below = target.box.top > player.y + 50;
+    if (above && dx < 140 && !target.guarded) {
+        if (player.on_ground) {
+            keys.Press(KEY_C);
+        } else if (player.vy < 0) {
+            keys.Hold(KEY_C);  // keep rising
+        } else if (player.jump_count < 2 && std::fabs(player.vy) < 8) {
+            keys.Press(KEY_C);  // the second jump
+        }
+    }
+    if (below && !player.on_ground && dx < 60 && CanStartStrike() && !target.is_item) {
+        keys.Hold(KEY_DOWN);
+        keys.Press(KEY_X);
+    }
+}
+
+void Dodge(BotKeys& keys, double from_x) {
+    keys.Hold(from_x > player.x ? KEY_LEFT : KEY_RIGHT);
+    if (player.on_ground && !Attacking()) keys.Press(KEY_C);
+    if (!player.on_ground && player.vy < 0) keys.Hold(KEY_C);
+}
+
+}  // namespace
+
+void BotFight(BotKeys& keys) {
+    if (player.state != PLAYER_NORMAL && player.state != PLAYER_HURT && player.state != PLAYER_RECOVERING)
+        return;
+
+    double from_x = 0;
+    if (UnblockableThreat(from_x)) {
+        Dodge(keys, from_x);
+        return;
+    }
+    const Target target = ChooseTarget();
+    if (StrikeWhatIsInReach(keys, target)) return;
+    if (player.state == PLAYER_NORMAL && BlockableThreat()) {
+        if (CanStartStrike() || Attacking()) {
+            keys.Press(KEY_Z);
+            return;
+        }
+        if (player.on_ground) keys.Press(KEY_C);
+    }
+    if (target.found) Approach(keys, target);
+}
