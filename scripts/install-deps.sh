@@ -2,7 +2,7 @@
 # Installs the Debian/Ubuntu packages needed to build, play and test the game.
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config ccache
+  build-essential cmake pkg-config ccache dpkg-dev file
   libsdl2-dev libsdl2-ttf-dev libpng-dev libvorbis-dev libfontconfig-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   libcairo2-dev libfluidsynth-dev timgm6mb-soundfont

@@ -5,8 +5,15 @@
 #include <cstring>
 
 const char kUsageText[] =
-    "usage: game [options]\n"
+    "usage: raxbane [options]   (build/game in a build folder)\n"
+    "A side-view action game: a sword-wielding heroine, five stages, four endings.\n"
+    "\n"
+    "options:\n"
     "  --windowed | --fullscreen  answer the start-up question without asking\n"
+    "  --data DIR                 the folder that holds dat/ (default: see below)\n"
+    "  --bot                      the game's own bot plays (through the menus too)\n"
+    "  --help, -h                 this text\n"
+    "harness (tests and tools):\n"
     "  --headless                 no window, no audio device, no waiting\n"
     "  --frames N                 end normally after N frames\n"
     "  --seed N                   seed of the random generator (headless default 1)\n"
@@ -14,12 +21,21 @@ const char kUsageText[] =
     "  --trace FILE               one JSON line of game state per frame\n"
     "  --shot F:FILE              save the screen after frame F as PNG (may repeat)\n"
     "  --start S:N                new game at stage S (1..5), section N (1..3, 4 = boss)\n"
-    "  --data DIR                 the folder that holds dat/\n"
     "  --no-draw                  headless only: skip all drawing\n"
     "  --hash                     print STATE <hex> at the end\n"
     "  --record FILE              write what was pressed as an input script\n"
-    "  --bot                      the game's own bot plays (through the menus too)\n"
-    "  --help                     this text\n";
+    "\n"
+    "controls (keyboard / game pad):\n"
+    "  arrows / d-pad or left stick   move, choose; tap twice to dash\n"
+    "  Z / west face button           attack, confirm\n"
+    "  X / north face button          special slash (with up or down)\n"
+    "  C / south face button          jump, twice for a double jump\n"
+    "  Escape / Start                 pause\n"
+    "  Alt+Enter                      full screen on or off\n"
+    "\n"
+    "data: dat/ is looked for in the --data folder, else the current folder, else the\n"
+    "program's own folder, else ../share/raxbane beside the program (an installed game).\n"
+    "exit codes: 0 normal end, 2 bad option, 255 the window or the kit cannot start.\n";
 
 bool ParseCount(const std::string& text, long long& value) {
     if (text.empty() || text[0] < '0' || text[0] > '9') return false;

@@ -3,36 +3,22 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "audio/audio.h"
 #include "input/input.h"
 #include "main/command_line.h"
+#include "main/data_folder.h"
 #include "main/harness.h"
 #include "main/scenes.h"
-#include "world/world.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 #include "screens/screens.h"
+#include "world/world.h"
 
 namespace {
 
 constexpr int kExitBadArguments = 2;
-
-// The folder that holds dat/: as given, else the current folder if it has one, else the
-// executable's folder.
-std::string DataFolder(const std::string& given, const char* argv0) {
-    namespace fs = std::filesystem;
-    if (!given.empty()) return given;
-    std::error_code ec;
-    if (fs::is_directory("dat", ec)) return "";
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec && argv0 != nullptr) exe = fs::absolute(argv0, ec);
-    const fs::path folder = exe.parent_path();
-    if (!folder.empty() && fs::is_directory(folder / "dat", ec)) return folder.string();
-    return "";
-}
 
 uint64_t TimeSeed() {
     return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -92,7 +78,7 @@ int GameMain(int argc, char** argv) {
     kit.no_draw = command_line.no_draw;
     // Headless answers the start-up question with No: a window, which it never opens.
     kit.window_mode = command_line.window_mode < 0 && command_line.headless ? 0 : command_line.window_mode;
-    kit.data_dir = DataFolder(command_line.data_dir, argc > 0 ? argv[0] : nullptr);
+    kit.data_dir = FindDataFolder(command_line.data_dir, ExecutablePath(argc > 0 ? argv[0] : nullptr));
     KitConfigure(kit);
     const uint64_t seed = command_line.seed_given ? command_line.seed
                           : command_line.headless ? 1

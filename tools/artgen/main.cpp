@@ -3,6 +3,7 @@
 //   artgen OUTDIR                  writes OUTDIR/dat/img/... (the build runs this)
 //   artgen OUTDIR --only TEXT      writes only the pictures whose path contains TEXT
 //   artgen --contact-sheet OUTDIR  writes labelled review pages OUTDIR/contact-NN-*.png
+//   artgen --icons OUTDIR          writes the desktop icons OUTDIR/icons/hicolor/NxN/apps/raxbane.png
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -12,6 +13,7 @@
 
 #include "contact.h"
 #include "draw.h"
+#include "icon.h"
 #include "pictures.h"
 #include "png_out.h"
 #include "render.h"
@@ -66,12 +68,17 @@ int main(int argc, char** argv) {
     int result = 1;
     if (argc == 3 && std::strcmp(argv[1], "--contact-sheet") == 0) {
         result = WriteContactSheets(argv[2]) ? 0 : 1;
+    } else if (argc == 3 && std::strcmp(argv[1], "--icons") == 0) {
+        result = WriteIcons(argv[2]) ? 0 : 1;
+        if (result != 0) std::fprintf(stderr, "artgen: cannot write the icons under %s\n", argv[2]);
     } else if (argc == 2) {
         result = WriteAll(argv[1], nullptr);
     } else if (argc == 4 && std::strcmp(argv[2], "--only") == 0) {
         result = WriteAll(argv[1], argv[3]);
     } else {
-        std::fprintf(stderr, "usage: artgen OUTDIR [--only TEXT] | artgen --contact-sheet OUTDIR\n");
+        std::fprintf(
+            stderr,
+            "usage: artgen OUTDIR [--only TEXT] | artgen --contact-sheet OUTDIR | artgen --icons OUTDIR\n");
     }
     FontsRelease();
     return result;
