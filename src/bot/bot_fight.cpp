@@ -35,6 +35,8 @@ constexpr int kDodgeLookAhead = 24;   // frames ahead the bot dodges what a stro
 constexpr double kStandOff = 40;      // where she stands from a target's centre
 constexpr int kHealBelow = 80;        // hit points under which items are worth a detour
 constexpr double kOnScreenMargin = 10;
+constexpr int kAttentionCycle = 300;  // a player's attention lapses for a moment now and then:
+constexpr int kLapseFrames = 60;      // the last 60 frames of every 300 see no threat coming
 constexpr double kPillarReach = 335;  // half a pillar's full width, and her own half width
 
 Box HeroineBox() {
@@ -251,8 +253,9 @@ void BotFight(BotKeys& keys) {
     if (player.state != PLAYER_NORMAL && player.state != PLAYER_HURT && player.state != PLAYER_RECOVERING)
         return;
 
+    const bool alert = scene_timer % kAttentionCycle < kAttentionCycle - kLapseFrames;
     Threat threat{};
-    if (UnblockableThreat(threat)) {
+    if (alert && UnblockableThreat(threat)) {
         Dodge(keys, threat);
         return;
     }
@@ -262,7 +265,7 @@ void BotFight(BotKeys& keys) {
         return;
     }
     if (StrikeWhatIsInReach(keys, target)) return;
-    if (player.state == PLAYER_NORMAL && BlockableThreat()) {
+    if (alert && player.state == PLAYER_NORMAL && BlockableThreat()) {
         if (CanStartStrike() || Attacking()) {
             keys.Press(KEY_Z);
             return;
