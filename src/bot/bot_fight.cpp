@@ -231,7 +231,14 @@ void Dodge(BotKeys& keys, const Threat& threat) {
         if (!player.on_ground && player.jump_count < 2 && std::fabs(player.vy) < 8) keys.Press(KEY_C);
     }
     const bool go_right = level ? threat.vx > 0 : threat.x < player.x;
-    keys.Hold(go_right ? KEY_RIGHT : KEY_LEFT);
+    const int key = go_right ? KEY_RIGHT : KEY_LEFT;
+    // On the ground a double tap dashes away at three times the walking speed.
+    const bool dashing = go_right ? player.dash_right : player.dash_left;
+    if (player.on_ground && !dashing) {
+        keys.Press(key);
+    } else {
+        keys.Hold(key);
+    }
 }
 
 // A pillar of light grows to 300 pixels either side of where it fell and burns only later:
