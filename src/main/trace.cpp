@@ -8,8 +8,8 @@
 #include "bosses/bosses.h"
 #include "effects/effects.h"
 #include "enemies/enemies.h"
-#include "world/world.h"
 #include "player/player.h"
+#include "world/world.h"
 
 namespace {
 
@@ -101,16 +101,52 @@ void WriteHeroine() {
     Close('}');
 }
 
-// Live enemies only; returns how many.
-int WriteEnemies() {
-    Open("enemies", '[');
-    int live = 0;
-    for (int slot = 0; slot < 1000; ++slot) {
-        const Enemy& e = enemies[slot];
-        if (e.state == ENEMY_FREE) continue;
-        ++live;
+// Which entries of each pool are live: the ones a list shows and a count counts.
+bool Live(const Enemy& e) {
+    return e.state != ENEMY_FREE;
+}
+bool Live(const Item& i) {
+    return i.alive != 0;
+}
+bool Live(const Effect& e) {
+    return e.active != 0;
+}
+bool Live(const EffectEmitter& e) {
+    return e.active != 0;
+}
+bool Live(const BossObject& o) {
+    return o.alive != 0;
+}
+bool Live(const SpecialObject& o) {
+    return o.state != 0;
+}
+bool Live(const HazardObject& h) {
+    return h.state != 0;
+}
+
+// The live entries of a pool in slot order, each an object led by its slot and then `fields`.
+template <typename Entry, size_t N, typename Fields>
+void WriteLive(const char* name, const Entry (&pool)[N], Fields fields) {
+    Open(name, '[');
+    for (int slot = 0; slot < static_cast<int>(N); ++slot) {
+        if (!Live(pool[slot])) continue;
         Open("", '{');
         Int("slot", slot);
+        fields(pool[slot]);
+        Close('}');
+    }
+    Close(']');
+}
+
+template <typename Entry, size_t N>
+int CountLive(const Entry (&pool)[N]) {
+    int n = 0;
+    for (const Entry& entry : pool) n += Live(entry) ? 1 : 0;
+    return n;
+}
+
+void WriteEnemies() {
+    WriteLive("enemies", enemies, [](const Enemy& e) {
         Int("state", e.state);
         Int("kind", e.kind);
         Number("x", e.x);
@@ -121,74 +157,45 @@ int WriteEnemies() {
         Int("age", e.age);
         Int("facing", e.facing);
         Int("sprite_group", e.sprite_group);
-        Close('}');
-    }
-    Close(']');
-    return live;
+    });
 }
 
+// Shots are listed by group and index rather than by one slot.
 void WriteShots() {
     Open("shots", '[');
-    for (int g = 0; g < 512; ++g) {
-        const EnemyShotGroup& group = shot_groups[g];
-        if (group.state == 0) continue;  // shots fly only from started groups
-        for (int i = 0; i < 248; ++i) {
-            const EnemyShot& shot = group.shots[i];
-            if (shot.alive == 0) continue;
-            Open("", '{');
-            Int("g", g);
-            Int("i", i);
-            Number("x", shot.x);
-            Number("y", shot.y);
-            Number("angle", shot.angle);
-            Int("age", shot.age);
-            Close('}');
-        }
-    }
+    ForEachLiveShot([](int g, int i, const EnemyShot& shot) {
+        Open("", '{');
+        Int("g", g);
+        Int("i", i);
+        Number("x", shot.x);
+        Number("y", shot.y);
+        Number("angle", shot.angle);
+        Int("age", shot.age);
+        Close('}');
+    });
     Close(']');
 }
 
 void WriteItems() {
-    Open("items", '[');
-    for (int slot = 0; slot < 128; ++slot) {
-        const Item& item = items[slot];
-        if (item.alive == 0) continue;
-        Open("", '{');
-        Int("slot", slot);
+    WriteLive("items", items, [](const Item& item) {
         Number("x", item.x);
         Number("y", item.y);
         Int("timer", item.timer);
         Int("alpha", item.alpha);
-        Close('}');
-    }
-    Close(']');
+    });
 }
 
 void WriteEffects() {
-    Open("effects", '[');
-    for (int slot = 0; slot < 1028; ++slot) {
-        const Effect& effect = effects[slot];
-        if (effect.active == 0) continue;
-        Open("", '{');
-        Int("slot", slot);
+    WriteLive("effects", effects, [](const Effect& effect) {
         Int("kind", effect.kind);
         Int("age", effect.age);
         Number("x", effect.x);
         Number("y", effect.y);
-        Close('}');
-    }
-    Close(']');
-    Open("emitters", '[');
-    for (int slot = 0; slot < 16; ++slot) {
-        const EffectEmitter& emitter = effect_emitters[slot];
-        if (emitter.active == 0) continue;
-        Open("", '{');
-        Int("slot", slot);
+    });
+    WriteLive("emitters", effect_emitters, [](const EffectEmitter& emitter) {
         Int("kind", emitter.kind);
         Int("age", emitter.age);
-        Close('}');
-    }
-    Close(']');
+    });
     Open("shake", '{');
     Int("on", shake_on);
     Int("x", shake_x);
@@ -216,12 +223,7 @@ void WriteBoss() {
     Int("special_kind", special_kind);
     Int("special_counter", special_counter);
     Close('}');
-    Open("boss_objects", '[');
-    for (int slot = 0; slot < 128; ++slot) {
-        const BossObject& object = boss_objects[slot];
-        if (object.alive == 0) continue;
-        Open("", '{');
-        Int("slot", slot);
+    WriteLive("boss_objects", boss_objects, [](const BossObject& object) {
         Number("x", object.x);
         Number("y", object.y);
         Number("vx", object.vx);
@@ -229,67 +231,41 @@ void WriteBoss() {
         Int("age", object.age);
         Int("style", object.style);
         Int("sprite", object.sprite);
-        Close('}');
-    }
-    Close(']');
-    Open("special_objects", '[');
-    for (int slot = 0; slot < 248; ++slot) {
-        const SpecialObject& object = special_objects[slot];
-        if (object.state == 0) continue;
-        Open("", '{');
-        Int("slot", slot);
+    });
+    WriteLive("special_objects", special_objects, [](const SpecialObject& object) {
         Int("state", object.state);
         Number("x", object.x);
         Number("y", object.y);
         Int("age", object.age);
-        Close('}');
-    }
-    Close(']');
+    });
 }
 
 void WriteHazards() {
-    Open("hazards", '[');
-    for (int slot = 0; slot < 128; ++slot) {
-        const HazardObject& hazard = hazard_objects[slot];
-        if (hazard.state == 0) continue;
-        Open("", '{');
-        Int("slot", slot);
+    WriteLive("hazards", hazard_objects, [](const HazardObject& hazard) {
         Int("state", hazard.state);
         Number("x", hazard.x);
         Number("y", hazard.y);
         Number("vx", hazard.vx);
         Number("vy", hazard.vy);
         Int("age", hazard.age);
-        Close('}');
-    }
-    Close(']');
-}
-
-template <typename Entry, size_t N, typename Live>
-int CountLive(const Entry (&pool)[N], Live live) {
-    int n = 0;
-    for (const Entry& entry : pool) n += live(entry) ? 1 : 0;
-    return n;
+    });
 }
 
 int LiveShots() {
     int n = 0;
-    for (const EnemyShotGroup& group : shot_groups) {
-        if (group.state == 0) continue;  // shots fly only from started groups
-        n += CountLive(group.shots, [](const EnemyShot& s) { return s.alive != 0; });
-    }
+    ForEachLiveShot([&n](int, int, const EnemyShot&) { ++n; });
     return n;
 }
 
-void WriteCounts(int live_enemies) {
+void WriteCounts() {
     Open("counts", '{');
-    Int("enemies", live_enemies);
+    Int("enemies", CountLive(enemies));
     Int("shots", LiveShots());
-    Int("effects", CountLive(effects, [](const Effect& e) { return e.active != 0; }));
-    Int("items", CountLive(items, [](const Item& i) { return i.alive != 0; }));
-    Int("hazards", CountLive(hazard_objects, [](const HazardObject& h) { return h.state != 0; }));
-    Int("boss_objects", CountLive(boss_objects, [](const BossObject& o) { return o.alive != 0; }));
-    Int("special_objects", CountLive(special_objects, [](const SpecialObject& o) { return o.state != 0; }));
+    Int("effects", CountLive(effects));
+    Int("items", CountLive(items));
+    Int("hazards", CountLive(hazard_objects));
+    Int("boss_objects", CountLive(boss_objects));
+    Int("special_objects", CountLive(special_objects));
     Close('}');
 }
 
@@ -311,9 +287,9 @@ void TraceFrame(long long frame, int ran_scene) {
     std::fputc('{', trace_file);
     WriteProgress(frame);
     WriteHeroine();
-    const int live_enemies = WriteEnemies();
+    WriteEnemies();
     WriteBoss();
-    WriteCounts(live_enemies);
+    WriteCounts();
     WriteShots();
     WriteItems();
     WriteEffects();
