@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "boss_action_support.h"
+#include "boss_fixture.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 
@@ -12,8 +12,12 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-class Boss2Test : public BossActionTest {
+class Boss2Test : public BossTest {
    protected:
+    void SetUp() override {
+        BossTest::SetUp();
+        StandOff();
+    }
     static void StepTo(int f) { StepThrough(Boss2Choose, f); }
     // A knife of our own at (400, y), heading straight down, as any special might have left it.
     static int PlaceKnife(double y, double speed) {

@@ -2,15 +2,19 @@
 // the deflected strike that ends a guard.
 #include <cmath>
 
-#include "boss_action_support.h"
+#include "boss_fixture.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 #include "stage/stage.h"
 
 namespace {
 
-class Boss3Test : public BossActionTest {
+class Boss3Test : public BossTest {
    protected:
+    void SetUp() override {
+        BossTest::SetUp();
+        StandOff();
+    }
     static void StepTo(int f) { StepThrough(Boss3Choose, f); }
     // As StepTo, the boss also carried by its speeds as a boss free of the terrain is.
     static void FlyTo(int f) {
@@ -217,10 +221,11 @@ TEST_F(Boss3Test, FullPoolLosesOnlyTheBoxes) {
 }
 
 // The whole boss frame of the framework on a floor, with a strike of the heroine's sword.
-class Boss3FightTest : public BossActionTest {
+class Boss3FightTest : public BossTest {
    protected:
     void SetUp() override {
-        BossActionTest::SetUp();
+        BossTest::SetUp();
+        StandOff();
         stage_no = 2;
         BossSetup2();
         terrain_segments[0] = TerrainSegment{0, 444, 800, 444, 0};  // the boss stands at y 404

@@ -3,20 +3,15 @@
 
 #include <cmath>
 
-#include "boss_frame_support.h"
+#include "boss_fixture.h"
 
 namespace {
 
-class Boss4Test : public BossFrameTest {
+class Boss4Test : public BossTest {
    protected:
     void SetUp() override {
-        BossFrameTest::SetUp();
+        BossTest::SetUp();
         Place(700, 404, 200, 420);
-    }
-    static int LiveObjects() {
-        int n = 0;
-        for (const BossObject& o : boss_objects) n += o.alive > 0;
-        return n;
     }
 };
 
@@ -163,9 +158,9 @@ TEST_F(Boss4Test, ThrowCreatesBallAndChainSpinsHurlsHoldsAndPullsBack) {
     // After m pulls it has come 0.25 m (m + 1) nearer: inside 80 pixels first at m = 45.
     RunTo(Boss4BallThrow, 354);
     Frame(Boss4BallThrow);
-    EXPECT_EQ(LiveObjects(), 3) << "not yet within 80 pixels at frame 354";
+    EXPECT_EQ(LiveBossObjects(), 3) << "not yet within 80 pixels at frame 354";
     Frame(Boss4BallThrow);  // frame 355
-    EXPECT_EQ(LiveObjects(), 0) << "the catch clears the whole pool";
+    EXPECT_EQ(LiveBossObjects(), 0) << "the catch clears the whole pool";
     EXPECT_EQ(boss_objects[10].lifetime, 0) << "cleared to all zero";
     RunTo(Boss4BallThrow, 360);
     Frame(Boss4BallThrow);
@@ -217,7 +212,7 @@ TEST_F(Boss4Test, SwingSweepsAndLoopsTheBallThenPullsItIn) {
     boss_objects[0].vx = 0;
     boss_objects[0].vy = 0;
     Frame(Boss4BallSwing);
-    EXPECT_EQ(LiveObjects(), 0);
+    EXPECT_EQ(LiveBossObjects(), 0);
     EXPECT_EQ(boss.pose, POSE_STAND);
 }
 
@@ -268,7 +263,7 @@ TEST_F(Boss4Test, ChooserEntersTheActionOfEachDraw) {
     for (const Case& c : cases) {
         WorldReset();
         Place(700, 404, 200, 420);
-        ForceAction(c.type, 30);
+        Force(c.type, 5000, 30);
         Boss4Choose();
         EXPECT_EQ(boss.pose, c.pose) << c.type;
         EXPECT_EQ(boss_objects[1].y, c.chain_y) << c.type;

@@ -3,16 +3,16 @@
 
 #include <cmath>
 
-#include "boss_frame_support.h"
+#include "boss_fixture.h"
 #include "effects/effects.h"
 #include "platform/kit.h"
 
 namespace {
 
-class Boss5Test : public BossFrameTest {
+class Boss5Test : public BossTest {
    protected:
     void SetUp() override {
-        BossFrameTest::SetUp();
+        BossTest::SetUp();
         Place(700, 204, 200, 420);
         boss.ignore_terrain = 1;
     }
@@ -365,7 +365,7 @@ TEST_F(Boss5Test, ChooserSendsSevenDrawsInTenToThePillar) {
         WorldReset();
         Place(400, 100, 100, 420);
         boss.pose = -1;
-        ForceAction(c.type, 20);
+        Force(c.type, 5000, 20);
         Boss5Choose();
         EXPECT_EQ(boss.pose, c.pose) << c.type;
         if (c.type == 0) {
