@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "enemy_test_support.h"
+#include "world/random_spread.h"
 
 namespace {
 

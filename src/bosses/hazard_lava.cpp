@@ -6,6 +6,7 @@
 #include "enemies/enemies.h"
 #include "platform/kit.h"
 #include "player/player.h"
+#include "world/random_spread.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 
 #include "bosses/bosses.h"
 #include "effects/effects_internal.h"
-#include "enemies/enemies.h"
 #include "platform/kit.h"
 #include "player/player.h"
 

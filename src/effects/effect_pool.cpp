@@ -3,11 +3,6 @@
 #include <cstring>
 
 #include "effects/effects_internal.h"
-#include "platform/kit.h"
-
-double Uniform(double a, double b) {
-    return a + RandInt(10000) * (b - a) / 10000;
-}
 
 double AnyAngle() {
     return Uniform(-2 * kPi, 2 * kPi);
@@ -44,8 +39,8 @@ Effect* EffectSpawn(int kind, int picture, double x, double y, int blend_level) 
 void ShakeUpdate() {
     if (shake_on != 1) return;
     const int a = shake_amplitude;
-    shake_x = static_cast<int>(RandInt(10000) * 2.0 * a / 10000 - a);
-    shake_y = static_cast<int>(RandInt(10000) * 2.0 * a / 10000 - a);
+    shake_x = static_cast<int>(RandSpread(a));
+    shake_y = static_cast<int>(RandSpread(a));
     shake_timer += 1;
     if (shake_timer > shake_duration) {
         shake_on = 0;

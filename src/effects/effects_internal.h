@@ -2,6 +2,7 @@
 #pragma once
 
 #include "effects/effects.h"
+#include "world/random_spread.h"
 
 constexpr int kEffectCount = 1028;
 constexpr int kEmitterCount = 16;
@@ -58,8 +59,6 @@ enum : int {
     EMITTER_HEAL = 3,
 };
 
-// a + RandInt(10000) * (b - a) / 10000, in doubles.
-double Uniform(double a, double b);
 // A random direction: Uniform(-2 pi, 2 pi).
 double AnyAngle();
 

@@ -25,7 +25,6 @@ void EnemyDrawAll();
 // Shared by the kind scripts, the shots and the hits.
 int HeroineRightOf(int slot);     // 1 when the heroine is strictly right of the enemy
 double AngleToHeroine(int slot);  // radians, from the enemy towards the heroine
-double RandSpread(double m);      // RandInt(10000) * 2m / 10000 - m
 
 // ---------------------------------------------------------------- shots
 

@@ -4,6 +4,7 @@
 
 #include "enemies/enemies.h"
 #include "enemies/enemy_kinds.h"
+#include "world/random_spread.h"
 
 namespace {
 

@@ -93,7 +93,3 @@ int HeroineRightOf(int slot) {
 double AngleToHeroine(int slot) {
     return std::atan2(player.y - enemies[slot].y, player.x - enemies[slot].x);
 }
-
-double RandSpread(double m) {
-    return RandInt(10000) * (2 * m) / 10000 - m;
-}

@@ -6,6 +6,7 @@
 #include "effects/effects.h"
 #include "enemies/enemies.h"
 #include "platform/kit.h"
+#include "world/random_spread.h"
 
 namespace {
 
