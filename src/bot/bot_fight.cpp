@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "bosses/bosses.h"
+#include "bot/bot_geometry.h"
 #include "bot/bot_internal.h"
 #include "enemies/enemies.h"
 #include "platform/kit.h"
@@ -15,33 +16,17 @@
 
 namespace {
 
-struct Box {
-    double left, top, right, bottom;
-
-    double CentreX() const { return (left + right) * 0.5; }
-    double CentreY() const { return (top + bottom) * 0.5; }
-    bool Overlaps(const Box& o) const {
-        return o.right > left && o.bottom > top && o.left < right && o.top < bottom;
-    }
-    Box Moved(double dx, double dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
-    Box Grown(double m) const { return {left - m, top - m, right + m, bottom + m}; }
-};
-
 constexpr double kStrikeReach = 64;   // a combo strike's box in front of her
 constexpr double kStrikeTop = 50;     // above her centre
 constexpr double kStrikeBottom = 40;  // below her centre
 constexpr int kBlockLookAhead = 6;    // frames a stroke is started ahead of a touch
-constexpr int kDodgeLookAhead = 24;   // frames ahead the bot dodges what a stroke cannot stop
+constexpr int kChainAskFrames = 3;    // the next combo strike is asked for this near the chain frame
 constexpr double kStandOff = 40;      // where she stands from a target's centre
 constexpr int kHealBelow = 80;        // hit points under which items are worth a detour
 constexpr double kOnScreenMargin = 10;
 constexpr int kAttentionCycle = 300;  // a player's attention lapses for a moment now and then:
 constexpr int kLapseFrames = 60;      // the last 60 frames of every 300 see no threat coming
 constexpr double kPillarReach = 335;  // half a pillar's full width, and her own half width
-
-Box HeroineBox() {
-    return {player.box_left, player.box_top, player.box_right, player.box_bottom};
-}
 
 bool Attacking() {
     return attack_box.active != 0;
@@ -101,30 +86,6 @@ bool BlockableThreat() {
     return false;
 }
 
-// What the bot dodges: where it is and how it moves.
-struct Threat {
-    double x, vx, vy;
-};
-
-// The soonest boss object or projectile that would touch her.
-bool UnblockableThreat(Threat& threat) {
-    int soonest = kDodgeLookAhead + 1;
-    for (const BossObject& o : boss_objects) {
-        if (o.alive == 0 || o.style == 1) continue;  // light pillars are left by running (below)
-        const int t = FramesToTouch(Box{o.left, o.top, o.right, o.bottom}, o.vx, o.vy, kDodgeLookAhead);
-        if (t > 0 && t < soonest) soonest = t, threat = {(o.left + o.right) * 0.5, o.vx, o.vy};
-    }
-    for (const SpecialObject& o : special_objects) {
-        if (o.state == 0) continue;
-        const double vx = std::cos(o.heading) * o.speed + o.vx, vy = std::sin(o.heading) * o.speed + o.vy;
-        const Box b =
-            o.w > 0 ? Box{o.left, o.top, o.right, o.bottom} : Box{o.x - 8, o.y - 8, o.x + 8, o.y + 8};
-        const int t = FramesToTouch(b, vx, vy, kDodgeLookAhead);
-        if (t > 0 && t < soonest) soonest = t, threat = {o.x, vx, vy};
-    }
-    return soonest <= kDodgeLookAhead;
-}
-
 struct Target {
     bool found;
     Box box;
@@ -151,8 +112,8 @@ Target ChooseTarget() {
         if (e.state == ENEMY_NORMAL && OnScreen(EnemyBox(e))) consider(EnemyBox(e), false, false, 0);
     }
     if (boss.state == BOSS_FIGHTING || boss.state == BOSS_GUARD || boss.state == BOSS_PAUSE) {
-        consider(Box{boss.box_left, boss.box_top, boss.box_right, boss.box_bottom}, false,
-                 boss.state == BOSS_GUARD, 0);
+        consider(Box{boss.box_left, boss.box_top, boss.box_right, boss.box_bottom}, false, BossGuardHolds(),
+                 0);
     }
     return best;
 }
@@ -169,9 +130,16 @@ bool EnemyInReach(bool right) {
     return false;
 }
 
+// A strike, or the next of a combo. The next is asked for only near the end of the running
+// one, so that a combo never commits her further ahead than she can see.
+void Strike(BotKeys& keys) {
+    if (attack_box.active == 1 && attack_box.frame < attack_box.chain_frame - kChainAskFrames) return;
+    keys.Press(KEY_Z);
+}
+
 void FaceAndStrike(BotKeys& keys, bool right) {
     if ((player.facing == 1) != right) keys.Hold(right ? KEY_RIGHT : KEY_LEFT);
-    keys.Press(KEY_Z);
+    Strike(keys);
 }
 
 // A stroke in reach: on the ground with enemies on both sides, the spinning slash; with the
@@ -201,8 +169,8 @@ void Approach(BotKeys& keys, const Target& target) {
     const bool right = tx > player.x;
     double want_x = target.is_item ? tx : tx - (right ? kStandOff : -kStandOff);
     if (target.guarded) want_x = tx + (right ? -150 : 150);  // wait out the guard at a distance
-    if (want_x > player.x + 4) keys.Hold(KEY_RIGHT);
-    if (want_x < player.x - 4) keys.Hold(KEY_LEFT);
+    if (want_x > player.x + 4 && StepIsSafe(1)) keys.Hold(KEY_RIGHT);
+    if (want_x < player.x - 4 && StepIsSafe(-1)) keys.Hold(KEY_LEFT);
 
     const double dx = std::fabs(tx - player.x);
     const bool above = target.box.bottom < player.y - 30;
@@ -219,25 +187,6 @@ void Approach(BotKeys& keys, const Target& target) {
     if (below && !player.on_ground && dx < 60 && CanStartStrike() && !target.is_item) {
         keys.Hold(KEY_DOWN);
         keys.Press(KEY_X);
-    }
-}
-
-// Something flying level is jumped over; something falling or diving is outrun sideways.
-void Dodge(BotKeys& keys, const Threat& threat) {
-    const bool level = std::fabs(threat.vx) > std::fabs(threat.vy);
-    if (level) {
-        if (player.on_ground && !Attacking()) keys.Press(KEY_C);
-        if (!player.on_ground && player.vy < 0) keys.Hold(KEY_C);
-        if (!player.on_ground && player.jump_count < 2 && std::fabs(player.vy) < 8) keys.Press(KEY_C);
-    }
-    const bool go_right = level ? threat.vx > 0 : threat.x < player.x;
-    const int key = go_right ? KEY_RIGHT : KEY_LEFT;
-    // On the ground a double tap dashes away at three times the walking speed.
-    const bool dashing = go_right ? player.dash_right : player.dash_left;
-    if (player.on_ground && !dashing) {
-        keys.Press(key);
-    } else {
-        keys.Hold(key);
     }
 }
 
@@ -260,21 +209,24 @@ void BotFight(BotKeys& keys) {
     if (player.state != PLAYER_NORMAL && player.state != PLAYER_HURT && player.state != PLAYER_RECOVERING)
         return;
 
-    const bool alert = scene_timer % kAttentionCycle < kAttentionCycle - kLapseFrames;
-    Threat threat{};
-    if (alert && UnblockableThreat(threat)) {
-        Dodge(keys, threat);
-        return;
-    }
+    if (EvadeUnblockable(keys)) return;
     const Target target = ChooseTarget();
     if (EscapePillar(keys)) {
-        if (EnemyInReach(player.facing == 1)) keys.Press(KEY_Z);
+        if (EnemyInReach(player.facing == 1)) Strike(keys);
+        return;
+    }
+    // In a boss fight her eyes never leave the boss; in a section they wander now and then.
+    const bool alert =
+        boss.state != BOSS_NONE || scene_timer % kAttentionCycle < kAttentionCycle - kLapseFrames;
+    const bool threatened = alert && player.state == PLAYER_NORMAL && BlockableThreat();
+    if (KeepClearOfBoss(keys)) {
+        if (threatened && CanStartStrike()) keys.Press(KEY_Z);  // one stroke, no combo to be caught in
         return;
     }
     if (StrikeWhatIsInReach(keys, target)) return;
-    if (alert && player.state == PLAYER_NORMAL && BlockableThreat()) {
+    if (threatened) {
         if (CanStartStrike() || Attacking()) {
-            keys.Press(KEY_Z);
+            Strike(keys);
             return;
         }
         if (player.on_ground) keys.Press(KEY_C);

@@ -1,6 +1,8 @@
 // Shared between the bot's menu and fight halves.
 #pragma once
 
+#include "bot/bot_geometry.h"
+
 struct BotKeys {
     unsigned char* down;        // this frame's keyboard
     const unsigned char* prev;  // what the bot held last frame
@@ -12,3 +14,23 @@ struct BotKeys {
 
 // One frame of play in a section or a boss fight.
 void BotFight(BotKeys& keys);
+
+// Steps or jumps out of the way of the bosses' projectiles and slash boxes when standing still
+// would be hit within half a second; true when it chose this frame's keys.
+bool EvadeUnblockable(BotKeys& keys);
+// Whether walking one way (-1, +1) this frame is no worse than standing still, against what
+// EvadeUnblockable last foresaw.
+bool StepIsSafe(int dir);
+// Walks, or dashes when far, towards an x, unless the step would meet a projectile.
+void MoveTowardX(BotKeys& keys, double x);
+// During a boss's dangerous moves, keeps her where they cannot reach; true when it did.
+bool KeepClearOfBoss(BotKeys& keys);
+// The third boss still guards in earnest: a strike would only be turned aside.
+bool BossGuardHolds();
+// A slash box the boss is about to make: where, and the frames from now it will stand.
+struct ForeseenBox {
+    Box box;
+    int from, until;
+};
+// The boxes of the boss's coming slashes within the horizon; returns how many were written.
+int ForeseeSlashes(int horizon, ForeseenBox out[], int room);
