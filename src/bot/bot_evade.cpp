@@ -99,12 +99,61 @@ void FollowSpecial(const SpecialObject& o) {
     ++forecast.count;
 }
 
+// The fourth boss's iron ball: swung round over the boss's head from action frame 30, thrown at
+// her at 15 pixels per frame at age 180 (ball actions 1 to 3), or swept round the screen from
+// age 180 to 479 (actions 4 and 5). Its velocity is set after it moves, so it carries a frame.
+constexpr int kBallStage = 3;
+constexpr double kBallSpinStep = 0.31415926299999997;
+constexpr double kBallWaveStep = 0.06981316955555555;
+
+void BallVelocity(int f, int a, double x, double y, double& vx, double& vy) {
+    if (f >= 30 && f <= 209) {
+        const double k = (a % 20) * kBallSpinStep;
+        vx = 20 * std::cos(k), vy = 0.5 * std::cos(k);
+        return;
+    }
+    if (action_type <= 3) {
+        if (a == 180) {
+            const double angle = std::atan2(player.y - y, player.x - x);
+            vx = std::cos(angle) * 15, vy = std::sin(angle) * 15;
+        } else if (a >= 220 && a <= 279) {
+            vx = 0, vy = 0;
+        }
+        return;
+    }
+    if (a < 180 || a > 479) return;
+    if (a == 180) vx = boss.facing ? 10 : -10;
+    if ((a - 180) % 60 == 55) vx = -vx;
+    vy = -15 * std::sin(std::fmod(a - 310.0, 90.0) * kBallWaveStep);
+}
+
+void FollowBall(const BossObject& o) {
+    if (forecast.count == kMaxMovers) return;
+    const int slot = forecast.count;
+    const Box now{o.left, o.top, o.right, o.bottom};
+    double x = o.x, y = o.y, vx = o.vx, vy = o.vy;
+    forecast.boxes[0][slot] = now;
+    for (int t = 1; t <= kHorizon; ++t) {
+        x += vx, y += vy;
+        forecast.boxes[t][slot] = now.Moved(x - o.x, y - o.y);
+        BallVelocity(action_frame + t, o.age + t, x, y, vx, vy);
+    }
+    if (!WithinReach(now, forecast.boxes[kHorizon][slot])) return;
+    forecast.alive_from[slot] = 0;
+    forecast.alive_until[slot] = o.lifetime - o.age - 1;
+    ++forecast.count;
+}
+
 // Pillars of light (style 1) are left by running, elsewhere.
 void ForecastThreats() {
     forecast.count = 0;
     for (const BossObject& o : boss_objects) {
-        if (o.alive > 0 && o.style != 1)
+        if (o.alive <= 0 || o.style == 1) continue;
+        if (stage_no == kBallStage && o.sprite == 1 && action_active != 0) {
+            FollowBall(o);
+        } else {
             Follow(Box{o.left, o.top, o.right, o.bottom}, o.vx, o.vy, o.lifetime - o.age - 1);
+        }
     }
     for (const SpecialObject& o : special_objects) {
         if (o.state > 0) FollowSpecial(o);
