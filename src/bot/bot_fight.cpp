@@ -25,7 +25,7 @@ constexpr double kStandOff = 40;      // where she stands from a target's centre
 constexpr int kHealBelow = 80;        // hit points under which items are worth a detour
 constexpr double kOnScreenMargin = 10;
 constexpr int kAttentionCycle = 300;  // a player's attention lapses for a moment now and then:
-constexpr int kLapseFrames = 60;      // the last 60 frames of every 300 see no threat coming
+constexpr int kLapseFrames = 90;      // the last 90 frames of every 300 see no threat coming
 constexpr double kPillarReach = 335;  // half a pillar's full width, and her own half width
 
 bool Attacking() {
