@@ -8,6 +8,7 @@
 #include "bosses/bosses.h"
 #include "bot/bot_geometry.h"
 #include "bot/bot_internal.h"
+#include "enemies/enemies.h"
 #include "platform/kit.h"
 
 namespace {
@@ -47,6 +48,7 @@ struct Forecast {
     Box boxes[kHorizon + 1][kMaxMovers];
     int alive_from[kMaxMovers];   // the first frame it exists
     int alive_until[kMaxMovers];  // the last frame it still exists
+    bool soft[kMaxMovers];        // an enemy or its shot: harmless while her sword moves
     int count;
 };
 
@@ -70,13 +72,14 @@ bool WithinReach(const Box& start, const Box& end) {
     return swept.Overlaps(HeroineBox().Grown(kReach));
 }
 
-void Follow(const Box& now, double vx, double vy, int frames_left) {
+void Follow(const Box& now, double vx, double vy, int frames_left, bool soft) {
     if (forecast.count == kMaxMovers) return;
     const int slot = forecast.count;
     for (int t = 0; t <= kHorizon; ++t) forecast.boxes[t][slot] = now.Moved(vx * t, vy * t);
     if (!WithinReach(now, forecast.boxes[kHorizon][slot])) return;
     forecast.alive_from[slot] = 0;
     forecast.alive_until[slot] = frames_left;
+    forecast.soft[slot] = soft;
     ++forecast.count;
 }
 
@@ -96,6 +99,7 @@ void FollowSpecial(const SpecialObject& o) {
     if (!WithinReach(now, forecast.boxes[kHorizon][slot])) return;
     forecast.alive_from[slot] = 0;
     forecast.alive_until[slot] = o.lifetime - o.age;
+    forecast.soft[slot] = false;
     ++forecast.count;
 }
 
@@ -141,6 +145,7 @@ void FollowBall(const BossObject& o) {
     if (!WithinReach(now, forecast.boxes[kHorizon][slot])) return;
     forecast.alive_from[slot] = 0;
     forecast.alive_until[slot] = o.lifetime - o.age - 1;
+    forecast.soft[slot] = false;
     ++forecast.count;
 }
 
@@ -152,7 +157,7 @@ void ForecastThreats() {
         if (stage_no == kBallStage && o.sprite == 1 && action_active != 0) {
             FollowBall(o);
         } else {
-            Follow(Box{o.left, o.top, o.right, o.bottom}, o.vx, o.vy, o.lifetime - o.age - 1);
+            Follow(Box{o.left, o.top, o.right, o.bottom}, o.vx, o.vy, o.lifetime - o.age - 1, false);
         }
     }
     for (const SpecialObject& o : special_objects) {
@@ -165,7 +170,20 @@ void ForecastThreats() {
         for (int t = 0; t <= kHorizon; ++t) forecast.boxes[t][slot] = coming[i].box;
         forecast.alive_from[slot] = coming[i].from;
         forecast.alive_until[slot] = coming[i].until;
+        forecast.soft[slot] = false;
     }
+}
+
+// Enemies and their shots count only when choosing among escapes from the rest.
+void ForecastEnemies() {
+    for (const Enemy& e : enemies) {
+        if (e.state == ENEMY_NORMAL)
+            Follow(Box{e.box_left, e.box_top, e.box_right, e.box_bottom}, e.vx, e.vy, kHorizon, true);
+    }
+    ForEachLiveShot([](int, int, const EnemyShot& shot) {
+        const Box point{shot.x - 0.5, shot.y - 0.5, shot.x + 0.5, shot.y + 0.5};
+        Follow(point, std::cos(shot.angle) * shot.speed, std::sin(shot.angle) * shot.speed, kHorizon, true);
+    });
 }
 
 // Her own motion under a plan, as the game moves her (walls and platforms aside).
@@ -216,21 +234,39 @@ void StepBody(Body& b, const Plan& plan, int t, const Timing& timing) {
     if (!b.on_ground && b.vy > 0 && b.y >= floor) b.y = floor, b.vy = 0, b.on_ground = true, b.jumps_used = 0;
 }
 
-// The first frame in which a followed thing touches her under this plan, or kHorizon + 1.
-int FirstTouch(const Plan& plan) {
+// The first frames in which a followed thing touches her under this plan (kHorizon + 1: none):
+// of the bosses' things, and of enemies and their shots while no stroke of hers is running.
+struct Touches {
+    int hard, soft;
+
+    bool operator>(const Touches& o) const { return hard != o.hard ? hard > o.hard : soft > o.soft; }
+};
+
+Touches FirstTouches(const Plan& plan) {
     Body body{player.x, player.y, player.vx, player.vy, player.on_ground != 0, player.jump_count};
     const Timing timing = PlanTiming(plan);
     const double half_w = player.box_w * 0.5, half_h = player.box_h * 0.5;
+    Touches touches{kHorizon + 1, kHorizon + 1};
     for (int t = 1; t <= kHorizon; ++t) {
         StepBody(body, plan, t - 1, timing);
         const Box mine{body.x - half_w, body.y - half_h, body.x + half_w, body.y + half_h};
+        const bool guarded = t <= timing.attack_left;
         for (int i = 0; i < forecast.count; ++i) {
-            if (t >= forecast.alive_from[i] && t <= forecast.alive_until[i] &&
-                forecast.boxes[t][i].Overlaps(mine))
-                return t;
+            if (t < forecast.alive_from[i] || t > forecast.alive_until[i] ||
+                !forecast.boxes[t][i].Overlaps(mine))
+                continue;
+            if (!forecast.soft[i]) {
+                touches.hard = t;
+                return touches;
+            }
+            if (!guarded && t < touches.soft) touches.soft = t;
         }
     }
-    return kHorizon + 1;
+    return touches;
+}
+
+int FirstTouch(const Plan& plan) {
+    return FirstTouches(plan).hard;
 }
 
 void PlayFirstStep(BotKeys& keys, const Plan& plan) {
@@ -259,11 +295,12 @@ bool EvadeUnblockable(BotKeys& keys) {
     ForecastThreats();
     if (forecast.count == 0) return false;
     if (FirstTouch(kPlans[0]) > kHorizon) return false;
+    ForecastEnemies();
     const Plan* best = &kPlans[0];
-    int best_touch = 0;
+    Touches best_touches{0, 0};
     for (const Plan& plan : kPlans) {
-        const int touch = FirstTouch(plan);
-        if (touch > best_touch) best_touch = touch, best = &plan;
+        const Touches touches = FirstTouches(plan);
+        if (touches > best_touches) best_touches = touches, best = &plan;
     }
     PlayFirstStep(keys, *best);
     return true;
