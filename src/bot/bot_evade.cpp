@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kHorizon = 30;          // frames each plan is played forward
+constexpr int kHorizon = 40;          // frames each plan is played forward
 constexpr int kMaxMovers = 128;       // the nearest this many things are followed
 constexpr double kArenaFloorY = 460;  // her centre when she stands on a boss arena's floor
 constexpr double kGravity = 0.5;
@@ -174,8 +174,11 @@ void ForecastThreats() {
     }
 }
 
-// Enemies and their shots count only when choosing among escapes from the rest.
+// Enemies, their shots and the boss's body count only when choosing among escapes from the rest.
 void ForecastEnemies() {
+    if (boss.state == BOSS_FIGHTING || boss.state == BOSS_PAUSE || boss.state == BOSS_GUARD)
+        Follow(Box{boss.box_left, boss.box_top, boss.box_right, boss.box_bottom}, boss.vx, boss.vy, kHorizon,
+               true);
     for (const Enemy& e : enemies) {
         if (e.state == ENEMY_NORMAL)
             Follow(Box{e.box_left, e.box_top, e.box_right, e.box_bottom}, e.vx, e.vy, kHorizon, true);

@@ -137,6 +137,11 @@ void Strike(BotKeys& keys) {
     keys.Press(KEY_Z);
 }
 
+bool BossBodyTouches() {
+    return boss.state != BOSS_NONE && boss.state != BOSS_DYING &&
+           HeroineBox().Grown(2).Overlaps(Box{boss.box_left, boss.box_top, boss.box_right, boss.box_bottom});
+}
+
 void FaceAndStrike(BotKeys& keys, bool right) {
     if ((player.facing == 1) != right) keys.Hold(right ? KEY_RIGHT : KEY_LEFT);
     Strike(keys);
@@ -158,6 +163,11 @@ bool StrikeWhatIsInReach(BotKeys& keys, const Target& target) {
             keys.Press(KEY_X);
             return true;
         }
+    }
+    if (Attacking() && attack_box.kind == ATTACK_STRIKE5 && BossBodyTouches()) {
+        // The last strike cannot be chained, and the frame after it she is open: creep out.
+        keys.Hold(boss.x > player.x ? KEY_LEFT : KEY_RIGHT);
+        return true;
     }
     FaceAndStrike(keys, right_side && (!left_side || player.facing == 1));
     return true;

@@ -16,7 +16,7 @@ struct BotKeys {
 void BotFight(BotKeys& keys);
 
 // Steps or jumps out of the way of the bosses' projectiles and slash boxes when standing still
-// would be hit within half a second; true when it chose this frame's keys.
+// would be hit within two thirds of a second; true when it chose this frame's keys.
 bool EvadeUnblockable(BotKeys& keys);
 // Whether walking one way (-1, +1) this frame is no worse than standing still, against what
 // EvadeUnblockable last foresaw.
