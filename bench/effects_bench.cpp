@@ -121,7 +121,7 @@ BENCHMARK(BM_BusyPlayFrame)->Unit(benchmark::kMillisecond);
 void BM_EffectPasses(benchmark::State& state) {
     SetUpBusyFrame();
     for (auto _ : state) {
-        for (int kind = 0; kind < 28; ++kind) EffectsDrawPass(kind);
+        EffectsDrawAllPasses();
         benchmark::DoNotOptimize(KitReadPixel(400, 300));
     }
     state.SetLabel(KitRendererName());

@@ -36,7 +36,7 @@ class EffectsDrawTest : public KitGfxTest {
     }
     void DrawAll(uint32_t background = 0) {
         FillScreen(background);
-        for (int kind = 0; kind < 28; ++kind) EffectsDrawPass(kind);
+        EffectsDrawAllPasses();
     }
     int red = -1, green = -1, blue = -1, white = -1;
     std::array<FrameHandles, ATTACK_KIND_COUNT> saved_slashes{};

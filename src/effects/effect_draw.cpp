@@ -1,5 +1,6 @@
-// Drawing the effects of one kind: smoothed, blended as each asks, moved by the screen shake.
+// Drawing the effects, kind after kind: smoothed, blended as each asks, moved by the screen shake.
 #include <cmath>
+#include <iterator>
 
 #include "bosses/bosses.h"
 #include "effects/effects_internal.h"
@@ -96,17 +97,38 @@ int SlashFrame(int age, int lifetime) {
     return frame < 0 ? 0 : frame;
 }
 
-void EffectsDrawPass(int kind) {
-    for (const Effect& e : effects) {
-        if (e.active != 1 || e.kind != kind) continue;
-        GfxSetFilter(1);
-        if (e.blend == EFFECT_BLEND_ADD) {
-            GfxSetBlend(2, e.blend_level);
-        } else if (e.blend == EFFECT_BLEND_ALPHA) {
-            GfxSetBlend(1, e.blend_level);
-        }
-        DrawEffect(e);
-        if (e.blend == EFFECT_BLEND_ADD || e.blend == EFFECT_BLEND_ALPHA) GfxSetBlend(0, 0);
-        GfxSetFilter(0);
+namespace {
+
+void DrawBlended(const Effect& e) {
+    GfxSetFilter(1);
+    if (e.blend == EFFECT_BLEND_ADD) {
+        GfxSetBlend(2, e.blend_level);
+    } else if (e.blend == EFFECT_BLEND_ALPHA) {
+        GfxSetBlend(1, e.blend_level);
     }
+    DrawEffect(e);
+    if (e.blend == EFFECT_BLEND_ADD || e.blend == EFFECT_BLEND_ALPHA) GfxSetBlend(0, 0);
+    GfxSetFilter(0);
+}
+
+constexpr int kPoolSize = static_cast<int>(std::size(EffectsState{}.effects));
+
+}  // namespace
+
+// Kind by kind, each kind in pool order: a counting sort of the live effects, so that the
+// pool is swept twice rather than once per kind.
+void EffectsDrawAllPasses() {
+    static short order[kPoolSize];
+    int start[kEffectPasses + 1] = {};
+    for (const Effect& e : effects) {
+        if (e.active == 1 && e.kind >= 0 && e.kind < kEffectPasses) ++start[e.kind + 1];
+    }
+    for (int kind = 0; kind < kEffectPasses; ++kind) start[kind + 1] += start[kind];
+    const int live = start[kEffectPasses];
+    for (int i = 0; i < kPoolSize; ++i) {
+        const Effect& e = effects[i];
+        if (e.active == 1 && e.kind >= 0 && e.kind < kEffectPasses)
+            order[start[e.kind]++] = static_cast<short>(i);
+    }
+    for (int n = 0; n < live; ++n) DrawBlended(effects[order[n]]);
 }

@@ -41,7 +41,8 @@ extern int tally_prompt_image;
 void EffectsLoadImages();  // scene 0
 void EffectsClear();       // the pool and the emitters
 void EffectsUpdate();
-void EffectsDrawPass(int kind);
+constexpr int kEffectPasses = 28;  // the kinds, drawn one after another
+void EffectsDrawAllPasses();
 int EffectFindFree();
 
 void ShakeUpdate();

@@ -6,10 +6,6 @@
 #include "player/player.h"
 #include "stage/stage.h"
 
-namespace {
-constexpr int kEffectPasses = 28;
-}  // namespace
-
 void DrawFrame() {
     DrawBackground();  // background, blocks and the ground strip
     HazardsDraw();
@@ -19,5 +15,5 @@ void DrawFrame() {
     BossDraw();
     SpecialObjectsDraw();
     BossObjectsDraw();
-    for (int pass = 0; pass < kEffectPasses; ++pass) EffectsDrawPass(pass);
+    EffectsDrawAllPasses();
 }
