@@ -36,22 +36,50 @@ constexpr Tell kTells[] = {
     {2, 0, 1, 285, 425, 150, 0, true},
 };
 
-// Slash boxes that appear all at once: seen coming from the boss's moves, not from the box.
+// Boxes that appear all at once: seen coming from the boss's moves, not from the box.
+enum SlashPlace {
+    PLACE_ON_SCREEN,  // the box stands where it is written
+    PLACE_IN_FRONT,   // from the boss's centre as it faces right, mirrored when it faces left
+    PLACE_TO_MIDDLE,  // the boss's body (its heights written) on its dash to the middle and back
+};
+
 struct ForeseenSlash {
     int stage;
     int first_type, last_type;
     int first_frame, last_frame, every;  // the action frames that create one
     int lifetime;
-    bool on_screen;  // the box is where it stands on the screen; else it is taken from the
-    Box box;         // boss's centre as it faces right, and mirrored when it faces left
+    SlashPlace place;
+    Box box;
+    bool soft;  // a body a stroke of hers stops
 };
 
 constexpr ForeseenSlash kForeseenSlashes[] = {
-    {0, 0, 2, 270, 270, 1, 20, true, {50, 470, 750, 490}},  // the first boss's shockwave along the floor
-    {0, 5, 6, 60, 260, 100, 40, false, {0, -80, 80, 40}},   // its slash at the end of each dash
-    {2, 2, 6, 90, 90, 1, 30, false, {0, -32, 300, 32}},     // the third boss's dash slash
-    {2, 0, 1, 300, 400, 20, 20, false, {0, -45, 80, 45}},   // its six slashes after the guard
+    // The first boss's shockwave along the floor, and its dash to the middle as the wave goes.
+    {0, 0, 2, 270, 270, 1, 20, PLACE_ON_SCREEN, {50, 470, 750, 490}, false},
+    {0, 0, 2, 270, 270, 1, 20, PLACE_TO_MIDDLE, {0, -40, 0, 35}, true},
+    {0, 5, 6, 60, 260, 100, 40, PLACE_IN_FRONT, {0, -80, 80, 40}, false},  // its slash after each dash
+    {2, 2, 6, 90, 90, 1, 30, PLACE_IN_FRONT, {0, -32, 300, 32}, false},    // the third boss's dash slash
+    {2, 0, 1, 300, 400, 20, 20, PLACE_IN_FRONT, {0, -45, 80, 45}, false},  // its slashes after the guard
 };
+
+constexpr double kMiddleLeft = 400, kMiddleRight = 460;  // the dash to the middle swings between these
+
+Box PlaceSlash(const ForeseenSlash& slash, int due) {
+    const double half_w = boss.box_w * 0.5;
+    switch (slash.place) {
+        case PLACE_ON_SCREEN:
+            return slash.box;
+        case PLACE_TO_MIDDLE:
+            return {std::min(boss.x, kMiddleLeft) - half_w, boss.y + slash.box.top,
+                    std::max(boss.x, kMiddleRight) + half_w, boss.y + slash.box.bottom};
+        case PLACE_IN_FRONT:
+            break;
+    }
+    // Where its run will have taken the boss by then.
+    const double x = std::clamp(boss.x + boss.vx * due, 20.0, 780.0);
+    return boss.facing ? slash.box.Moved(x, boss.y)
+                       : Box{x - slash.box.right, boss.y + slash.box.top, x, boss.y + slash.box.bottom};
+}
 
 constexpr int kGuardingStage = 2;
 constexpr int kGuardLastFrame = 425;  // after the slashes a strike only breaks the guard
@@ -108,16 +136,9 @@ int ForeseeSlashes(int horizon, ForeseenBox out[], int room) {
             continue;
         for (int frame = slash.first_frame; frame <= slash.last_frame && count < room; frame += slash.every) {
             const int due = frame - action_frame;
-            if (due + slash.lifetime < 1 || due > horizon) continue;
-            Box box = slash.box;
-            if (!slash.on_screen) {
-                // Where its run will have taken the boss by then.
-                const double x = std::clamp(boss.x + boss.vx * std::max(due, 0), 20.0, 780.0);
-                box = boss.facing
-                          ? slash.box.Moved(x, boss.y)
-                          : Box{x - slash.box.right, boss.y + slash.box.top, x, boss.y + slash.box.bottom};
-            }
-            out[count++] = ForeseenBox{box, std::max(due, 1), due + slash.lifetime};
+            if (due < 0 || due > horizon) continue;  // once made, the box itself is followed
+            out[count++] =
+                ForeseenBox{PlaceSlash(slash, due), std::max(due, 1), due + slash.lifetime, slash.soft};
         }
     }
     return count;

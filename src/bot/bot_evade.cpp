@@ -53,6 +53,7 @@ struct Forecast {
 };
 
 Forecast forecast;
+bool hard_threat_foreseen;
 
 bool TimeStopReleasing() {
     return stage_no == kKnifeStage && boss.state != BOSS_NONE && action_type <= 1 && action_active != 0;
@@ -170,7 +171,7 @@ void ForecastThreats() {
         for (int t = 0; t <= kHorizon; ++t) forecast.boxes[t][slot] = coming[i].box;
         forecast.alive_from[slot] = coming[i].from;
         forecast.alive_until[slot] = coming[i].until;
-        forecast.soft[slot] = false;
+        forecast.soft[slot] = coming[i].soft;
     }
 }
 
@@ -296,6 +297,8 @@ void PlayFirstStep(BotKeys& keys, const Plan& plan) {
 
 bool EvadeUnblockable(BotKeys& keys) {
     ForecastThreats();
+    hard_threat_foreseen = false;
+    for (int i = 0; i < forecast.count; ++i) hard_threat_foreseen |= !forecast.soft[i];
     if (forecast.count == 0) return false;
     if (FirstTouch(kPlans[0]) > kHorizon) return false;
     ForecastEnemies();
@@ -313,4 +316,8 @@ bool StepIsSafe(int dir) {
     if (forecast.count == 0 || dir == 0) return true;
     const int touch = FirstTouch(Plan{dir, false, 0});
     return touch > kHorizon || touch >= FirstTouch(kPlans[0]);
+}
+
+bool HardThreatForeseen() {
+    return hard_threat_foreseen;
 }

@@ -153,7 +153,7 @@ bool StrikeWhatIsInReach(BotKeys& keys, const Target& target) {
     const bool right_side = EnemyInReach(true), left_side = EnemyInReach(false);
     if (!right_side && !left_side) return false;
     if (target.found && target.guarded) return false;
-    if (player.on_ground && CanStartStrike()) {
+    if (player.on_ground && CanStartStrike() && !HardThreatForeseen()) {
         if (right_side && left_side) {
             keys.Press(KEY_X);
             return true;
@@ -194,7 +194,8 @@ void Approach(BotKeys& keys, const Target& target) {
             keys.Press(KEY_C);  // the second jump
         }
     }
-    if (below && !player.on_ground && dx < 60 && CanStartStrike() && !target.is_item) {
+    if (below && !player.on_ground && dx < 60 && CanStartStrike() && !target.is_item &&
+        !HardThreatForeseen()) {
         keys.Hold(KEY_DOWN);
         keys.Press(KEY_X);
     }

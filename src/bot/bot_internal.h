@@ -25,12 +25,16 @@ bool StepIsSafe(int dir);
 void MoveTowardX(BotKeys& keys, double x);
 // During a boss's dangerous moves, keeps her where they cannot reach; true when it did.
 bool KeepClearOfBoss(BotKeys& keys);
+// Whether EvadeUnblockable foresaw any of the bosses' things this frame: no time for a
+// stroke that carries her away.
+bool HardThreatForeseen();
 // The third boss still guards in earnest: a strike would only be turned aside.
 bool BossGuardHolds();
 // A slash box the boss is about to make: where, and the frames from now it will stand.
 struct ForeseenBox {
     Box box;
     int from, until;
+    bool soft;  // a body a stroke of hers stops
 };
 // The boxes of the boss's coming slashes within the horizon; returns how many were written.
 int ForeseeSlashes(int horizon, ForeseenBox out[], int room);
