@@ -124,7 +124,10 @@ bool EnemyInReach(bool right) {
     for (const Enemy& e : enemies) {
         if (e.state == ENEMY_NORMAL && strike.Overlaps(EnemyBox(e))) return true;
     }
-    if (boss.state == BOSS_FIGHTING || boss.state == BOSS_PAUSE) {
+    // A guard that outlasted its action falls to one strike.
+    const bool open = boss.state == BOSS_FIGHTING || boss.state == BOSS_PAUSE ||
+                      (boss.state == BOSS_GUARD && !BossGuardHolds());
+    if (open) {
         if (strike.Overlaps(Box{boss.box_left, boss.box_top, boss.box_right, boss.box_bottom})) return true;
     }
     return false;
