@@ -5,6 +5,7 @@
 
 #include "audio/audio.h"
 #include "bosses/boss_cast.h"
+#include "bosses/object_box.h"
 #include "effects/effects.h"
 #include "platform/kit.h"
 
@@ -190,10 +191,7 @@ void SpiritWave() {
         spirit.y = 700;  // below the screen, rising into view
         spirit.w = 32;
         spirit.h = 32;
-        spirit.left = x - 16;
-        spirit.top = 684;
-        spirit.right = x + 16;
-        spirit.bottom = 716;
+        CentreBox(spirit);
         spirit.scale = 1;
         spirit.heading = 0;
         spirit.angle = 0;

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "bosses/boss_action_rows.h"
+#include "bosses/object_box.h"
 #include "effects/effects.h"
 #include "platform/kit.h"
 #include "player/player.h"
@@ -187,10 +188,7 @@ void SpawnKnife(double speed) {
     knife.age = 0;
     knife.w = 32;
     knife.h = 32;
-    knife.left = knife.x - 16;
-    knife.top = knife.y - 16;
-    knife.right = knife.x + 16;
-    knife.bottom = knife.y + 16;
+    CentreBox(knife);
     knife.scale = 1;
     knife.speed = speed;
     knife.heading = std::atan2(player.y - boss.y, player.x - boss.x);

@@ -8,6 +8,7 @@
 
 #include "audio/audio.h"
 #include "bosses/boss_cast.h"
+#include "bosses/object_box.h"
 #include "player/player.h"
 
 namespace {
@@ -70,10 +71,7 @@ void CreateBallAndChain(int anchor_rise) {
         ball.w = 64;
         ball.h = 64;
         ball.vy = 0;
-        ball.left = ball.x - 32;
-        ball.top = ball.y - 32;
-        ball.right = ball.x + 32;
-        ball.bottom = ball.y + 32;
+        CentreBox(ball);
     }
     const int c = BossObjectAlloc();
     if (c < 0) return;

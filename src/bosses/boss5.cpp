@@ -7,6 +7,7 @@
 
 #include "audio/audio.h"
 #include "bosses/boss_cast.h"
+#include "bosses/object_box.h"
 #include "effects/effects.h"
 #include "platform/kit.h"
 #include "player/player.h"
@@ -206,10 +207,7 @@ void Boss5PillarStep() {
         } else if (a >= 500 && a <= 619) {
             o.w -= 5;
         }
-        o.left = o.x - o.w * 0.5;
-        o.top = o.y - o.h * 0.5;
-        o.right = o.x + o.w * 0.5;
-        o.bottom = o.y + o.h * 0.5;
+        CentreBox(o);
         o.alpha = RandInt(150) + 100;
     }
 }
@@ -231,10 +229,7 @@ void Boss5AimedShot() {
     shot.mirror = 0;
     shot.age = 0;
     shot.sprite = 0;
-    shot.left = shot.x - 16;
-    shot.top = shot.y - 16;
-    shot.right = shot.x + 16;
-    shot.bottom = shot.y + 16;
+    CentreBox(shot);
     shot.lifetime = 2000;
     shot.alpha = 200;
     shot.blend = 1;

@@ -6,6 +6,7 @@
 #include "audio/audio.h"
 #include "bosses/boss_cast.h"
 #include "bosses/boss_steps.h"
+#include "bosses/object_box.h"
 #include "effects/effects.h"
 #include "enemies/enemies.h"
 #include "player/player.h"
@@ -116,12 +117,7 @@ void BossObjectsMove() {
     for (BossObject& object : boss_objects) {
         if (object.alive <= 0) continue;
         object.age += 1;
-        object.x += object.vx;
-        object.y += object.vy;
-        object.left += object.vx;
-        object.right += object.vx;
-        object.top += object.vy;
-        object.bottom += object.vy;
+        MoveWithBox(object);
         if (object.age >= object.lifetime) object.alive = 0;
     }
 }
@@ -132,10 +128,7 @@ void SpecialObjectsMove() {
         object.age += 1;
         object.x += std::cos(object.heading) * object.speed + object.vx;
         object.y += std::sin(object.heading) * object.speed + object.vy;
-        object.left = object.x - object.w * 0.5;
-        object.top = object.y - object.h * 0.5;
-        object.right = object.x + object.w * 0.5;
-        object.bottom = object.y + object.h * 0.5;
+        CentreBox(object);
         if (object.x < -400 || object.x > 1040 || object.y < -400 || object.y > 880 ||
             object.age > object.lifetime) {
             object.state = 0;

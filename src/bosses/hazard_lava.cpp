@@ -2,6 +2,7 @@
 // the sword fly back and hurt enemies instead of her.
 #include "audio/audio.h"
 #include "bosses/hazards.h"
+#include "bosses/object_box.h"
 #include "effects/effects.h"
 #include "enemies/enemies.h"
 #include "platform/kit.h"
@@ -27,10 +28,7 @@ void Blob(double rise) {
     blob.vx = RandSpread(5);
     blob.vy = RandSpread(5) - rise;
     blob.w = blob.h = 2 * kBlobHalf;
-    blob.left = blob.x - kBlobHalf;
-    blob.top = blob.y - kBlobHalf;
-    blob.right = blob.x + kBlobHalf;
-    blob.bottom = blob.y + kBlobHalf;
+    CentreBox(blob);
 }
 
 bool OutOfBounds(const HazardObject& h) {

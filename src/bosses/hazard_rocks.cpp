@@ -1,5 +1,6 @@
 // Stage 5: rocks that roll in from either side over the terrain.
 #include "bosses/hazards.h"
+#include "bosses/object_box.h"
 #include "platform/kit.h"
 #include "stage/stage.h"
 
@@ -32,10 +33,7 @@ void RockSpawn() {
     rock.probe = ProbeCircle{rock.x, kRockStartY, kRockRadius};
     rock.w = rock.h = 64;
     rock.angle = 0;
-    rock.left = rock.x - 32;
-    rock.top = 236;
-    rock.right = rock.x + 32;
-    rock.bottom = 300;
+    CentreBox(rock);
 }
 
 // A landing sets only y: the probe and the box stay at the height where the probe first met

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "bosses/object_box.h"
 #include "platform/kit.h"
 #include "stage/stage.h"
 
@@ -48,12 +49,7 @@ int HazardAlloc() {
 }
 
 void HazardMove(HazardObject& h) {
-    h.x += h.vx;
-    h.y += h.vy;
-    h.left += h.vx;
-    h.right += h.vx;
-    h.top += h.vy;
-    h.bottom += h.vy;
+    MoveWithBox(h);
 }
 
 double HazardTurn(int age, double vx) {

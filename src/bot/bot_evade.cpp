@@ -13,17 +13,12 @@
 
 namespace {
 
+using namespace heroine_motion;
+
 constexpr int kHorizon = 40;          // frames each plan is played forward
 constexpr int kMaxMovers = 128;       // the nearest this many things are followed
 constexpr double kArenaFloorY = 460;  // her centre when she stands on a boss arena's floor
-constexpr double kGravity = 0.5;
-constexpr double kStrikeGravity = 0.02;  // a combo strike in the air all but hangs her there
-constexpr double kJumpSpeed = -10;
-constexpr double kTerminalSpeed = 12;
-constexpr double kSecondJumpWindow = 8;
-constexpr double kWalkSpeed = 3;
-constexpr double kDashSpeed = 9;
-constexpr double kReach = 300;  // nothing further than this from her can matter within the horizon
+constexpr double kReach = 300;        // nothing further than this from her can matter within the horizon
 
 // The second boss's time stop: the hanging knives leave at this action frame at 5 pixels per
 // frame and gain half a pixel every frame until the action ends.
@@ -54,6 +49,7 @@ struct Forecast {
 
 Forecast forecast;
 bool hard_threat_foreseen;
+int stay_touch;  // when standing still would be hit, as foreseen this frame
 
 bool TimeStopReleasing() {
     return stage_no == kKnifeStage && boss.state != BOSS_NONE && action_type <= 1 && action_active != 0;
@@ -75,9 +71,9 @@ bool WithinReach(const Box& start, const Box& end) {
 
 void Follow(const Box& now, double vx, double vy, int frames_left, bool soft) {
     if (forecast.count == kMaxMovers) return;
+    if (!WithinReach(now, now.Moved(vx * kHorizon, vy * kHorizon))) return;
     const int slot = forecast.count;
     for (int t = 0; t <= kHorizon; ++t) forecast.boxes[t][slot] = now.Moved(vx * t, vy * t);
-    if (!WithinReach(now, forecast.boxes[kHorizon][slot])) return;
     forecast.alive_from[slot] = 0;
     forecast.alive_until[slot] = frames_left;
     forecast.soft[slot] = soft;
@@ -221,7 +217,7 @@ void StepBody(Body& b, const Plan& plan, int t, const Timing& timing) {
     const bool striking = t < timing.attack_left;
     const bool dashing = timing.dash_from >= 0 && t >= timing.dash_from;
     b.vx = plan.dir * (dashing ? kDashSpeed : kWalkSpeed);
-    if (plan.dir == 0) b.vx = b.vx > 0 ? std::max(0.0, b.vx - 0.5) : std::min(0.0, b.vx + 0.5);
+    if (plan.dir == 0) b.vx = b.vx > 0 ? std::max(0.0, b.vx - kSlowDown) : std::min(0.0, b.vx + kSlowDown);
     if (striking) b.vx /= 3;
 
     if (b.on_ground) {
@@ -300,7 +296,8 @@ bool EvadeUnblockable(BotKeys& keys) {
     hard_threat_foreseen = false;
     for (int i = 0; i < forecast.count; ++i) hard_threat_foreseen |= !forecast.soft[i];
     if (forecast.count == 0) return false;
-    if (FirstTouch(kPlans[0]) > kHorizon) return false;
+    stay_touch = FirstTouch(kPlans[0]);
+    if (stay_touch > kHorizon) return false;
     ForecastEnemies();
     const Plan* best = &kPlans[0];
     Touches best_touches{0, 0};
@@ -315,7 +312,7 @@ bool EvadeUnblockable(BotKeys& keys) {
 bool StepIsSafe(int dir) {
     if (forecast.count == 0 || dir == 0) return true;
     const int touch = FirstTouch(Plan{dir, false, 0});
-    return touch > kHorizon || touch >= FirstTouch(kPlans[0]);
+    return touch > kHorizon || touch >= stay_touch;
 }
 
 bool HardThreatForeseen() {

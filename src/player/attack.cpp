@@ -79,14 +79,14 @@ void AttackMoveBox() {
 
 void AttackMotion() {
     if (attack_box.active <= 0) {
-        player.gravity = 0.5;
+        player.gravity = heroine_motion::kGravity;
         return;
     }
     const int frame = attack_box.frame;
     if (IsComboStrike(attack_box.kind)) {
         // She creeps on the ground and sinks slowly in the air.
         player.vx = player.vx / 3;
-        player.gravity = 0.02;
+        player.gravity = heroine_motion::kStrikeGravity;
         return;
     }
     switch (attack_box.kind) {

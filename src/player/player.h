@@ -8,6 +8,18 @@
 inline Player& player = world.player.player;
 inline AttackBox& attack_box = world.player.attack_box;
 
+// How she moves, in pixels and pixels per frame (the bot plays its plans forward with these).
+namespace heroine_motion {
+constexpr double kWalkSpeed = 3.0;
+constexpr double kDashSpeed = 9.0;
+constexpr double kSlowDown = 0.5;  // speed lost each frame with no direction held
+constexpr double kJumpSpeed = -10.0;
+constexpr double kTerminalSpeed = 12.0;
+constexpr double kSecondJumpWindow = 8.0;  // |vy| below this allows the second jump
+constexpr double kGravity = 0.5;
+constexpr double kStrikeGravity = 0.02;  // a combo strike in the air all but hangs her there
+}  // namespace heroine_motion
+
 void PlayerLoadSprites();   // scene 0: her sheets, the slash sheets and the status pictures
 void PlayerNewGame();       // a new game: record zeroed, three lives, score_total 0
 void PlayerSectionReset();  // start of every section and boss fight

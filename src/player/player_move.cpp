@@ -7,14 +7,14 @@
 
 namespace {
 
-constexpr double kWalkSpeed = 3.0;
-constexpr double kDashSpeed = 9.0;
-constexpr double kSlowDown = 0.5;
+using heroine_motion::kDashSpeed;
+using heroine_motion::kJumpSpeed;
+using heroine_motion::kSecondJumpWindow;
+using heroine_motion::kSlowDown;
+using heroine_motion::kTerminalSpeed;
+using heroine_motion::kWalkSpeed;
 constexpr int kDashHoldFrames = 40;   // speed 9 holds while the timer is at most this
 constexpr int kDoubleTapFrames = 20;  // a second press sooner than this (on the ground) dashes
-constexpr double kJumpSpeed = -10.0;
-constexpr double kTerminalSpeed = 12.0;
-constexpr double kSecondJumpWindow = 8.0;  // |vy| below this allows the second jump
 
 bool AttackUnderWay() {
     return attack_box.active != 0;
