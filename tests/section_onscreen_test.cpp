@@ -16,19 +16,14 @@ namespace {
 constexpr int kSectionEnd = 6000;
 constexpr int kSeenFrames = 45;
 
-class SectionOnScreenTest : public WorldTest {
+// The stage files in the repository, read as the game reads them.
+class SectionOnScreenTest : public HeadlessWorldTest {
    protected:
+    SectionOnScreenTest() : HeadlessWorldTest(GAME_SOURCE_DIR) {}
     void SetUp() override {
-        WorldTest::SetUp();
-        saved_ = KitGetOptions();
-        KitOptions options = saved_;
-        options.headless = true;
-        options.no_draw = true;
-        options.data_dir = GAME_SOURCE_DIR;
-        KitConfigure(options);
+        HeadlessWorldTest::SetUp();
         KitSeedRandom(1);
     }
-    void TearDown() override { KitConfigure(saved_); }
 
     // Frames in which the enemy of `entry` has its box on the screen, spawned alone.
     static int FramesOnScreen(const SpawnEntry& entry) {
@@ -49,9 +44,6 @@ class SectionOnScreenTest : public WorldTest {
         }
         return seen;
     }
-
-   private:
-    KitOptions saved_;
 };
 
 TEST_F(SectionOnScreenTest, NineInTenEnemiesAreSeenLongEnoughAndNoneStaysOffScreen) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "world/world.h"
 #include "platform/kit_harness.h"
+#include "world/world.h"
 
 // Every unit test starts from the world as it is when the program starts.
 class WorldTest : public ::testing::Test {
@@ -16,21 +16,24 @@ class WorldTest : public ::testing::Test {
 };
 
 // A reset world with the kit set up as the headless harness sets it (no drawing, the build's
-// data folder), so scene handlers can run as in the game; the kit's options are put back after.
+// data folder unless another is given), so scene handlers can run as in the game; the kit's
+// options are put back after.
 class HeadlessWorldTest : public WorldTest {
    protected:
+    explicit HeadlessWorldTest(const char* data_dir = GAME_BUILD_DIR) : data_dir_(data_dir) {}
     void SetUp() override {
         WorldTest::SetUp();
         saved_options_ = KitGetOptions();
         KitOptions options = saved_options_;
         options.headless = true;
         options.no_draw = true;
-        options.data_dir = GAME_BUILD_DIR;
+        options.data_dir = data_dir_;
         KitConfigure(options);
     }
     void TearDown() override { KitConfigure(saved_options_); }
 
    private:
+    const char* data_dir_;
     KitOptions saved_options_;
 };
 
