@@ -24,6 +24,18 @@ class Boss5Test : public BossTest {
         KitSeedRandom(seed);
         return r;
     }
+    // A fresh world with the flying boss at (x, y) and the first seed whose draw number n of
+    // RandInt(max) is `want`.
+    static void FlyingBossWithDraw(int n, int max, int want, double x, double y) {
+        uint64_t seed = 1;
+        while (NthDraw(seed, n, max) != want) ++seed;
+        WorldReset();
+        boss.ignore_terrain = 1;
+        boss.state = BOSS_FIGHTING;
+        boss.x = x;
+        boss.y = y;
+        KitSeedRandom(seed);
+    }
 };
 
 constexpr double kBob = 0.09666438861538461;
@@ -62,15 +74,8 @@ TEST_F(Boss5Test, HoverDashBobsTowardTheHeroineAndSlowsDown) {
 TEST_F(Boss5Test, SweepLeavesThroughTheTopAndReentersFromTheDrawnSide) {
     // Seeds whose frame-90 draw (the 91st RandInt(1) of the action) is 0 and 1.
     for (int want = 0; want <= 1; ++want) {
-        uint64_t seed = 1;
-        while (NthDraw(seed, 90, 1) != want) ++seed;
-        WorldReset();
-        boss.ignore_terrain = 1;
-        boss.state = BOSS_FIGHTING;
-        boss.x = 700;
-        boss.y = 204;
+        FlyingBossWithDraw(90, 1, want, 700, 204);
         player.x = 200;
-        KitSeedRandom(seed);
         Frame(Boss5Sweep);
         EXPECT_EQ(action_length, 240);
         RunTo(Boss5Sweep, 20);
@@ -128,16 +133,9 @@ TEST_F(Boss5Test, CornerShotsFlyToTheDrawnCornerAndFireFiveTimes) {
         {100, 400, POSE_SHOOT_LOW},
     };
     for (int want = 0; want < 4; ++want) {
-        uint64_t seed = 1;
-        while (NthDraw(seed, 0, 3) != want) ++seed;
-        WorldReset();
-        boss.ignore_terrain = 1;
-        boss.state = BOSS_FIGHTING;
-        boss.x = 430;
-        boss.y = 250;
+        FlyingBossWithDraw(0, 3, want, 430, 250);
         player.x = 400;
         player.y = 420;
-        KitSeedRandom(seed);
         Frame(Boss5CornerShots);
         EXPECT_EQ(action_length, 420);
         EXPECT_EQ(boss.pose, POSE_FLY_LEVEL);
