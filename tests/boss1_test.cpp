@@ -1,5 +1,6 @@
 // The first boss's actions frame by frame from its start at (700, 404) with the heroine at x = 100.
 #include <initializer_list>
+#include <memory>
 
 #include "boss_support.h"
 
@@ -303,6 +304,33 @@ TEST_F(BossTest, ChooserMapsEachDrawToItsActionLength) {
         EXPECT_EQ(action_length, lengths[type]);
         EXPECT_EQ(action_frame, 1);
         EXPECT_EQ(action_active, 1);
+    }
+}
+
+// A snapshot taken in the middle of the hops plays on exactly as the fight did: the hop speed
+// travels with the rest of the game state, whatever another fight worked out meanwhile.
+TEST_F(BossTest, SnapshotInTheMiddleOfTheHopsReplaysToTheSameState) {
+    for (int type : {0, 3}) {  // the shockwave's hops and the spirits' hops
+        SCOPED_TRACE(type);
+        BossReset();
+        BossSetup1();
+        Force(type, type == 0 ? 320 : 570);
+        RunTo(40);  // the second hop is under way
+        // (On the heap: the world is too large for the stack.)
+        const auto snapshot = std::make_unique<World>(world);
+        RunTo(100);
+        const uint64_t played_on = WorldHash();
+        const double x_played_on = boss.x;
+
+        // Another fight from elsewhere hops at another speed.
+        boss.x = 200;
+        Force(type, type == 0 ? 320 : 570);
+        Frame();
+
+        world = *snapshot;
+        RunTo(100);
+        EXPECT_EQ(boss.x, x_played_on);
+        EXPECT_EQ(WorldHash(), played_on);
     }
 }
 

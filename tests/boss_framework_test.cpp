@@ -204,6 +204,41 @@ TEST_F(BossTest, GroundBossStopsAtTheScreenEdgeStrictly) {
     EXPECT_EQ(boss.x, 780);
 }
 
+// A ground boss found beyond a side of the screen is not held there: a step back toward the
+// screen is taken, a step further out is dropped. Above and below likewise.
+TEST_F(BossTest, GroundBossFoundOutsideTheMarginsStepsBackIn) {
+    struct Case {
+        double x, y, vx;
+        double x_after;
+    } cases[] = {
+        {-25, 404, 8, -17},   // left of the margin of 20, stepping right
+        {-25, 404, -8, -25},  // stepping further left
+        {830, 404, -8, 822},  // right of the margin of 780, stepping left
+        {830, 404, 8, 830},   // stepping further right
+        {10, 404, 40, 50},    // back over the margin in one step
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        SCOPED_TRACE(c.vx);
+        HoldStill();
+        boss.x = c.x;
+        boss.y = c.y;
+        boss.vx = c.vx;
+        BossPlaceBoxes();
+        Frame();
+        EXPECT_EQ(boss.x, c.x_after);
+    }
+    // Above the top margin of 37.5 the fall back down is taken.
+    HoldStill();
+    boss.x = 400;
+    boss.y = 20;
+    boss.vx = 0;
+    boss.vy = 3;
+    BossPlaceBoxes();  // its feet far above the floor
+    Frame();
+    EXPECT_EQ(boss.y, 23.5);
+}
+
 TEST_F(BossTest, DefeatClearsEverythingOneFrameLaterAndTheStageClearsAfter301Frames) {
     HoldStill();
     enemies[3].state = 1;

@@ -11,10 +11,6 @@
 
 namespace {
 
-// Each hopping action keeps its own hop speed, worked out on its first frame.
-double shockwave_hop_speed = 0;
-double spirits_hop_speed = 0;
-
 constexpr int kHopEvery = 35;
 constexpr int kHopLands = 28;  // a jump of 7 under gravity 0.5 lasts 28 frames
 

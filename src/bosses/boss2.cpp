@@ -58,8 +58,9 @@ void TimeStop(int f) {
         case 180:
             SpawnWhiteOut();
             boss.draw_dy = 0;
-            player.state = PLAYER_FROZEN;  // whatever she was doing
-            boss.pose = POSE_GUARD;        // the time-stop pose
+            // Whatever she was doing, unless she is dying: her death runs on and restarts the fight.
+            if (player.state != PLAYER_DEAD) player.state = PLAYER_FROZEN;
+            boss.pose = POSE_GUARD;  // the time-stop pose
             BossRequestSound(20);
             break;
         case 200:
@@ -95,7 +96,7 @@ void TimeStop(int f) {
         case 454:
             StandStill();
             break;
-        case 420:  // drifting sideways in the last hover, past any screen edge
+        case 420:  // drifting sideways in the last hover, as far as the screen's side
             boss.facing = static_cast<unsigned char>(HeroineRightOfBoss());
             air_speed = boss.facing == 1 ? 5 : -5;
             boss.vx = air_speed;
@@ -106,13 +107,15 @@ void TimeStop(int f) {
             SpawnWhiteOut();
             break;
         case 470:
-            player.state = PLAYER_NORMAL;
+            if (player.state != PLAYER_DEAD) player.state = PLAYER_NORMAL;
             for (SpecialObject& knife : special_objects)
                 if (knife.state > 0) knife.speed = 5;
             break;
         default:
             break;
     }
+    // A hover skips the physics' screen margins; the drift still stops at the side of the screen.
+    if (boss.ignore_terrain == 1) BossKeepToScreenSides();
     // Time runs again: every knife on the screen, whichever special planted it, speeds up.
     if (f >= 470 && f <= 599)
         for (SpecialObject& knife : special_objects)

@@ -225,6 +225,12 @@ void BallSwingBody(int f) {
 
 }  // namespace
 
+// The ball is steered by its age, step by step with its action: through the boss's one-frame pause
+// it neither ages nor moves, as the action waits, so no step of a throw or swing is missed.
+bool Boss4WaitsOutPause(const BossObject& object) {
+    return stage_no == 3 && IsBall(object);
+}
+
 void Boss4ChainAim() {
     for (BossObject& chain : boss_objects) {
         if (chain.alive > 0 && chain.sprite == 2) AimChainAtBalls(chain);

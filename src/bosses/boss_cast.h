@@ -10,6 +10,8 @@ int SpecialAlloc();     // first SpecialObject with state 0, -1 when all 248 are
 void SpecialStart(int kind, int duration);  // ignored while a special runs
 int HeroineRightOfBoss();                   // 1 when the heroine is strictly right of the boss
 void BossStepTowardHeroine(double speed);   // faces her and sets vx = +-speed
+// vx = 0 when the step would end beyond a side margin heading outward (the ground boss's rule).
+void BossKeepToScreenSides();
 // The shared action steps.
 void BossJump(double v);   // hopping 1, vy = -v, the jump pose, sound 28
 void BossFaceHeroine();    // facing = HeroineRightOfBoss()
@@ -40,5 +42,7 @@ void Boss2HoverKnives();
 void Boss2ThrownKnives();
 void Boss3Choose();
 void Boss4Choose();
+// Its ball holds still through the boss's one-frame pause.
+bool Boss4WaitsOutPause(const BossObject& object);
 void Boss5Choose();
 void Boss5AimedShot();

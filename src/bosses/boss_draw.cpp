@@ -29,8 +29,9 @@ int FrameCountingDown24(int c) {
 int FrameCountingDown20(int c) {
     return 3 - (c % 20) / 5;
 }
-int FrameThrow(int c) {
-    return c >= 330 && c <= 369 ? 3 - ((c - 330) % 40) / 10 : 0;
+int FrameThrow(int) {
+    const int f = action_frame;  // every throw plays over the same frames of its own action
+    return f >= 330 && f <= 369 ? 3 - ((f - 330) % 40) / 10 : 0;
 }
 int FrameSwing(int c) {
     return 7 - (c % 120) / 15;

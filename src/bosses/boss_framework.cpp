@@ -77,12 +77,15 @@ void BossReset() {
     SpecialBlockClear();
 }
 
-// Clears what every set-up starts without: the objects, the special and the running action.
+// Clears what every set-up starts without: the objects, the special, the running action and the
+// hop speeds the first boss's actions keep beside it.
 void BossFightClear() {
     action_active = 0;
     action_length = 0;
     action_frame = 0;
     action_type = 0;
+    shockwave_hop_speed = 0;
+    spirits_hop_speed = 0;
     BossObjectsClear();
     SpecialBlockClear();
 }
@@ -116,6 +119,7 @@ void SpecialStart(int kind, int duration) {
 void BossObjectsMove() {
     for (BossObject& object : boss_objects) {
         if (object.alive <= 0) continue;
+        if (boss.state == BOSS_PAUSE && Boss4WaitsOutPause(object)) continue;
         object.age += 1;
         MoveWithBox(object);
         if (object.age >= object.lifetime) object.alive = 0;

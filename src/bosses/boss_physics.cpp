@@ -69,6 +69,12 @@ int BossTerrainResponse() {
     return landed;
 }
 
+// A step that would end beyond a margin while heading outward. A boss already beyond one (put
+// there by a move without margins) may still step back toward the screen.
+bool StepLeavesMargins(double position, double step, double low, double high) {
+    return (position + step > high && step > 0) || (position + step < low && step < 0);
+}
+
 void BossMove() {
     boss.x += boss.vx;
     boss.y += boss.vy;
@@ -92,9 +98,13 @@ void BossPhysics() {
         if (boss.vy > kFallCap) boss.vy = kFallCap;
     }
     // It stops at a screen edge rather than being pushed back.
-    if (boss.x + boss.vx > 800 - boss.box_w * 0.5 || boss.x + boss.vx < boss.box_w * 0.5) boss.vx = 0;
-    if (boss.y + boss.vy > 600 - boss.box_h * 0.5 || boss.y + boss.vy < boss.box_h * 0.5) boss.vy = 0;
+    BossKeepToScreenSides();
+    if (StepLeavesMargins(boss.y, boss.vy, boss.box_h * 0.5, 600 - boss.box_h * 0.5)) boss.vy = 0;
     BossMove();
+}
+
+void BossKeepToScreenSides() {
+    if (StepLeavesMargins(boss.x, boss.vx, boss.box_w * 0.5, 800 - boss.box_w * 0.5)) boss.vx = 0;
 }
 
 void BossPlaceBoxes() {

@@ -17,6 +17,8 @@ inline SpecialObject (&special_objects)[248] = world.bosses.special_objects;
 inline HazardObject (&hazard_objects)[128] = world.bosses.hazard_objects;
 inline int& lava_vent = world.bosses.lava_vent;
 inline double& air_speed = world.bosses.air_speed;
+inline double& shockwave_hop_speed = world.bosses.shockwave_hop_speed;
+inline double& spirits_hop_speed = world.bosses.spirits_hop_speed;
 
 using BossRoutine = void (*)();
 extern const BossRoutine boss_setups[5];

@@ -122,4 +122,7 @@ struct BossesState {
     HazardObject hazard_objects[128];
     int lava_vent;  // the vent of the current lava cycle: kept across sections and stages
     double air_speed;  // the second boss's sideways speed as it drops out of a hover
+    // The first boss's hop speeds, each kept by its own hopping action from its first frame on.
+    double shockwave_hop_speed;
+    double spirits_hop_speed;
 };
