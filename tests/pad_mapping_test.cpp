@@ -56,17 +56,18 @@ class PadMappingTest : public HeadlessWorldTest {
         ASSERT_NE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
     }
 
-    // Eight buttons, two axes and a hat, in an order of its own; the device index.
-    int Plug() {
+    // Twelve buttons, two axes and a hat, of a kind SDL makes no mapping for by itself; each test
+    // has a product number of its own, so no mapping of another test fits it. The device index.
+    int Plug(Uint16 product) {
         SDL_VirtualJoystickDesc desc;
         SDL_zero(desc);
         desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.type = SDL_JOYSTICK_TYPE_UNKNOWN;
         desc.naxes = 2;
         desc.nbuttons = 12;
         desc.nhats = 1;
         desc.vendor_id = 0x1209;
-        desc.product_id = 0x7A11;
+        desc.product_id = product;
         desc.name = "Raxbane unknown pad";
         device_ = SDL_JoystickAttachVirtualEx(&desc);
         if (device_ < 0) return device_;
@@ -115,17 +116,20 @@ class PadMappingTest : public HeadlessWorldTest {
 };
 
 TEST_F(PadMappingTest, TheMappingFileMakesAnUnknownPadAController) {
-    // The GUID first, as the player's mapping tool would read it.
-    ASSERT_GE(Plug(), 0) << SDL_GetError();
+    // The GUID first, as the player's mapping tool would read it; SDL alone does not know the pad.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    ASSERT_GE(Plug(0x7A11), 0) << SDL_GetError();
+    EXPECT_EQ(SDL_IsGameController(device_), SDL_FALSE);
     const std::string guid = Guid();
     Unplug();
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     const std::string file = (folder_ / "gamecontrollerdb.txt").string();
     std::ofstream(file) << "# from the community's tool\n"
                         << guid
                         << ",Raxbane unknown pad,x:b7,y:b6,a:b5,b:b4,start:b0,back:b1,"
                            "dpup:h0.1,dpright:h0.2,dpdown:h0.4,dpleft:h0.8,leftx:a0,lefty:a1,platform:Linux,\n";
     StartPads(file);
-    ASSERT_GE(Plug(), 0) << SDL_GetError();
+    ASSERT_GE(Plug(0x7A11), 0) << SDL_GetError();
     EXPECT_EQ(SDL_IsGameController(device_), SDL_TRUE);
     EXPECT_EQ(InputPadCount(), 1);
     ExpectControls("mapped", {
@@ -142,7 +146,7 @@ TEST_F(PadMappingTest, TheMappingFileMakesAnUnknownPadAController) {
 
 TEST_F(PadMappingTest, APadWithoutMappingPlaysByItsRawNumbers) {
     StartPads((folder_ / "gamecontrollerdb.txt").string());  // no such file: nothing said, nothing mapped
-    ASSERT_GE(Plug(), 0) << SDL_GetError();
+    ASSERT_GE(Plug(0x7A12), 0) << SDL_GetError();
     ASSERT_EQ(SDL_IsGameController(device_), SDL_FALSE) << "the pad must be one SDL does not know";
     EXPECT_EQ(InputPadCount(), 1);
     ExpectControls("raw", {
@@ -177,7 +181,7 @@ TEST_F(PadMappingTest, AMappingFileWithNothingForThisSystemIsReported) {
     StartPads(file);
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("game: " + file + ": adds no pad mapping for this system"), std::string::npos) << said;
-    ASSERT_GE(Plug(), 0) << SDL_GetError();
+    ASSERT_GE(Plug(0x7A13), 0) << SDL_GetError();
     SDL_JoystickSetVirtualButton(pad_, 0, SDL_PRESSED);
     EXPECT_EQ(Read(), Button(1)) << "the pad still plays";
 }

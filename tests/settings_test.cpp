@@ -105,7 +105,7 @@ TEST(SettingsFileTest, EachFaultIsOneLineAndKeepsTheDefault) {
         "key_jump = K\n"                        // 9
         "key_jump = L\n"                        // 10
         "music_volume = 40\n"                   // 11
-        "effects_volume = 12abc\n"              // 12
+        "effects_volume = 12\n"                 // 12
         "scale = nan\n"                         // 13
         "\x01\x02\xff garbage \x7f\n"           // 14
         "key_special =\n"                       // 15
@@ -116,7 +116,7 @@ TEST(SettingsFileTest, EachFaultIsOneLineAndKeepsTheDefault) {
         const char* says;
     } expected[] = {
         {1, "is not a setting (expected name = value)"},
-        {2, "unknown setting \"colour\" (known: screen, "},
+        {2, "unknown setting \"colour\" (known: key_left, key_right, "},
         {3, "music_volume = 150: expected a whole number from 0 to 100 (percent); using 100"},
         {4, "effects_volume = -1: expected a whole number from 0 to 100"},
         {5, "scale = 0.5: expected a number from 1 to 4"},
@@ -125,7 +125,7 @@ TEST(SettingsFileTest, EachFaultIsOneLineAndKeepsTheDefault) {
         {8, "key_attack was set on line 7 already; this line is ignored"},
         {10, "key_jump was set on line 9 already"},
         {11, "music_volume was set on line 3 already"},
-        {12, "effects_volume = 12abc: expected a whole number"},
+        {12, "effects_volume was set on line 4 already"},  // a bad value still counts as the setting's line
         {13, "scale was set on line 5 already"},
         {14, "\"??? garbage ?\" is not a setting"},
         {15, "key_special = : expected a key name"},
@@ -146,6 +146,28 @@ TEST(SettingsFileTest, EachFaultIsOneLineAndKeepsTheDefault) {
     EXPECT_EQ(s.keys[ROLE_ATTACK], 0);
     EXPECT_EQ(s.keys[ROLE_JUMP], KEY_K);
     EXPECT_EQ(s.keys[ROLE_SPECIAL], 0);
+}
+
+// Values at and past the edges, and malformed ones, each setting alone.
+TEST(SettingsFileTest, ValuesAtTheirLimits) {
+    const struct {
+        const char* line;
+        bool taken;
+    } cases[] = {
+        {"music_volume = 0", true},    {"music_volume = 100", true},  {"music_volume = 101", false},
+        {"music_volume = -1", false},  {"music_volume = 12abc", false}, {"music_volume = 5.0", false},
+        {"effects_volume = 07", true}, {"effects_volume = ", false},  {"effects_volume = 99999999999", false},
+        {"scale = 1", true},           {"scale = 4", true},           {"scale = 4.01", false},
+        {"scale = 0.99", false},       {"scale = 2x", false},         {"scale = nan", false},
+        {"scale = inf", false},        {"screen = WINDOW", true},     {"screen = full screen", false},
+        {"key_jump = space", true},    {"key_jump = Keypad 0", true}, {"key_jump = ,", true},
+        {"key_jump = Page Down", false}, {"key_jump = F13", true},    {"key_jump = Menu", false},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> messages;
+        Parse(c.line, messages);
+        EXPECT_EQ(messages.empty(), c.taken) << c.line << (messages.empty() ? "" : ": " + messages.front());
+    }
 }
 
 // Every role keeps a key of its own: a key two roles would share stays with the earlier line, or
