@@ -6,8 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -112,7 +112,8 @@ TEST_F(DataFolderTest, WithoutDataThePlayerIsToldWhereTheGameLooked) {
                                                 (root_ / "bare/share/raxbane").string()};
     EXPECT_EQ(search.looked_in, looked_in);
     const std::string message = NoDataMessage(search);
-    for (const std::string& folder : looked_in) EXPECT_NE(message.find("  " + folder + "\n"), std::string::npos);
+    for (const std::string& folder : looked_in)
+        EXPECT_NE(message.find("  " + folder + "\n"), std::string::npos);
     EXPECT_NE(message.find("--data"), std::string::npos);
 }
 
@@ -124,8 +125,9 @@ TEST_F(DataFolderTest, TheGameWithoutDataEndsCleanly) {
     fs::copy_file(GAME_EXE, game);
     for (const char* mode : {"--headless", "--windowed"}) {
         const std::string err = (root_ / "err.txt").string();
-        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
-                                    game.string() + " " + mode + " --frames 5 >/dev/null 2>" + err + " </dev/null";
+        const std::string command =
+            "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + game.string() +
+            " " + mode + " --frames 5 >/dev/null 2>" + err + " </dev/null";
         const int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status)) << mode;
         EXPECT_EQ(WEXITSTATUS(status), 1) << mode;

@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -124,10 +124,11 @@ TEST_F(PadMappingTest, TheMappingFileMakesAnUnknownPadAController) {
     Unplug();
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     const std::string file = (folder_ / "gamecontrollerdb.txt").string();
-    std::ofstream(file) << "# from the community's tool\n"
-                        << guid
-                        << ",Raxbane unknown pad,x:b7,y:b6,a:b5,b:b4,start:b0,back:b1,"
-                           "dpup:h0.1,dpright:h0.2,dpdown:h0.4,dpleft:h0.8,leftx:a0,lefty:a1,platform:Linux,\n";
+    std::ofstream(file)
+        << "# from the community's tool\n"
+        << guid
+        << ",Raxbane unknown pad,x:b7,y:b6,a:b5,b:b4,start:b0,back:b1,"
+           "dpup:h0.1,dpright:h0.2,dpdown:h0.4,dpleft:h0.8,leftx:a0,lefty:a1,platform:Linux,\n";
     StartPads(file);
     ASSERT_GE(Plug(0x7A11), 0) << SDL_GetError();
     EXPECT_EQ(SDL_IsGameController(device_), SDL_TRUE);
@@ -180,7 +181,8 @@ TEST_F(PadMappingTest, AMappingFileWithNothingForThisSystemIsReported) {
     ::testing::internal::CaptureStderr();
     StartPads(file);
     const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("game: " + file + ": adds no pad mapping for this system"), std::string::npos) << said;
+    EXPECT_NE(said.find("game: " + file + ": adds no pad mapping for this system"), std::string::npos)
+        << said;
     ASSERT_GE(Plug(0x7A13), 0) << SDL_GetError();
     SDL_JoystickSetVirtualButton(pad_, 0, SDL_PRESSED);
     EXPECT_EQ(Read(), Button(1)) << "the pad still plays";

@@ -37,9 +37,8 @@ Settings Parse(const std::string& text, std::vector<std::string>& messages) {
 class ScratchFolderTest : public ::testing::Test {
    protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("raxbane_settings_" + std::to_string(getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("raxbane_settings_" + std::to_string(getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -94,22 +93,22 @@ TEST(SettingsFileTest, EverySettingRead) {
 TEST(SettingsFileTest, EachFaultIsOneLineAndKeepsTheDefault) {
     std::vector<std::string> messages;
     const Settings s = Parse(
-        "this is not a setting\n"               // 1
-        "colour = blue\n"                       // 2
-        "music_volume = 150\n"                  // 3
-        "effects_volume = -1\n"                 // 4
-        "scale = 0.5\n"                         // 5
-        "screen = sideways\n"                   // 6
-        "key_attack = Hyperspace\n"             // 7
-        "key_attack = J\n"                      // 8: the first line counted, bad as it was
-        "key_jump = K\n"                        // 9
-        "key_jump = L\n"                        // 10
-        "music_volume = 40\n"                   // 11
-        "effects_volume = 12\n"                 // 12
-        "scale = nan\n"                         // 13
-        "\x01\x02\xff garbage \x7f\n"           // 14
-        "key_special =\n"                       // 15
-        "= 5\n",                                // 16
+        "this is not a setting\n"      // 1
+        "colour = blue\n"              // 2
+        "music_volume = 150\n"         // 3
+        "effects_volume = -1\n"        // 4
+        "scale = 0.5\n"                // 5
+        "screen = sideways\n"          // 6
+        "key_attack = Hyperspace\n"    // 7
+        "key_attack = J\n"             // 8: the first line counted, bad as it was
+        "key_jump = K\n"               // 9
+        "key_jump = L\n"               // 10
+        "music_volume = 40\n"          // 11
+        "effects_volume = 12\n"        // 12
+        "scale = nan\n"                // 13
+        "\x01\x02\xff garbage \x7f\n"  // 14
+        "key_special =\n"              // 15
+        "= 5\n",                       // 16
         messages);
     const struct {
         int line;
@@ -121,7 +120,8 @@ TEST(SettingsFileTest, EachFaultIsOneLineAndKeepsTheDefault) {
         {4, "effects_volume = -1: expected a whole number from 0 to 100"},
         {5, "scale = 0.5: expected a number from 1 to 4"},
         {6, "screen = sideways: expected ask, window or fullscreen; the game asks"},
-        {7, "key_attack = Hyperspace: expected a key name, such as J, Space, Left Shift or Keypad 0; using Z"},
+        {7,
+         "key_attack = Hyperspace: expected a key name, such as J, Space, Left Shift or Keypad 0; using Z"},
         {8, "key_attack was set on line 7 already; this line is ignored"},
         {10, "key_jump was set on line 9 already"},
         {11, "music_volume was set on line 3 already"},
@@ -154,14 +154,30 @@ TEST(SettingsFileTest, ValuesAtTheirLimits) {
         const char* line;
         bool taken;
     } cases[] = {
-        {"music_volume = 0", true},    {"music_volume = 100", true},  {"music_volume = 101", false},
-        {"music_volume = -1", false},  {"music_volume = 12abc", false}, {"music_volume = 5.0", false},
-        {"effects_volume = 07", true}, {"effects_volume = ", false},  {"effects_volume = 99999999999", false},
-        {"scale = 1", true},           {"scale = 4", true},           {"scale = 4.01", false},
-        {"scale = 0.99", false},       {"scale = 2x", false},         {"scale = nan", false},
-        {"scale = inf", false},        {"screen = WINDOW", true},     {"screen = full screen", false},
-        {"key_jump = space", true},    {"key_jump = Keypad 0", true}, {"key_jump = ,", true},
-        {"key_jump = Page Down", false}, {"key_jump = F13", true},    {"key_jump = Menu", false},
+        {"music_volume = 0", true},
+        {"music_volume = 100", true},
+        {"music_volume = 101", false},
+        {"music_volume = -1", false},
+        {"music_volume = 12abc", false},
+        {"music_volume = 5.0", false},
+        {"effects_volume = 07", true},
+        {"effects_volume = ", false},
+        {"effects_volume = 99999999999", false},
+        {"scale = 1", true},
+        {"scale = 4", true},
+        {"scale = 4.01", false},
+        {"scale = 0.99", false},
+        {"scale = 2x", false},
+        {"scale = nan", false},
+        {"scale = inf", false},
+        {"screen = WINDOW", true},
+        {"screen = full screen", false},
+        {"key_jump = space", true},
+        {"key_jump = Keypad 0", true},
+        {"key_jump = ,", true},
+        {"key_jump = Page Down", false},
+        {"key_jump = F13", true},
+        {"key_jump = Menu", false},
     };
     for (const auto& c : cases) {
         std::vector<std::string> messages;
@@ -180,8 +196,9 @@ TEST(SettingsFileTest, TwoRolesNeverShareAKey) {
     };
     const Case cases[] = {
         {"key_attack = X\nkey_special = Z\n", KEY_X, 0, KEY_Z, ""},  // a swap is fine
-        {"key_attack = C\n", 0, 0, 0, "s.ini:1: key_attack = C: C is the key of jump unless key_jump names another; "
-                                      "attack keeps Z"},
+        {"key_attack = C\n", 0, 0, 0,
+         "s.ini:1: key_attack = C: C is the key of jump unless key_jump names another; "
+         "attack keeps Z"},
         {"key_attack = C\nkey_jump = Z\n", KEY_C, KEY_Z, 0, ""},
         {"key_jump = J\nkey_attack = J\n", 0, KEY_J, 0,
          "s.ini:2: key_attack = J: J is already the key of jump (line 1); attack keeps Z"},
@@ -221,7 +238,8 @@ TEST(SettingsFileTest, TheLayoutMovesOnlyTheRolesKeys) {
     EXPECT_EQ(layout[KEY_Z], 0) << "Z no longer attacks";
     EXPECT_EQ(layout[KEY_C], 0);
     EXPECT_EQ(layout[KEY_X], 0);
-    for (int k : {+KEY_LEFT, +KEY_RIGHT, +KEY_UP, +KEY_DOWN, +KEY_ESCAPE, +KEY_LSHIFT, 57}) EXPECT_EQ(layout[k], k);
+    for (int k : {+KEY_LEFT, +KEY_RIGHT, +KEY_UP, +KEY_DOWN, +KEY_ESCAPE, +KEY_LSHIFT, 57})
+        EXPECT_EQ(layout[k], k);
 }
 
 TEST_F(ScratchFolderTest, UnreadableOrMissingFiles) {
@@ -289,8 +307,9 @@ TEST_F(ScratchFolderTest, TheCommandLineWinsOverTheFile) {
 // J, K and L attack, jump and slash in a section; Z, C and X do nothing any more, the arrows still
 // walk. Without --settings the harness reads no file, not even the player's own.
 TEST_F(ScratchFolderTest, KeysFromTheFileDriveTheHeroine) {
-    const std::string file = Write("raxbane/settings.ini",
-                                   "screen = window\nkey_attack = J\nkey_jump = K\nkey_special = L\nmusic_volume = 50\n");
+    const std::string file =
+        Write("raxbane/settings.ini",
+              "screen = window\nkey_attack = J\nkey_jump = K\nkey_special = L\nmusic_volume = 50\n");
     const std::string script =
         "0 -\n"
         "80 right\n"
@@ -311,7 +330,8 @@ TEST_F(ScratchFolderTest, KeysFromTheFileDriveTheHeroine) {
         const size_t open = line.find("\"sounds\":[");
         return line.substr(open + 10, line.find(']', open) - open - 10);
     };
-    const GameRun run = RunGame({"--start", "1:1", "--frames", "400", "--no-draw", "--settings", file}, script);
+    const GameRun run =
+        RunGame({"--start", "1:1", "--frames", "400", "--no-draw", "--settings", file}, script);
     ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
     ASSERT_EQ(run.trace.size(), 400u);
     const auto& t = run.trace;
@@ -341,31 +361,36 @@ TEST_F(ScratchFolderTest, KeysFromTheFileDriveTheHeroine) {
 
 // A broken file costs the player nothing but a few lines on standard error.
 TEST_F(ScratchFolderTest, ABrokenFileIsReportedAndTheGamePlays) {
-    const std::string file =
-        Write("bad.ini", "key_attack = J\ngarbage\nloudness = 11\nkey_attack = K\nmusic_volume = 101\n\x01\x02");
-    const GameRun run =
-        RunGame({"--start", "1:1", "--frames", "200", "--no-draw", "--settings", file}, "0 -\n130 j\n131 -\n");
+    const std::string file = Write(
+        "bad.ini", "key_attack = J\ngarbage\nloudness = 11\nkey_attack = K\nmusic_volume = 101\n\x01\x02");
+    const GameRun run = RunGame({"--start", "1:1", "--frames", "200", "--no-draw", "--settings", file},
+                                "0 -\n130 j\n131 -\n");
     ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
-    for (const char* line : {":2: \"garbage\" is not a setting", ":3: unknown setting \"loudness\"",
-                             ":4: key_attack was set on line 1 already",
-                             ":5: music_volume = 101: expected a whole number from 0 to 100",
-                             ":6: \"??\" is not a setting"}) {
-        EXPECT_NE(run.stderr_text.find("game: " + file + line), std::string::npos) << line << "\n" << run.stderr_text;
+    for (const char* line :
+         {":2: \"garbage\" is not a setting", ":3: unknown setting \"loudness\"",
+          ":4: key_attack was set on line 1 already",
+          ":5: music_volume = 101: expected a whole number from 0 to 100", ":6: \"??\" is not a setting"}) {
+        EXPECT_NE(run.stderr_text.find("game: " + file + line), std::string::npos) << line << "\n"
+                                                                                   << run.stderr_text;
     }
     EXPECT_EQ(TraceInt(run.trace[130], "active", "attack"), 1) << "the good line still counts";
 
-    const GameRun missing = RunGame({"--frames", "5", "--no-draw", "--settings", (dir_ / "nowhere.ini").string()});
+    const GameRun missing =
+        RunGame({"--frames", "5", "--no-draw", "--settings", (dir_ / "nowhere.ini").string()});
     EXPECT_EQ(missing.exit_code, 0);
-    EXPECT_NE(missing.stderr_text.find("nowhere.ini: cannot be read"), std::string::npos) << missing.stderr_text;
+    EXPECT_NE(missing.stderr_text.find("nowhere.ini: cannot be read"), std::string::npos)
+        << missing.stderr_text;
 }
 
 // A window chosen in the file: the start-up question is not asked (a run without a display prints
 // the question it would ask on standard error).
 TEST_F(ScratchFolderTest, TheScreenChosenInTheFileSkipsTheQuestion) {
     // SDL's stand-in display: a window opens, but no message box can be shown.
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "
-                                "XDG_CONFIG_HOME=" + dir_.string() + " " + GAME_EXE + " --frames 3 --data " +
-                                GAME_BUILD_DIR + " 2>" + (dir_ / "err.txt").string() + " >/dev/null </dev/null";
+    const std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "
+        "XDG_CONFIG_HOME=" +
+        dir_.string() + " " + GAME_EXE + " --frames 3 --data " + GAME_BUILD_DIR + " 2>" +
+        (dir_ / "err.txt").string() + " >/dev/null </dev/null";
     auto stderr_of_run = [&]() {
         EXPECT_EQ(std::system(command.c_str()), 0);
         std::ifstream in(dir_ / "err.txt");
@@ -466,7 +491,8 @@ TEST(SettingsFileTest, TheShippedExampleNamesTheDefaults) {
     EXPECT_EQ(s.window_scale, 1.0);
     EXPECT_EQ(s.music_percent, 100);
     EXPECT_EQ(s.effects_percent, 100);
-    for (int r = 0; r < ROLE_COUNT; ++r) EXPECT_EQ(s.keys[r], kRoleKeys[r].default_code) << kRoleKeys[r].setting;
+    for (int r = 0; r < ROLE_COUNT; ++r)
+        EXPECT_EQ(s.keys[r], kRoleKeys[r].default_code) << kRoleKeys[r].setting;
     unsigned char layout[256];
     KeyboardLayoutOf(s, layout);
     for (int k = 0; k < 256; ++k) EXPECT_EQ(layout[k], k) << k;

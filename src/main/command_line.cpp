@@ -127,7 +127,7 @@ bool ApplyOption(const std::string& name, const char* value, CommandLine& out, s
     return error.empty();
 }
 
-constexpr const char* kValueOptions[] = {"--frames", "--seed", "--input", "--trace", "--record",
+constexpr const char* kValueOptions[] = {"--frames", "--seed", "--input", "--trace",   "--record",
                                          "--data",   "--shot", "--start", "--settings"};
 
 bool TakesValue(const std::string& name) {

@@ -8,8 +8,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // Each kind of data file the game reads lives in one of these.
-constexpr const char* kDataParts[] = {"dat/img", "dat/se/tarsel", "dat/bgm", "dat/mapdat", "dat/blockmat",
-                                      "dat/csv/honban"};
+constexpr const char* kDataParts[] = {"dat/img",    "dat/se/tarsel", "dat/bgm",
+                                      "dat/mapdat", "dat/blockmat",  "dat/csv/honban"};
 
 bool HoldsFiles(const fs::path& folder) {
     std::error_code ec;
@@ -61,11 +61,13 @@ std::string FindDataFolder(const std::string& given, const std::string& executab
 }
 
 std::string NoDataMessage(const DataFolderSearch& search) {
-    std::string text = "The game's data was not found: no folder holds a complete dat/ (pictures, sounds, "
-                       "music and stage files).\nLooked in:\n";
+    std::string text =
+        "The game's data was not found: no folder holds a complete dat/ (pictures, sounds, "
+        "music and stage files).\nLooked in:\n";
     for (const std::string& folder : search.looked_in) text += "  " + folder + "\n";
-    text += "Build the game (its build folder then holds the data), or start it with --data DIR, "
-            "DIR being the folder that holds dat/.";
+    text +=
+        "Build the game (its build folder then holds the data), or start it with --data DIR, "
+        "DIR being the folder that holds dat/.";
     return text;
 }
 

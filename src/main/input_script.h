@@ -6,7 +6,8 @@
 //   F pad             connects a pad with nothing pressed
 //
 // Names: left right up down z x c escape lshift and the other letters a .. y (keyboard),
-// pad:down pad:left pad:right pad:up pad:1 .. pad:12 (pad inputs). Any pad name connects the pad from that frame on.
+// pad:down pad:left pad:right pad:up pad:1 .. pad:12 (pad inputs). Any pad name connects the pad
+// from that frame on.
 #pragma once
 
 #include <cstdint>

@@ -11,9 +11,8 @@
 #include "platform/kit_harness.h"
 
 const RoleKeyName kRoleKeys[ROLE_COUNT] = {
-    {"key_left", KEY_LEFT},     {"key_right", KEY_RIGHT}, {"key_up", KEY_UP},
-    {"key_down", KEY_DOWN},     {"key_attack", KEY_Z},    {"key_jump", KEY_C},
-    {"key_special", KEY_X},     {"key_pause", KEY_ESCAPE},
+    {"key_left", KEY_LEFT}, {"key_right", KEY_RIGHT}, {"key_up", KEY_UP},     {"key_down", KEY_DOWN},
+    {"key_attack", KEY_Z},  {"key_jump", KEY_C},      {"key_special", KEY_X}, {"key_pause", KEY_ESCAPE},
 };
 
 namespace {
@@ -146,12 +145,12 @@ void SettleSharedKeys(Settings& s, const int line_of[SET_COUNT], const std::stri
                 const int other = a_gives_way ? b : a;
                 const char* key = KitKeyName(KeyOf(s, loser));
                 std::string why = s.keys[other] != 0
-                                      ? std::string(key) + " is already the key of " + RoleName(other) + " (line " +
-                                            std::to_string(line_of[other]) + ")"
+                                      ? std::string(key) + " is already the key of " + RoleName(other) +
+                                            " (line " + std::to_string(line_of[other]) + ")"
                                       : std::string(key) + " is the key of " + RoleName(other) +
                                             " unless key_" + RoleName(other) + " names another";
-                messages.push_back(file + ":" + std::to_string(line_of[loser]) + ": " + SettingName(loser) + " = " +
-                                   key + ": " + why + "; " + RoleName(loser) + " keeps " +
+                messages.push_back(file + ":" + std::to_string(line_of[loser]) + ": " + SettingName(loser) +
+                                   " = " + key + ": " + why + "; " + RoleName(loser) + " keeps " +
                                    KitKeyName(kRoleKeys[loser].default_code));
                 s.keys[loser] = 0;
                 settled = false;
@@ -175,7 +174,8 @@ Settings ParseSettings(const std::string& text, const std::string& file, std::ve
         if (line.empty() || line[0] == '#' || line[0] == ';' || line[0] == '[') continue;
         const size_t equals = line.find('=');
         if (equals == std::string::npos) {
-            messages.push_back(where + "\"" + Shown(line) + "\" is not a setting (expected name = value); ignored");
+            messages.push_back(where + "\"" + Shown(line) +
+                               "\" is not a setting (expected name = value); ignored");
             continue;
         }
         const std::string name = Trim(line.substr(0, equals));
@@ -232,6 +232,7 @@ void KeyboardLayoutOf(const Settings& settings, unsigned char reported[256]) {
         if (settings.keys[r] != 0) reported[kRoleKeys[r].default_code] = 0;
     }
     for (int r = 0; r < ROLE_COUNT; ++r) {
-        if (settings.keys[r] != 0) reported[settings.keys[r]] = static_cast<unsigned char>(kRoleKeys[r].default_code);
+        if (settings.keys[r] != 0)
+            reported[settings.keys[r]] = static_cast<unsigned char>(kRoleKeys[r].default_code);
     }
 }
