@@ -5,6 +5,7 @@
 #   share/applications/raxbane.desktop  the desktop menu entry
 #   share/icons/hicolor/NxN/apps/raxbane.png
 #   share/man/man6/raxbane.6.gz
+#   share/doc/raxbane/settings.ini      the example settings file
 #
 # The game looks for share/raxbane/dat beside its own bin/ folder, so a package unpacked
 # anywhere runs as it is.
@@ -24,6 +25,9 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/dat DESTINATION ${CMAKE_INSTALL_DATADIR}/r
         PATTERN ".*" EXCLUDE)
 
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/raxbane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+# An example settings file with every setting explained; a player copies it to ~/.config/raxbane/.
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/settings.ini DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The manual page, compressed as Debian keeps them (no name or time stamp: the same bytes every build).
 find_program(GZIP_PROGRAM gzip)

@@ -24,6 +24,7 @@ tools="$(grep -E -- '-dev$|^(cmake|make|gcc(-[0-9]+)?|g\+\+(-[0-9]+)?|clang.*|pk
 
 contents="$(dpkg-deb -c "$deb" | awk '{print $6}')"
 expect=(./usr/bin/raxbane ./usr/share/applications/raxbane.desktop ./usr/share/man/man6/raxbane.6.gz
+        ./usr/share/doc/raxbane/settings.ini
         ./usr/share/raxbane/dat/mapdat/stage1map.txt ./usr/share/raxbane/dat/img/char/m00.png
         ./usr/share/raxbane/dat/se/tarsel/ ./usr/share/raxbane/dat/bgm/)
 for size in 16 32 48 64 128 256; do expect+=("./usr/share/icons/hicolor/${size}x${size}/apps/raxbane.png"); done
@@ -41,6 +42,12 @@ if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$work/root/usr/share/applications/raxbane.desktop"
 fi
 "$game" --help | grep -q -- '--data' || fail "--help does not list the options"
+
+# The example settings file, used as it ships (every line commented), says nothing is wrong.
+if "$game" --headless --frames 1 --settings "$work/root/usr/share/doc/raxbane/settings.ini" 2>&1 >/dev/null |
+   grep -q 'settings.ini:'; then
+  fail "the example settings file is refused"
+fi
 
 # A folder with no dat/ of its own, far from the source tree.
 mkdir "$work/elsewhere"

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the stage file readers with clang (libFuzzer + AddressSanitizer)
-# in build-fuzz and runs each for a while (FUZZ_SECONDS, default 30), seeded with the game's own
-# stage files. A finding fails the run and leaves its input in build-fuzz/findings/.
+# Builds the fuzz targets of the stage file, sound and settings readers with clang (libFuzzer +
+# AddressSanitizer) in build-fuzz and runs each for a while (FUZZ_SECONDS, default 30), seeded with
+# the game's own files. A finding fails the run and leaves its input in build-fuzz/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-30}"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DGAME_FUZZ=ON -DGAME_TESTS=OFF -DGAME_BENCH=OFF \
   -DGAME_ASSETS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz -j"${FUZZ_JOBS:-2}" --target fuzz_terrain fuzz_block fuzz_spawn fuzz_sound
+cmake --build build-fuzz -j"${FUZZ_JOBS:-2}" --target fuzz_terrain fuzz_block fuzz_spawn fuzz_sound fuzz_settings
 
 mkdir -p build-fuzz/findings
 run() {
@@ -25,3 +25,4 @@ run terrain "dat/mapdat/*.txt"
 run block "dat/blockmat/*.txt"
 run spawn "dat/csv/honban/*.csv"
 run sound "build/dat/se/tarsel/*.wav" "-dict=fuzz/sound.dict"
+run settings "packaging/settings.ini"

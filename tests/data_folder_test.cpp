@@ -3,10 +3,15 @@
 #include "main/data_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -32,7 +37,13 @@ class DataFolderTest : public ::testing::Test {
         std::ofstream(path) << "#!/bin/sh\n";
         return path.string();
     }
-    void Data(const std::string& relative) { fs::create_directories(root_ / relative / "dat"); }
+    // A whole data set: one file in each kind of data folder.
+    void Data(const std::string& relative) {
+        for (const char* part : {"img", "se/tarsel", "bgm", "mapdat", "blockmat", "csv/honban"}) {
+            fs::create_directories(root_ / relative / "dat" / part);
+            std::ofstream(root_ / relative / "dat" / part / "f") << "x";
+        }
+    }
 
     fs::path root_;
     fs::path saved_cwd_;
@@ -59,14 +70,75 @@ TEST_F(DataFolderTest, SearchOrder) {
     EXPECT_EQ(FindDataFolder("/some/where", installed), "/some/where");
     // A build folder: dat/ beside the program.
     EXPECT_EQ(FindDataFolder("", built), (root_ / "build").string());
-    // Nothing anywhere: the current folder, where nothing will load.
-    EXPECT_EQ(FindDataFolder("", bare), "");
-    EXPECT_EQ(FindDataFolder("", ""), "");
+    // Nothing anywhere.
+    EXPECT_FALSE(SearchDataFolder("", bare).found);
+    EXPECT_FALSE(SearchDataFolder("", "").found);
     // dat/ in the current folder comes before the program's own data, installed or built.
-    fs::create_directories("dat");
+    Data("elsewhere");
     EXPECT_EQ(FindDataFolder("", installed), "");
     EXPECT_EQ(FindDataFolder("", built), "");
     EXPECT_EQ(FindDataFolder("", bare), "");
+}
+
+// The repository's own dat/ holds the stage files only: started from the repository's root, the
+// game passes it over for the build's complete data. Any kind of data missing or empty is the same.
+TEST_F(DataFolderTest, OnlyACompleteDataSetCounts) {
+    const std::string built = Program("build/game");
+    Data("build");
+    for (const char* part : {"mapdat", "blockmat", "csv/honban"}) {
+        fs::create_directories(fs::path("dat") / part);
+        std::ofstream(fs::path("dat") / part / "f") << "x";
+    }
+    EXPECT_FALSE(HoldsCompleteData(""));
+    EXPECT_EQ(FindDataFolder("", built), (root_ / "build").string());
+
+    Data("elsewhere");
+    EXPECT_TRUE(HoldsCompleteData(""));
+    for (const char* part : {"img", "se/tarsel", "bgm", "mapdat", "blockmat", "csv/honban"}) {
+        fs::remove_all(fs::path("dat") / part);
+        fs::create_directories(fs::path("dat") / part);
+        EXPECT_FALSE(HoldsCompleteData("")) << "empty " << part;
+        fs::remove_all(fs::path("dat") / part);
+        EXPECT_FALSE(HoldsCompleteData("")) << "no " << part;
+        Data("elsewhere");
+    }
+}
+
+TEST_F(DataFolderTest, WithoutDataThePlayerIsToldWhereTheGameLooked) {
+    const std::string bare = Program("bare/bin/raxbane");
+    const DataFolderSearch search = SearchDataFolder("", bare);
+    ASSERT_FALSE(search.found);
+    const std::vector<std::string> looked_in = {(root_ / "elsewhere").string(), (root_ / "bare/bin").string(),
+                                                (root_ / "bare/share/raxbane").string()};
+    EXPECT_EQ(search.looked_in, looked_in);
+    const std::string message = NoDataMessage(search);
+    for (const std::string& folder : looked_in)
+        EXPECT_NE(message.find("  " + folder + "\n"), std::string::npos);
+    EXPECT_NE(message.find("--data"), std::string::npos);
+}
+
+// The game itself, copied where no data is and started from an empty folder: it says so once on
+// standard error (and in a box where a display can show one) and ends with exit code 1.
+TEST_F(DataFolderTest, TheGameWithoutDataEndsCleanly) {
+    const fs::path game = root_ / "lonely/game";
+    fs::create_directories(game.parent_path());
+    fs::copy_file(GAME_EXE, game);
+    for (const char* mode : {"--headless", "--windowed"}) {
+        const std::string err = (root_ / "err.txt").string();
+        const std::string command =
+            "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + game.string() +
+            " " + mode + " --frames 5 >/dev/null 2>" + err + " </dev/null";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << mode;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << mode;
+        std::ifstream in(err);
+        const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(said.rfind("game: The game's data was not found", 0), 0u) << mode << ": " << said;
+        EXPECT_EQ(said.find("not found"), said.rfind("not found")) << mode << ", said once: " << said;
+        EXPECT_NE(said.find("  " + (root_ / "lonely").string() + "\n"), std::string::npos) << said;
+        EXPECT_NE(said.find("--data DIR"), std::string::npos) << said;
+        EXPECT_EQ(said.find("MESSAGEBOX"), std::string::npos) << said;
+    }
 }
 
 TEST_F(DataFolderTest, ABuildFolderBeatsAnInstallAboveIt) {

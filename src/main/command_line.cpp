@@ -11,9 +11,10 @@ const char kUsageText[] =
     "options:\n"
     "  --windowed | --fullscreen  answer the start-up question without asking\n"
     "  --data DIR                 the folder that holds dat/ (default: see below)\n"
+    "  --settings FILE            read this settings file instead of the player's own\n"
     "  --bot                      the game's own bot plays (through the menus too)\n"
     "  --help, -h                 this text\n"
-    "harness (tests and tools):\n"
+    "harness (tests and tools; these runs read no settings file unless --settings names one):\n"
     "  --headless                 no window, no audio device, no waiting\n"
     "  --frames N                 end normally after N frames\n"
     "  --seed N                   seed of the random generator (headless default 1)\n"
@@ -25,17 +26,30 @@ const char kUsageText[] =
     "  --hash                     print STATE <hex> at the end\n"
     "  --record FILE              write what was pressed as an input script\n"
     "\n"
-    "controls (keyboard / game pad):\n"
+    "controls (keyboard / game pad; the numbers are those the key configuration screen\n"
+    "shows: 4 west face button, 5 north, 6 south, 7 east, 8 and 9 left and right shoulder):\n"
     "  arrows / d-pad or left stick   move, choose; tap twice to dash\n"
-    "  Z / west face button           attack, confirm\n"
-    "  X / north face button          special slash (with up or down)\n"
-    "  C / south face button          jump, twice for a double jump\n"
+    "  Z / west face button (4)       attack, confirm\n"
+    "  X / north face button (5)      special slash (with up or down)\n"
+    "  C / south face button (6)      jump, twice for a double jump\n"
     "  Escape / Start                 pause\n"
     "  Alt+Enter                      full screen on or off\n"
     "\n"
+    "settings: $XDG_CONFIG_HOME/raxbane/settings.ini (else ~/.config/raxbane/settings.ini),\n"
+    "read at start, never written; each line optional, name = value:\n"
+    "  screen = ask | window | fullscreen   (ask: the start-up question; the options win)\n"
+    "  scale = 1 .. 4                       the window's size, times 800 x 600\n"
+    "  key_left, key_right, key_up, key_down, key_attack, key_jump, key_special,\n"
+    "  key_pause = KEY                      by name: J, Space, Left Shift, Keypad 0, ...\n"
+    "  music_volume, effects_volume = 0 .. 100   percent of the game's own levels\n"
+    "A gamecontrollerdb.txt beside it maps pads SDL does not know; a pad without a\n"
+    "mapping plays with its d-pad or stick and its buttons in their raw order.\n"
+    "\n"
     "data: dat/ is looked for in the --data folder, else the current folder, else the\n"
-    "program's own folder, else ../share/raxbane beside the program (an installed game).\n"
-    "exit codes: 0 normal end, 2 bad option, 255 the window or the kit cannot start.\n";
+    "program's own folder, else ../share/raxbane beside the program (an installed game);\n"
+    "only a dat/ with pictures, sounds, music and stage files counts.\n"
+    "exit codes: 0 normal end, 1 no game data found, 2 bad option, 255 the window or the\n"
+    "kit cannot start.\n";
 
 bool ParseCount(const std::string& text, long long& value) {
     if (text.empty() || text[0] < '0' || text[0] > '9') return false;
@@ -87,6 +101,8 @@ bool ApplyOption(const std::string& name, const char* value, CommandLine& out, s
         return SetPath(out.record_path, value, "--record", error);
     } else if (name == "--data") {
         return SetPath(out.data_dir, value, "--data", error);
+    } else if (name == "--settings") {
+        return SetPath(out.settings_path, value, "--settings", error);
     } else if (name == "--shot") {
         const std::string text = value;
         const size_t colon = text.find(':');
@@ -111,8 +127,8 @@ bool ApplyOption(const std::string& name, const char* value, CommandLine& out, s
     return error.empty();
 }
 
-constexpr const char* kValueOptions[] = {"--frames", "--seed", "--input", "--trace",
-                                         "--record", "--data", "--shot",  "--start"};
+constexpr const char* kValueOptions[] = {"--frames", "--seed", "--input", "--trace",   "--record",
+                                         "--data",   "--shot", "--start", "--settings"};
 
 bool TakesValue(const std::string& name) {
     for (const char* option : kValueOptions) {

@@ -7,24 +7,68 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool HoldsData(const fs::path& folder) {
+// Each kind of data file the game reads lives in one of these.
+constexpr const char* kDataParts[] = {"dat/img",    "dat/se/tarsel", "dat/bgm",
+                                      "dat/mapdat", "dat/blockmat",  "dat/csv/honban"};
+
+bool HoldsFiles(const fs::path& folder) {
     std::error_code ec;
-    return fs::is_directory(folder / "dat", ec);
+    return fs::is_directory(folder, ec) && !fs::is_empty(folder, ec) && !ec;
+}
+
+std::string Shown(const fs::path& folder) {
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(folder, ec);
+    std::string shown = (ec ? folder : absolute).lexically_normal().string();
+    if (shown.size() > 1 && shown.back() == '/') shown.pop_back();  // "/a/b/." is "/a/b"
+    return shown;
 }
 
 }  // namespace
 
-std::string FindDataFolder(const std::string& given, const std::string& executable) {
-    if (!given.empty()) return given;
-    if (HoldsData(".")) return "";
-    if (executable.empty()) return "";
+bool HoldsCompleteData(const std::string& folder) {
+    const fs::path base = folder.empty() ? fs::path(".") : fs::path(folder);
+    for (const char* part : kDataParts) {
+        if (!HoldsFiles(base / part)) return false;
+    }
+    return true;
+}
+
+DataFolderSearch SearchDataFolder(const std::string& given, const std::string& executable) {
+    DataFolderSearch search;
+    auto found = [&search](const std::string& folder) {
+        search.found = true;
+        search.folder = folder;
+        return search;
+    };
+    if (!given.empty()) return found(given);
+    search.looked_in.push_back(Shown("."));
+    if (HoldsCompleteData("")) return found("");
+    if (executable.empty()) return search;
     const fs::path bin = fs::path(executable).parent_path();
-    if (bin.empty()) return "";
-    if (HoldsData(bin)) return bin.string();
+    if (bin.empty()) return search;
+    search.looked_in.push_back(Shown(bin));
+    if (HoldsCompleteData(bin.string())) return found(bin.string());
     // The installed folder is given tidily (no "bin/../") so messages name a plain path.
     const fs::path installed = (bin / GAME_INSTALLED_DATA_FROM_BIN).lexically_normal();
-    if (HoldsData(installed)) return installed.string();
-    return "";
+    search.looked_in.push_back(Shown(installed));
+    if (HoldsCompleteData(installed.string())) return found(installed.string());
+    return search;
+}
+
+std::string FindDataFolder(const std::string& given, const std::string& executable) {
+    return SearchDataFolder(given, executable).folder;
+}
+
+std::string NoDataMessage(const DataFolderSearch& search) {
+    std::string text =
+        "The game's data was not found: no folder holds a complete dat/ (pictures, sounds, "
+        "music and stage files).\nLooked in:\n";
+    for (const std::string& folder : search.looked_in) text += "  " + folder + "\n";
+    text +=
+        "Build the game (its build folder then holds the data), or start it with --data DIR, "
+        "DIR being the folder that holds dat/.";
+    return text;
 }
 
 std::string ExecutablePath(const char* argv0) {

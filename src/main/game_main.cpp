@@ -10,6 +10,7 @@
 #include "main/command_line.h"
 #include "main/data_folder.h"
 #include "main/harness.h"
+#include "main/player_settings.h"
 #include "main/scenes.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
@@ -18,6 +19,7 @@
 
 namespace {
 
+constexpr int kExitNoData = 1;
 constexpr int kExitBadArguments = 2;
 
 uint64_t TimeSeed() {
@@ -76,10 +78,20 @@ int GameMain(int argc, char** argv) {
     KitOptions kit;
     kit.headless = command_line.headless;
     kit.no_draw = command_line.no_draw;
+    kit.window_mode = command_line.window_mode;
+    UsePlayerSettings(command_line, kit);
     // Headless answers the start-up question with No: a window, which it never opens.
-    kit.window_mode = command_line.window_mode < 0 && command_line.headless ? 0 : command_line.window_mode;
-    kit.data_dir = FindDataFolder(command_line.data_dir, ExecutablePath(argc > 0 ? argv[0] : nullptr));
+    if (kit.window_mode < 0 && command_line.headless) kit.window_mode = 0;
+    const DataFolderSearch data =
+        SearchDataFolder(command_line.data_dir, ExecutablePath(argc > 0 ? argv[0] : nullptr));
+    kit.data_dir = data.folder;
     KitConfigure(kit);
+    if (!data.found) {
+        const std::string message = NoDataMessage(data);
+        std::fprintf(stderr, "game: %s\n", message.c_str());
+        KitShowMessageBox(message.c_str(), "ラクスベイン");
+        return kExitNoData;
+    }
     const uint64_t seed = command_line.seed_given ? command_line.seed
                           : command_line.headless ? 1
                                                   : TimeSeed();

@@ -8,10 +8,17 @@
 #include "main/command_line.h"
 #include "platform/kit.h"
 
+// The game's keys, then the other letters (keys a settings file may give the roles), by their
+// keyboard scan codes.
+// clang-format off
 const ScriptKey kScriptKeys[kScriptKeyCount] = {
-    {"left", KEY_LEFT}, {"right", KEY_RIGHT}, {"up", KEY_UP},         {"down", KEY_DOWN},     {"z", KEY_Z},
+    {"left", KEY_LEFT}, {"right", KEY_RIGHT}, {"up", KEY_UP}, {"down", KEY_DOWN}, {"z", KEY_Z},
     {"x", KEY_X},       {"c", KEY_C},         {"escape", KEY_ESCAPE}, {"lshift", KEY_LSHIFT},
+    {"q", 16}, {"w", 17}, {"e", 18}, {"r", 19}, {"t", 20}, {"y", 21}, {"u", 22}, {"i", 23},
+    {"o", 24}, {"p", 25}, {"a", 30}, {"s", 31}, {"d", 32}, {"f", 33}, {"g", 34}, {"h", 35},
+    {"j", 36}, {"k", 37}, {"l", 38}, {"v", 47}, {"b", 48}, {"n", 49}, {"m", 50},
 };
+// clang-format on
 
 const char* const kScriptPadNames[16] = {
     "pad:down", "pad:left", "pad:right", "pad:up", "pad:1", "pad:2",  "pad:3",  "pad:4",

@@ -5,8 +5,9 @@
 //   F -               from frame F on nothing is down
 //   F pad             connects a pad with nothing pressed
 //
-// Names: left right up down z x c escape lshift (keyboard), pad:down pad:left pad:right pad:up
-// pad:1 .. pad:12 (pad inputs). Any pad name connects the pad from that frame on.
+// Names: left right up down z x c escape lshift and the other letters a .. y (keyboard),
+// pad:down pad:left pad:right pad:up pad:1 .. pad:12 (pad inputs). Any pad name connects the pad
+// from that frame on.
 #pragma once
 
 #include <cstdint>
@@ -43,7 +44,7 @@ struct ScriptKey {
     const char* name;
     int scan_code;
 };
-inline constexpr int kScriptKeyCount = 9;
+inline constexpr int kScriptKeyCount = 32;  // every one a bit of ScriptLine::keys
 extern const ScriptKey kScriptKeys[kScriptKeyCount];
 // Names of the pad's 16 inputs, indexed by bit.
 extern const char* const kScriptPadNames[16];

@@ -109,3 +109,16 @@ void ReadKeyboardDevice(unsigned char keys[256]) {
         if (state[i] != 0 && key_table[i] != 0) keys[key_table[i]] = 1;
     }
 }
+
+int KitKeyCodeOfName(const char* name) {
+    if (name == nullptr || name[0] == '\0') return 0;
+    return KeyCodeOfSdlScancode(SDL_GetScancodeFromName(name));
+}
+
+const char* KitKeyName(int code) {
+    if (code <= 0 || code > 255) return "";
+    for (const KeyPair& pair : key_pairs) {
+        if (pair.code == code) return SDL_GetScancodeName(pair.sdl);
+    }
+    return "";
+}

@@ -1,8 +1,14 @@
-// The first game controller. Controllers come and go: each read opens the first one SDL knows
-// when none is open, and closes ours once it is detached (the window pumps the events).
+// The first game pad. Pads come and go: each read opens the first one when none is open, and
+// closes ours once it is detached (the window pumps the events). A pad SDL has a mapping for
+// (its own list, or the player's mapping file) is read as a game controller, by the buttons'
+// places; any other joystick still plays, by its raw numbering: the first hat or the first two
+// axes steer, and its buttons 1 to 12 are the pad's.
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <iterator>
+#include <string>
 
 #include "platform/input_devices.h"
 #include "platform/input_map.h"
@@ -33,21 +39,73 @@ static_assert(std::size(button_sources) == PAD_BUTTON_COUNT, "one row per pad bu
 
 bool pads_enabled = false;
 SDL_GameController* controller = nullptr;
+SDL_Joystick* joystick = nullptr;  // a pad without a mapping
 
-void TrackController() {
+void TrackPad() {
     if (controller != nullptr && SDL_GameControllerGetAttached(controller) == SDL_FALSE) {
         SDL_GameControllerClose(controller);
         controller = nullptr;
     }
-    if (controller != nullptr) return;
+    if (joystick != nullptr && SDL_JoystickGetAttached(joystick) == SDL_FALSE) {
+        SDL_JoystickClose(joystick);
+        joystick = nullptr;
+    }
+    if (controller != nullptr || joystick != nullptr) return;
+    // A pad with a mapping first, whatever its place; else the first joystick.
     const int count = SDL_NumJoysticks();
     for (int i = 0; i < count && controller == nullptr; ++i) {
         if (SDL_IsGameController(i) == SDL_TRUE) controller = SDL_GameControllerOpen(i);
     }
+    if (controller == nullptr && count > 0) joystick = SDL_JoystickOpen(0);
 }
 
 bool Held(SDL_GameControllerButton button) {
     return SDL_GameControllerGetButton(controller, button) != 0;
+}
+
+PadReading ReadController() {
+    PadReading r;
+    r.dpad_down = Held(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    r.dpad_left = Held(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    r.dpad_right = Held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    r.dpad_up = Held(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    r.stick_x = SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTX);
+    r.stick_y = SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTY);
+    for (const BitSource& source : button_sources) r.buttons[source.pad_button] = Held(source.button);
+    r.left_trigger = SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_TRIGGERLEFT);
+    r.right_trigger = SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
+    return r;
+}
+
+// A joystick's button i (from 0) is the pad's button i + 1; its 11th and 12th buttons stand where
+// a controller's triggers do.
+PadReading ReadPlainJoystick() {
+    PadReading r;
+    const Uint8 hat = SDL_JoystickNumHats(joystick) > 0 ? SDL_JoystickGetHat(joystick, 0) : SDL_HAT_CENTERED;
+    r.dpad_down = (hat & SDL_HAT_DOWN) != 0;
+    r.dpad_left = (hat & SDL_HAT_LEFT) != 0;
+    r.dpad_right = (hat & SDL_HAT_RIGHT) != 0;
+    r.dpad_up = (hat & SDL_HAT_UP) != 0;
+    if (SDL_JoystickNumAxes(joystick) >= 2) {
+        r.stick_x = SDL_JoystickGetAxis(joystick, 0);
+        r.stick_y = SDL_JoystickGetAxis(joystick, 1);
+    }
+    const int buttons = SDL_JoystickNumButtons(joystick);
+    auto pressed = [buttons](int i) { return i < buttons && SDL_JoystickGetButton(joystick, i) != 0; };
+    for (int i = 0; i < PAD_BUTTON_COUNT; ++i) r.buttons[i] = pressed(i);
+    r.left_trigger = pressed(PAD_BUTTON_COUNT) ? 32767 : 0;
+    r.right_trigger = pressed(PAD_BUTTON_COUNT + 1) ? 32767 : 0;
+    return r;
+}
+
+// The player's mapping file (the community's gamecontrollerdb.txt format), when there is one.
+void LoadPadMappings(const std::string& path) {
+    if (path.empty()) return;
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (file == nullptr) return;  // none: SDL's own list is all there is
+    const int added = SDL_GameControllerAddMappingsFromRW(file, 1);
+    if (added < 0) std::fprintf(stderr, "game: %s: no pad mapping read (%s)\n", path.c_str(), SDL_GetError());
+    if (added == 0) std::fprintf(stderr, "game: %s: adds no pad mapping for this system\n", path.c_str());
 }
 
 }  // namespace
@@ -72,36 +130,26 @@ void KitInputStart(bool headless) {
     // Face buttons by position (west, north, ...) on every pad, not by the letters printed on them.
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
     pads_enabled = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (pads_enabled) LoadPadMappings(KitGetOptions().pad_mappings);
 }
 
 void KitInputStop() {
     if (controller != nullptr) SDL_GameControllerClose(controller);
     controller = nullptr;
+    if (joystick != nullptr) SDL_JoystickClose(joystick);
+    joystick = nullptr;
     if (pads_enabled) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     pads_enabled = false;
 }
 
 int ReadPadDevice() {
     if (!pads_enabled) return 0;
-    TrackController();
-    if (controller == nullptr) return 0;
-    PadReading r;
-    r.dpad_down = Held(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-    r.dpad_left = Held(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-    r.dpad_right = Held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-    r.dpad_up = Held(SDL_CONTROLLER_BUTTON_DPAD_UP);
-    r.stick_x = SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTX);
-    r.stick_y = SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTY);
-    for (const BitSource& source : button_sources) r.buttons[source.pad_button] = Held(source.button);
-    r.left_trigger = SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_TRIGGERLEFT);
-    r.right_trigger = SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
-    return PadBitsOfReading(r);
+    TrackPad();
+    if (controller != nullptr) return PadBitsOfReading(ReadController());
+    if (joystick != nullptr) return PadBitsOfReading(ReadPlainJoystick());
+    return 0;
 }
 
 int CountPadDevices() {
-    if (!pads_enabled) return 0;
-    int pads = 0;
-    const int count = SDL_NumJoysticks();
-    for (int i = 0; i < count; ++i) pads += SDL_IsGameController(i) == SDL_TRUE ? 1 : 0;
-    return pads;
+    return pads_enabled ? std::max(SDL_NumJoysticks(), 0) : 0;
 }

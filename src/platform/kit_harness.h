@@ -10,11 +10,16 @@ struct KitOptions {
     bool no_draw = false;        // headless only: every drawing operation returns at once
     int window_mode = -1;        // -1 ask at start-up, 0 window, 1 full screen
     std::string data_dir;        // folder that holds dat/ ("" = current folder)
+    double window_scale = 1.0;   // a window is 800 x 600 times this (kept within the desktop)
+    std::string pad_mappings;    // a game-controller mapping file read at start ("" = none)
 };
 
 // Called once before GameMain's start-up; headless also makes MessageBoxA print and return.
 void KitConfigure(const KitOptions& options);
 const KitOptions& KitGetOptions();
+// An OK box with an error icon, in a window, for what the player must know before the game can
+// start; false (and nothing shown) headless or where no box can be shown.
+bool KitShowMessageBox(const char* text, const char* caption);
 // Resolves a game path ("dat/...") against the data folder.
 std::string KitDataPath(const char* path);
 
@@ -22,6 +27,20 @@ std::string KitDataPath(const char* path);
 // instead of the devices.
 void KitSetScriptedInput(const unsigned char keys[256], int pad_bits, int pad_count);
 void KitClearScriptedInput();
+
+// The player's keyboard layout: InputKeyboard reports key k (a keyboard scan code) as
+// reported[k], 0 for nothing. Until it is set, or after it is reset, every key is itself.
+void KitSetKeyboardLayout(const uint8_t reported[256]);
+void KitResetKeyboardLayout();
+// Keys by name, as the settings file names them ("J", "Space", "Left Shift", "Keypad 0": SDL's
+// names of the keys' places on a US keyboard, any case): the scan code, 0 for an unknown name or a
+// key without one. KitKeyName gives the name back ("" for none).
+int KitKeyCodeOfName(const char* name);
+const char* KitKeyName(int code);
+
+// The player's volumes, in percent of the levels the game sets: music (streamed tracks) and
+// sound effects (clips). 100 leaves the game's levels as they are; 0 is silent.
+void KitSetVolumes(int music_percent, int effects_percent);
 
 // Random generator: seeding and its state (part of the game state hash).
 void KitSeedRandom(uint64_t seed);

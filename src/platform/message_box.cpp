@@ -15,6 +15,11 @@ int PrintInstead(const char* text, const char* caption, int kind) {
 
 }  // namespace
 
+bool KitShowMessageBox(const char* text, const char* caption) {
+    if (KitGetOptions().headless) return false;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, kit_display.window) == 0;
+}
+
 int MessageBoxA(const char* text, const char* caption, int kind) {
     if (text == nullptr) text = "";
     if (caption == nullptr) caption = "";

@@ -13,12 +13,18 @@ void AddFrames(const int16_t* frames, int count, int32_t gain, int32_t* acc) {
     for (int i = 0; i < count * 2; ++i) acc[i] += (frames[i] * gain) >> 16;
 }
 
+// The voice's own gain scaled by the player's volume of its kind.
+int32_t Scaled(int32_t gain, int32_t player_gain) {
+    return static_cast<int32_t>((static_cast<int64_t>(gain) * player_gain) >> 16);
+}
+
 void MixClip(Sound& voice, int frames) {
+    const int32_t gain = Scaled(voice.gain, effects_gain);
     int done = 0;
     while (done < frames) {
         const int64_t left = voice.clip_frames - voice.position;
         const int count = static_cast<int>(std::min<int64_t>(left, frames - done));
-        AddFrames(voice.clip.data() + voice.position * 2, count, voice.gain, mix_accumulator + done * 2);
+        AddFrames(voice.clip.data() + voice.position * 2, count, gain, mix_accumulator + done * 2);
         voice.position += count;
         done += count;
         if (voice.position < voice.clip_frames) continue;
@@ -37,10 +43,11 @@ void MixStream(Sound& voice, int frames) {
     const uint32_t read = ring.read.load(std::memory_order_relaxed);
     const uint32_t available = ring.written.load(std::memory_order_acquire) - read;
     const int count = static_cast<int>(std::min<uint32_t>(available, static_cast<uint32_t>(frames)));
+    const int32_t gain = Scaled(voice.gain, music_gain);
     for (int i = 0; i < count; ++i) {
         const uint32_t slot = (read + i) & (STREAM_RING_FRAMES - 1);
-        mix_accumulator[i * 2] += (ring.samples[slot * 2] * voice.gain) >> 16;
-        mix_accumulator[i * 2 + 1] += (ring.samples[slot * 2 + 1] * voice.gain) >> 16;
+        mix_accumulator[i * 2] += (ring.samples[slot * 2] * gain) >> 16;
+        mix_accumulator[i * 2 + 1] += (ring.samples[slot * 2 + 1] * gain) >> 16;
     }
     ring.read.store(read + count, std::memory_order_release);
     if (finished && static_cast<uint32_t>(count) == available) voice.playing = false;

@@ -10,6 +10,8 @@
 #include "platform/sound_internal.h"
 
 Sound sounds[SOUND_MAX];
+int32_t music_gain = 65536;
+int32_t effects_gain = 65536;
 
 namespace {
 
@@ -56,11 +58,16 @@ bool ClipToMixer(const PcmClip& clip, Sound* sound) {
     return true;
 }
 
-int32_t GainOfVolume(int volume) {
-    if (volume <= 0) return 0;
-    if (volume >= 255) return 65536;
-    const double db = DECIBELS_PER_HALVING * std::log2(volume / 255.0);
+// A share of a level (0 .. 1) as a 16.16 gain, on the loudness scale above.
+int32_t GainOfShare(double share) {
+    if (share <= 0.0) return 0;
+    if (share >= 1.0) return 65536;
+    const double db = DECIBELS_PER_HALVING * std::log2(share);
     return static_cast<int32_t>(std::lround(65536.0 * std::pow(10.0, db / 20.0)));
+}
+
+int32_t GainOfVolume(int volume) {
+    return GainOfShare(volume / 255.0);
 }
 
 void ReleaseSound(Sound& sound) {
@@ -161,6 +168,17 @@ void SndSetVolume(int volume, int handle) {
     const int32_t gain = GainOfVolume(volume);
     AudioLock();
     sound->gain = gain;
+    AudioUnlock();
+}
+
+// The player's volumes scale the game's own as the game's volumes scale a file: 50 % sounds half
+// as loud (-10 dB).
+void KitSetVolumes(int music_percent, int effects_percent) {
+    const int32_t music = GainOfShare(music_percent / 100.0);
+    const int32_t effects = GainOfShare(effects_percent / 100.0);
+    AudioLock();
+    music_gain = music;
+    effects_gain = effects;
     AudioUnlock();
 }
 

@@ -52,6 +52,9 @@ struct Sound {
 };
 
 extern Sound sounds[SOUND_MAX];  // handle h is sounds[h - 1]
+// The player's volumes (16.16, audio lock held): streams are the music, clips the sound effects.
+extern int32_t music_gain;
+extern int32_t effects_gain;
 
 // sound_decode_wav.cpp
 bool WavRecognise(const uint8_t* data, size_t size);

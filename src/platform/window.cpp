@@ -27,13 +27,28 @@ void ShowPointer() {
     SDL_ShowCursor(kit_display.fullscreen ? SDL_DISABLE : SDL_ENABLE);
 }
 
+// The window's size at start and after full screen: the picture times the player's scale, made
+// smaller (keeping its shape) where the desktop has less room.
+SDL_Rect WindowPlace() {
+    double scale = KitGetOptions().window_scale > 0 ? KitGetOptions().window_scale : 1.0;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        scale = std::min({scale, static_cast<double>(usable.w) / kScreenWidth,
+                          static_cast<double>(usable.h) / kScreenHeight});
+    }
+    scale = std::max(scale, 1.0);
+    return SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(kScreenWidth * scale),
+                    static_cast<int>(kScreenHeight * scale)};
+}
+
 void ToggleFullScreen() {
     const bool full = !kit_display.fullscreen;
     if (SDL_SetWindowFullscreen(kit_display.window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
         kit_display.fullscreen = full;
         ShowPointer();
         if (!full) {
-            SDL_SetWindowSize(kit_display.window, kScreenWidth, kScreenHeight);
+            const SDL_Rect place = WindowPlace();
+            SDL_SetWindowSize(kit_display.window, place.w, place.h);
             SDL_SetWindowPosition(kit_display.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
         }
     }
@@ -66,7 +81,7 @@ bool StartWindow() {
     if (kit_display.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     // Full screen starts as large as the desktop, where it is, so that it covers the display even
     // where no window manager enlarges it.
-    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight};
+    SDL_Rect place = WindowPlace();
     if (kit_display.fullscreen && SDL_GetDisplayBounds(0, &place) != 0) {
         place = SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight};
     }

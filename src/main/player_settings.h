@@ -1,0 +1,21 @@
+// The player's own settings around the command line: which settings file a run reads, where the
+// pad mappings are, and handing what they say to the kit.
+#pragma once
+
+#include <string>
+
+#include "main/command_line.h"
+#include "main/settings_file.h"
+#include "platform/kit_harness.h"
+
+// The player's settings folder: $XDG_CONFIG_HOME/raxbane, else ~/.config/raxbane; "" if neither
+// can be told.
+std::string PlayerConfigFolder();
+
+// The settings file of this run: --settings, else the player's own, except in a harness run
+// (--headless, --input, --bot), which never depends on a player's files; "" for none.
+std::string SettingsFileOf(const CommandLine& command_line);
+
+// Reads the run's settings file, prints every complaint about it on standard error, and puts what
+// it says into the kit's options (the command line's screen choice wins) and the kit.
+void UsePlayerSettings(const CommandLine& command_line, KitOptions& kit);
