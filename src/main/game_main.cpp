@@ -76,6 +76,7 @@ int GameMain(int argc, char** argv) {
     KitOptions kit;
     kit.headless = command_line.headless;
     kit.no_draw = command_line.no_draw;
+    kit.prefetch_pictures = !command_line.no_draw;
     // Headless answers the start-up question with No: a window, which it never opens.
     kit.window_mode = command_line.window_mode < 0 && command_line.headless ? 0 : command_line.window_mode;
     kit.data_dir = FindDataFolder(command_line.data_dir, ExecutablePath(argc > 0 ? argv[0] : nullptr));

@@ -10,6 +10,9 @@ struct KitOptions {
     bool no_draw = false;        // headless only: every drawing operation returns at once
     int window_mode = -1;        // -1 ask at start-up, 0 window, 1 full screen
     std::string data_dir;        // folder that holds dat/ ("" = current folder)
+    // A drawn game decodes every picture under dat/img/ on a worker thread from the start, so
+    // that loading one later costs no decoding on the frame.
+    bool prefetch_pictures = false;
 };
 
 // Called once before GameMain's start-up; headless also makes MessageBoxA print and return.
