@@ -116,7 +116,17 @@ void GfxDrawRotated(float x, float y, double scale, double angle, int handle, in
     const double h = view.source.h * scale;
     if (view.pixels != nullptr) {
         SDL_RenderFlush(kit_display.renderer);  // what was drawn before lies underneath
-        TransformedDraw draw{x, y, w, h, angle, mirror != 0, draw_state.filter != 0, BlendFor(transparent),
+        // Placed as SDL's software renderer places a copy: the corner and the size cut to whole
+        // pixels, so turned, scaled and mirrored pictures sit where they always did.
+        const float wf = static_cast<float>(w);
+        const float hf = static_cast<float>(h);
+        const int left = static_cast<int>(x - wf / 2);
+        const int top = static_cast<int>(y - hf / 2);
+        const int width = static_cast<int>(wf);
+        const int height = static_cast<int>(hf);
+        TransformedDraw draw{left + width / 2.0f, top + height / 2.0f, static_cast<double>(width),
+                             static_cast<double>(height), angle, mirror != 0, draw_state.filter != 0,
+                             BlendFor(transparent),
                              false, static_cast<uint32_t>(draw_state.bright_r),
                              static_cast<uint32_t>(draw_state.bright_g), static_cast<uint32_t>(draw_state.bright_b),
                              Opacity()};

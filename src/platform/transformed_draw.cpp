@@ -3,13 +3,14 @@
 // blended where it lands. No temporary picture is made, nothing is allocated.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/gfx_internal.h"
 
 namespace {
 
 // x * y / 255 for bytes, rounded.
-inline uint32_t MulDiv255(uint32_t x, uint32_t y) {
+[[gnu::always_inline]] inline uint32_t MulDiv255(uint32_t x, uint32_t y) {
     const uint32_t t = x * y + 128;
     return (t + (t >> 8)) >> 8;
 }
@@ -27,52 +28,50 @@ void SolveSpan(double start, double step, double lo, double hi, double* first, d
     *last = std::min(*last, b);
 }
 
+// Positions in the picture are fixed point, 16 bits of fraction.
+constexpr int kFractionBits = 16;
+constexpr int64_t kOne = int64_t{1} << kFractionBits;
+
+// a + (b - a) * w / 256 on the four channels at once, two at a time.
+[[gnu::always_inline]] inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t w) {
+    const uint32_t rb = (((a & 0xFF00FFu) * (256 - w) + (b & 0xFF00FFu) * w) >> 8) & 0xFF00FFu;
+    const uint32_t ag = (((a >> 8) & 0xFF00FFu) * (256 - w) + ((b >> 8) & 0xFF00FFu) * w) & 0xFF00FF00u;
+    return rb | ag;
+}
+
 struct Sampler {
     const uint32_t* pixels;
     int pitch;
     int width;
     int height;
 
-    uint32_t Nearest(double u, double v) const {
-        const int x = std::clamp(static_cast<int>(u), 0, width - 1);
-        const int y = std::clamp(static_cast<int>(v), 0, height - 1);
+    [[gnu::always_inline]] uint32_t Nearest(int64_t u, int64_t v) const {
+        const int x = std::clamp(static_cast<int>(u >> kFractionBits), 0, width - 1);
+        const int y = std::clamp(static_cast<int>(v >> kFractionBits), 0, height - 1);
         return pixels[y * pitch + x];
     }
 
     // Each channel apart (straight alpha), the neighbours beyond the edge being the edge itself.
-    uint32_t Bilinear(double u, double v) const {
-        const double fu = u - 0.5;
-        const double fv = v - 0.5;
-        const double x_floor = std::floor(fu);
-        const double y_floor = std::floor(fv);
-        const uint32_t wx = static_cast<uint32_t>((fu - x_floor) * 256.0);
-        const uint32_t wy = static_cast<uint32_t>((fv - y_floor) * 256.0);
-        const int x0 = std::clamp(static_cast<int>(x_floor), 0, width - 1);
-        const int x1 = std::clamp(static_cast<int>(x_floor) + 1, 0, width - 1);
-        const int y0 = std::clamp(static_cast<int>(y_floor), 0, height - 1);
-        const int y1 = std::clamp(static_cast<int>(y_floor) + 1, 0, height - 1);
-        const uint32_t p00 = pixels[y0 * pitch + x0];
-        const uint32_t p01 = pixels[y0 * pitch + x1];
-        const uint32_t p10 = pixels[y1 * pitch + x0];
-        const uint32_t p11 = pixels[y1 * pitch + x1];
-        if ((p00 == p01) & (p10 == p11) & (p00 == p10)) return p00;
-        const uint32_t w00 = (256 - wx) * (256 - wy);
-        const uint32_t w01 = wx * (256 - wy);
-        const uint32_t w10 = (256 - wx) * wy;
-        const uint32_t w11 = wx * wy;
-        uint32_t out = 0;
-        for (int shift = 0; shift < 32; shift += 8) {
-            const uint32_t c = ((p00 >> shift) & 255) * w00 + ((p01 >> shift) & 255) * w01 +
-                               ((p10 >> shift) & 255) * w10 + ((p11 >> shift) & 255) * w11;
-            out |= ((c + 32768) >> 16) << shift;
-        }
-        return out;
+    [[gnu::always_inline]] uint32_t Bilinear(int64_t u, int64_t v) const {
+        const int64_t fu = u - kOne / 2;
+        const int64_t fv = v - kOne / 2;
+        const int x_floor = static_cast<int>(fu >> kFractionBits);
+        const int y_floor = static_cast<int>(fv >> kFractionBits);
+        const uint32_t wx = static_cast<uint32_t>(fu >> (kFractionBits - 8)) & 255u;
+        const uint32_t wy = static_cast<uint32_t>(fv >> (kFractionBits - 8)) & 255u;
+        const int x0 = std::clamp(x_floor, 0, width - 1);
+        const int x1 = std::clamp(x_floor + 1, 0, width - 1);
+        const uint32_t* row0 = pixels + std::clamp(y_floor, 0, height - 1) * pitch;
+        const uint32_t* row1 = pixels + std::clamp(y_floor + 1, 0, height - 1) * pitch;
+        return Lerp(Lerp(row0[x0], row0[x1], wx), Lerp(row1[x0], row1[x1], wx), wy);
     }
 };
 
 // Tints the source pixel and puts it over the destination pixel.
-inline void Blend(const TransformedDraw& draw, uint32_t src, uint32_t* dst) {
+template <SDL_BlendMode kBlend>
+[[gnu::always_inline]] inline void Blend(const TransformedDraw& draw, uint32_t src, uint32_t* dst) {
     uint32_t sa = src >> 24;
+    if (kBlend != SDL_BLENDMODE_NONE && sa == 0) return;
     if (draw.alpha != 255) sa = MulDiv255(sa, draw.alpha);
     uint32_t sr = (src >> 16) & 255;
     uint32_t sg = (src >> 8) & 255;
@@ -83,33 +82,55 @@ inline void Blend(const TransformedDraw& draw, uint32_t src, uint32_t* dst) {
         sb = MulDiv255(sb, draw.blue);
     }
     const uint32_t d = *dst;
+    if constexpr (kBlend == SDL_BLENDMODE_NONE) {
+        *dst = sa << 24 | sr << 16 | sg << 8 | sb;
+    } else if constexpr (kBlend == SDL_BLENDMODE_ADD) {
+        const uint32_t r = std::min(255u, ((d >> 16) & 255) + MulDiv255(sr, sa));
+        const uint32_t g = std::min(255u, ((d >> 8) & 255) + MulDiv255(sg, sa));
+        const uint32_t b = std::min(255u, (d & 255) + MulDiv255(sb, sa));
+        *dst = (d & 0xFF000000u) | r << 16 | g << 8 | b;
+    } else {
+        if (sa == 255) {
+            *dst = 0xFF000000u | sr << 16 | sg << 8 | sb;
+            return;
+        }
+        const uint32_t keep = 255 - sa;
+        const uint32_t r = MulDiv255(sr, sa) + MulDiv255((d >> 16) & 255, keep);
+        const uint32_t g = MulDiv255(sg, sa) + MulDiv255((d >> 8) & 255, keep);
+        const uint32_t b = MulDiv255(sb, sa) + MulDiv255(d & 255, keep);
+        const uint32_t a = sa + MulDiv255(d >> 24, keep);
+        *dst = std::min(a, 255u) << 24 | std::min(r, 255u) << 16 | std::min(g, 255u) << 8 | std::min(b, 255u);
+    }
+}
+
+// One run of pixels along a row, stepping through the picture.
+template <bool kBilinear, SDL_BlendMode kBlend>
+void DrawRun(const Sampler& sampler, const TransformedDraw& draw, uint32_t* out, int count, int64_t u, int64_t v,
+             int64_t du, int64_t dv) {
+    for (int i = 0; i < count; ++i, u += du, v += dv) {
+        const uint32_t texel = kBilinear ? sampler.Bilinear(u, v) : sampler.Nearest(u, v);
+        Blend<kBlend>(draw, texel, &out[i]);
+    }
+}
+
+template <bool kBilinear>
+void DrawRunIn(const Sampler& sampler, const TransformedDraw& draw, uint32_t* out, int count, int64_t u, int64_t v,
+               int64_t du, int64_t dv) {
     switch (draw.blend) {
         case SDL_BLENDMODE_NONE:
-            *dst = sa << 24 | sr << 16 | sg << 8 | sb;
-            return;
-        case SDL_BLENDMODE_ADD: {
-            if (sa == 0) return;
-            const uint32_t r = std::min(255u, ((d >> 16) & 255) + MulDiv255(sr, sa));
-            const uint32_t g = std::min(255u, ((d >> 8) & 255) + MulDiv255(sg, sa));
-            const uint32_t b = std::min(255u, (d & 255) + MulDiv255(sb, sa));
-            *dst = (d & 0xFF000000u) | r << 16 | g << 8 | b;
-            return;
-        }
-        default: {  // SDL_BLENDMODE_BLEND
-            if (sa == 0) return;
-            if (sa == 255) {
-                *dst = 0xFF000000u | sr << 16 | sg << 8 | sb;
-                return;
-            }
-            const uint32_t keep = 255 - sa;
-            const uint32_t r = MulDiv255(sr, sa) + MulDiv255((d >> 16) & 255, keep);
-            const uint32_t g = MulDiv255(sg, sa) + MulDiv255((d >> 8) & 255, keep);
-            const uint32_t b = MulDiv255(sb, sa) + MulDiv255(d & 255, keep);
-            const uint32_t a = sa + MulDiv255(d >> 24, keep);
-            *dst = std::min(a, 255u) << 24 | std::min(r, 255u) << 16 | std::min(g, 255u) << 8 | std::min(b, 255u);
-            return;
-        }
+            DrawRun<kBilinear, SDL_BLENDMODE_NONE>(sampler, draw, out, count, u, v, du, dv);
+            break;
+        case SDL_BLENDMODE_ADD:
+            DrawRun<kBilinear, SDL_BLENDMODE_ADD>(sampler, draw, out, count, u, v, du, dv);
+            break;
+        default:
+            DrawRun<kBilinear, SDL_BLENDMODE_BLEND>(sampler, draw, out, count, u, v, du, dv);
+            break;
     }
+}
+
+int64_t Fixed(double value) {
+    return static_cast<int64_t>(std::llround(value * static_cast<double>(kOne)));
 }
 
 }  // namespace
@@ -141,7 +162,13 @@ void DrawTransformed(SDL_Surface* target, const uint32_t* pixels, int pitch, con
     const int right_limit = std::min(target->w - 1, static_cast<int>(std::ceil(draw.centre_x + reach_x)));
     if (top > bottom || left_limit > right_limit) return;
 
+    // Upright at its natural size every pixel centre falls on a picture pixel's centre, where
+    // bilinear sampling gives that pixel alone.
+    const bool bilinear = draw.bilinear && !(s == 0.0 && c == 1.0 && draw.width == source.w &&
+                                             draw.height == source.h);
     auto* rows = static_cast<unsigned char*>(target->pixels);
+    const int64_t du = Fixed(du_dx);
+    const int64_t dv = Fixed(dv_dx);
     for (int y = top; y <= bottom; ++y) {
         const double dy = y + 0.5 - draw.centre_y;
         // At the centre of pixel x: u = u0 + du_dx x, v = v0 + dv_dx x.
@@ -149,18 +176,20 @@ void DrawTransformed(SDL_Surface* target, const uint32_t* pixels, int pitch, con
         const double u0 = dx0 * du_dx + dy * du_dy + source.w / 2.0;
         const double v0 = dx0 * dv_dx + dy * dv_dy + source.h / 2.0;
         double first = left_limit;
-        double last = right_limit;
+        double last = right_limit + 1.0;  // one past the last pixel
         SolveSpan(u0, du_dx, 0.0, source.w, &first, &last);
         SolveSpan(v0, dv_dx, 0.0, source.h, &first, &last);
         const int x_first = std::max(left_limit, static_cast<int>(std::ceil(first)));
         const int x_last = std::min(right_limit, static_cast<int>(std::ceil(last)) - 1);
         if (x_first > x_last) continue;
         auto* row = reinterpret_cast<uint32_t*>(rows + static_cast<ptrdiff_t>(y) * target->pitch);
-        double u = u0 + du_dx * x_first;
-        double v = v0 + dv_dx * x_first;
-        for (int x = x_first; x <= x_last; ++x, u += du_dx, v += dv_dx) {
-            const uint32_t texel = draw.bilinear ? sampler.Bilinear(u, v) : sampler.Nearest(u, v);
-            Blend(draw, texel, &row[x]);
+        const int64_t u = Fixed(u0 + du_dx * x_first);
+        const int64_t v = Fixed(v0 + dv_dx * x_first);
+        const int count = x_last - x_first + 1;
+        if (bilinear) {
+            DrawRunIn<true>(sampler, draw, row + x_first, count, u, v, du, dv);
+        } else {
+            DrawRunIn<false>(sampler, draw, row + x_first, count, u, v, du, dv);
         }
     }
 }
