@@ -21,11 +21,12 @@ void KitGfxTest::TearDown() {
     std::system(("rm -rf '" + dir + "'").c_str());
 }
 
-void KitGfxTest::Restart(bool no_draw) {
+void KitGfxTest::Restart(bool no_draw, bool prefetch_pictures) {
     MediaEnd();
     KitOptions options;
     options.headless = true;
     options.no_draw = no_draw;
+    options.prefetch_pictures = prefetch_pictures;
     options.data_dir = dir;
     KitConfigure(options);
     ASSERT_EQ(MediaInit(), 0);

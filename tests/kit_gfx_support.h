@@ -15,7 +15,7 @@ class KitGfxTest : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
     // Starts the kit again with other options (the scratch folder stays).
-    void Restart(bool no_draw);
+    void Restart(bool no_draw, bool prefetch_pictures = false);
 
     // Writes pixels (0xAARRGGBB, row after row) as dat/<name> and returns the path to load.
     std::string WritePicture(const std::string& name, int width, int height,

@@ -3,10 +3,13 @@
 #include "effects/effects.h"
 #include "enemies/enemies.h"
 #include "main/game_main.h"
+#include "platform/kit_harness.h"
 #include "player/player.h"
 #include "stage/stage.h"
 
+// A run without drawing (--no-draw) skips the whole walk: drawing changes no game state.
 void DrawFrame() {
+    if (KitGetOptions().no_draw) return;
     DrawBackground();  // background, blocks and the ground strip
     HazardsDraw();
     PlayerDraw();  // the status display, then the heroine

@@ -80,6 +80,7 @@ int GameMain(int argc, char** argv) {
     kit.no_draw = command_line.no_draw;
     kit.window_mode = command_line.window_mode;
     UsePlayerSettings(command_line, kit);
+    kit.prefetch_pictures = !command_line.no_draw;
     // Headless answers the start-up question with No: a window, which it never opens.
     if (kit.window_mode < 0 && command_line.headless) kit.window_mode = 0;
     const DataFolderSearch data =

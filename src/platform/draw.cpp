@@ -1,6 +1,7 @@
 // Drawing pictures and boxes into the back buffer under the global draw state (blend mode and
-// its parameter, per-channel brightness, filtering). Every draw is one renderer call, so a window's
-// renderer batches them; with --no-draw every draw returns at once.
+// its parameter, per-channel brightness, filtering). Every draw is one pass: one renderer call,
+// which an accelerated window's renderer batches, or one walk over the covered pixels in memory;
+// with --no-draw every draw returns at once.
 #include <algorithm>
 #include <cmath>
 
@@ -12,8 +13,6 @@
 DrawState draw_state;
 
 namespace {
-
-constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
 
 SDL_BlendMode BlendFor(int transparent) {
     if (draw_state.blend_mode == 2) return SDL_BLENDMODE_ADD;
@@ -32,8 +31,27 @@ bool Prepare(int handle, int transparent, PictureView* view) {
     return true;
 }
 
-SDL_RendererFlip Flip(int mirror) {
-    return mirror != 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+// The whole picture stretched onto four corners (top-left, top-right, bottom-right, bottom-left)
+// as two textured triangles; mirrored, its left edge goes to the right-hand corners.
+void DrawTexturedCorners(const PictureView& view, const SDL_FPoint corners[4], bool mirror) {
+    // Geometry is tinted by its vertex colours, not by the texture's modulation.
+    SDL_SetTextureColorMod(view.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(view.texture, 255);
+    const SDL_Color tint{static_cast<Uint8>(draw_state.bright_r), static_cast<Uint8>(draw_state.bright_g),
+                         static_cast<Uint8>(draw_state.bright_b), Opacity()};
+    float u0 = static_cast<float>(view.source.x) / view.texture_width;
+    const float v0 = static_cast<float>(view.source.y) / view.texture_height;
+    float u1 = static_cast<float>(view.source.x + view.source.w) / view.texture_width;
+    const float v1 = static_cast<float>(view.source.y + view.source.h) / view.texture_height;
+    if (mirror) std::swap(u0, u1);
+    const SDL_Vertex vertices[4] = {
+        {corners[0], tint, {u0, v0}},
+        {corners[1], tint, {u1, v0}},
+        {corners[2], tint, {u1, v1}},
+        {corners[3], tint, {u0, v1}},
+    };
+    static constexpr int kTriangles[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(kit_display.renderer, view.texture, vertices, 4, kTriangles, 6);
 }
 
 }  // namespace
@@ -82,19 +100,50 @@ void GfxDraw(int x, int y, int handle, int transparent) {
     SDL_RenderCopy(kit_display.renderer, view.texture, &view.source, &dst);
 }
 
+// Rotated, scaled or mirrored: one pass, with no temporary picture. In memory the kit samples
+// the picture itself; an accelerated renderer gets the turned rectangle as two textured triangles.
 void GfxDrawRotated(float x, float y, double scale, double angle, int handle, int transparent, int mirror) {
     PictureView view;
     if (!Prepare(handle, transparent, &view)) return;
-    const float w = static_cast<float>(view.source.w * scale);
-    const float h = static_cast<float>(view.source.h * scale);
-    const SDL_FRect dst{x - w / 2, y - h / 2, w, h};
-    // SDL turns clockwise for a positive angle too, about the centre of dst.
-    if (angle == 0.0 && mirror == 0) {
+    if (angle == 0.0 && mirror == 0 && scale == 1.0) {
+        const float w = static_cast<float>(view.source.w);
+        const float h = static_cast<float>(view.source.h);
+        const SDL_FRect dst{x - w / 2, y - h / 2, w, h};
         SDL_RenderCopyF(kit_display.renderer, view.texture, &view.source, &dst);
-    } else {
-        SDL_RenderCopyExF(kit_display.renderer, view.texture, &view.source, &dst, angle * kDegreesPerRadian,
-                          nullptr, Flip(mirror));
+        return;
     }
+    const double w = view.source.w * scale;
+    const double h = view.source.h * scale;
+    if (view.pixels != nullptr) {
+        SDL_RenderFlush(kit_display.renderer);  // what was drawn before lies underneath
+        // Placed as SDL's software renderer places a copy: the corner and the size cut to whole
+        // pixels, so turned, scaled and mirrored pictures sit where they always did.
+        const float wf = static_cast<float>(w);
+        const float hf = static_cast<float>(h);
+        const int left = static_cast<int>(x - wf / 2);
+        const int top = static_cast<int>(y - hf / 2);
+        const int width = static_cast<int>(wf);
+        const int height = static_cast<int>(hf);
+        TransformedDraw draw{left + width / 2.0f, top + height / 2.0f, static_cast<double>(width),
+                             static_cast<double>(height), angle, mirror != 0, draw_state.filter != 0,
+                             BlendFor(transparent),
+                             false, static_cast<uint32_t>(draw_state.bright_r),
+                             static_cast<uint32_t>(draw_state.bright_g), static_cast<uint32_t>(draw_state.bright_b),
+                             Opacity()};
+        draw.tinted = (draw.red & draw.green & draw.blue) != 255;
+        DrawTransformed(kit_display.surface, view.pixels, view.texture_width, view.source, draw);
+        return;
+    }
+    // The corners turn clockwise for a positive angle about (x, y).
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    SDL_FPoint corners[4];
+    const double offsets[4][2] = {{-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}};
+    for (int i = 0; i < 4; ++i) {
+        corners[i].x = static_cast<float>(x + offsets[i][0] * c - offsets[i][1] * s);
+        corners[i].y = static_cast<float>(y + offsets[i][0] * s + offsets[i][1] * c);
+    }
+    DrawTexturedCorners(view, corners, mirror != 0);
 }
 
 void GfxDrawRotatedInt(int x, int y, double scale, double angle, int handle, int transparent, int mirror) {
@@ -117,27 +166,16 @@ void GfxDrawQuad(float x1, float y1, float x2, float y2, float x3, float y3, flo
         if (right <= left || bottom <= top) return;
         const SDL_Rect dst{left, top, right - left, bottom - top};
         const int flip = (x2 < x1 ? SDL_FLIP_HORIZONTAL : 0) | (y4 < y1 ? SDL_FLIP_VERTICAL : 0);
-        SDL_RenderCopyEx(kit_display.renderer, view.texture, &view.source, &dst, 0.0, nullptr,
-                         static_cast<SDL_RendererFlip>(flip));
+        if (flip == 0) {
+            SDL_RenderCopy(kit_display.renderer, view.texture, &view.source, &dst);
+        } else {
+            SDL_RenderCopyEx(kit_display.renderer, view.texture, &view.source, &dst, 0.0, nullptr,
+                             static_cast<SDL_RendererFlip>(flip));
+        }
         return;
     }
-    // Geometry is tinted by its vertex colours, not by the texture's modulation.
-    SDL_SetTextureColorMod(view.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(view.texture, 255);
-    const SDL_Color tint{static_cast<Uint8>(draw_state.bright_r), static_cast<Uint8>(draw_state.bright_g),
-                         static_cast<Uint8>(draw_state.bright_b), Opacity()};
-    const float u0 = static_cast<float>(view.source.x) / view.texture_width;
-    const float v0 = static_cast<float>(view.source.y) / view.texture_height;
-    const float u1 = static_cast<float>(view.source.x + view.source.w) / view.texture_width;
-    const float v1 = static_cast<float>(view.source.y + view.source.h) / view.texture_height;
-    const SDL_Vertex corners[4] = {
-        {{x1, y1}, tint, {u0, v0}},  // top-left
-        {{x2, y2}, tint, {u1, v0}},  // top-right
-        {{x3, y3}, tint, {u1, v1}},  // bottom-right
-        {{x4, y4}, tint, {u0, v1}},  // bottom-left
-    };
-    static constexpr int kTriangles[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(kit_display.renderer, view.texture, corners, 4, kTriangles, 6);
+    const SDL_FPoint corners[4] = {{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}};
+    DrawTexturedCorners(view, corners, false);
 }
 
 void GfxDrawPart(int x, int y, int src_x, int src_y, int width, int height, int handle, int transparent,

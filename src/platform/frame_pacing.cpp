@@ -1,7 +1,13 @@
 // 60 updates per second whatever the display: a 60 Hz display's vsync holds the pace by itself;
-// on any other display (or when vsync does not actually wait) a limiter sleeps out the rest of each
-// frame against the performance counter, finishing the last fraction of a millisecond by yielding.
-// A frame that runs late is not caught up: the schedule restarts from it.
+// on any other display (or when vsync does not actually wait) a limiter waits out the rest of each
+// frame against the performance counter. It sleeps until a little before the deadline (the system's
+// sleep may overshoot by a millisecond or more on a busy machine) and yields the processor from
+// there to the deadline itself.
+//
+// A frame that ends late is not caught up with a burst of short frames, which a player sees as a
+// stutter: up to kAbsorbedLateness late, the next frame is shortened by as much (sleep jitter, the
+// average stays 60 per second); later than that, the lost time is dropped and the schedule starts
+// again from that frame.
 #include <chrono>
 #include <thread>
 
@@ -13,6 +19,8 @@ constexpr uint64_t kUpdatesPerSecond = 60;
 // Vsync is checked over this many frames; faster than 9/10 of the 60 Hz pace means it is not
 // holding the frames (a compositor that ignores it, a virtual display).
 constexpr int kVsyncProbeFrames = 120;
+constexpr uint64_t kYieldMicroseconds = 2000;
+constexpr uint64_t kAbsorbedLatenessMicroseconds = 1000;
 
 struct Pacer {
     bool vsync = false;
@@ -28,6 +36,10 @@ uint64_t Deadline(uint64_t frame) {
     return pacer.base + frame * pacer.frequency / kUpdatesPerSecond;
 }
 
+uint64_t Microseconds(uint64_t ticks) {
+    return ticks * 1000000 / pacer.frequency;
+}
+
 void RestartSchedule(uint64_t now) {
     pacer.base = now;
     pacer.frame = 0;
@@ -37,9 +49,9 @@ void WaitUntil(uint64_t deadline) {
     for (;;) {
         const uint64_t now = SDL_GetPerformanceCounter();
         if (now >= deadline) return;
-        const uint64_t remaining_us = (deadline - now) * 1000000 / pacer.frequency;
-        if (remaining_us > 1500) {
-            std::this_thread::sleep_for(std::chrono::microseconds(remaining_us - 1000));
+        const uint64_t remaining_us = Microseconds(deadline - now);
+        if (remaining_us > kYieldMicroseconds) {
+            std::this_thread::sleep_for(std::chrono::microseconds(remaining_us - kYieldMicroseconds));
         } else {
             std::this_thread::yield();
         }
@@ -74,13 +86,16 @@ bool PacerFrameDone() {
         RestartSchedule(now);
         return false;
     }
-    ++pacer.frame;
-    const uint64_t deadline = Deadline(pacer.frame);
-    // More than three frames behind: start the schedule again rather than rush to catch up.
-    if (now > deadline + 3 * pacer.frequency / kUpdatesPerSecond) {
-        RestartSchedule(now);
+    const uint64_t deadline = Deadline(pacer.frame + 1);
+    if (now > deadline) {
+        if (Microseconds(now - deadline) > kAbsorbedLatenessMicroseconds) {
+            RestartSchedule(now);  // the lost time is dropped, not made up
+        } else {
+            ++pacer.frame;  // the next frame is that much shorter
+        }
         return true;
     }
+    ++pacer.frame;
     WaitUntil(deadline);
     return true;
 }

@@ -5,19 +5,21 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
 
-// The one display of the kit. Headless draws straight into `surface` through SDL's software
-// renderer; a window draws into the render-target texture `back_buffer` and scales it into the
-// window at every present.
+// The one display of the kit. Drawing in memory (headless, or a window without a real graphics
+// processor) goes straight into `surface` through SDL's software renderer, and a window shows that
+// surface at every present; a window with an accelerated renderer draws into the render-target
+// texture `back_buffer` and scales it into the window at every present.
 struct KitDisplay {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    SDL_Surface* surface = nullptr;      // headless only
-    SDL_Texture* back_buffer = nullptr;  // window only
+    SDL_Surface* surface = nullptr;      // drawing in memory
+    SDL_Texture* back_buffer = nullptr;  // accelerated window only
     bool headless = false;
     bool fullscreen = false;
 };
@@ -31,6 +33,7 @@ bool BackBufferRead(const SDL_Rect& rect, uint32_t* argb);
 // ---------------------------------------------------------------- PNG files
 // A decoded picture: 0xAARRGGBB pixels, row after row.
 struct DecodedImage {
+    bool header_only = false;  // set before decoding: the size alone, with the header's checks
     int width = 0;
     int height = 0;
     std::vector<uint32_t> argb;
@@ -41,12 +44,22 @@ struct DecodedImage {
 bool PngDecodeFile(const char* path, DecodedImage* image);
 bool PngWriteFile(const char* path, const uint32_t* argb, int width, int height);
 
+// ---------------------------------------------------------------- pictures decoded ahead
+// With KitOptions::prefetch_pictures, MediaInit sets a worker decoding every picture under dat/img/
+// and MediaEnd stops it.
+void PicturePrefetchStart();
+void PicturePrefetchStop();
+// Decodes the file at `path` (as resolved for loading), or takes the worker's decoding of it:
+// the same result either way.
+bool PictureDecode(const std::string& path, DecodedImage* image);
+
 // ---------------------------------------------------------------- pictures
 struct PictureView {
     SDL_Texture* texture;
     SDL_Rect source;  // the part of the texture this handle shows
     int texture_width;
     int texture_height;
+    const uint32_t* pixels;  // the texture's 0xAARRGGBB pixels when drawing in memory, else null
 };
 // False for -1 and every handle that is not a live picture.
 bool PictureFind(int handle, PictureView* view);
@@ -67,6 +80,24 @@ void DrawStateReset();
 // Blend, brightness and filter of the draw state on a picture's texture.
 void DrawStateApply(SDL_Texture* texture, int transparent);
 
+// ---------------------------------------------------------------- rotated and scaled pictures
+// One rotated, scaled or mirrored draw into an in-memory back buffer.
+struct TransformedDraw {
+    float centre_x;
+    float centre_y;
+    double width;  // on screen
+    double height;
+    double angle;  // radians, clockwise on screen
+    bool mirror;
+    bool bilinear;
+    SDL_BlendMode blend;  // none, blend or add
+    bool tinted;          // red, green or blue below 255
+    uint32_t red, green, blue, alpha;
+};
+// `pixels` are the whole texture (0xAARRGGBB, `pitch` per row); `source` the part drawn.
+void DrawTransformed(SDL_Surface* target, const uint32_t* pixels, int pitch, const SDL_Rect& source,
+                     const TransformedDraw& draw);
+
 // ---------------------------------------------------------------- text and the diagnostic overlay
 // Font slot 0 is the kit's own (the diagnostic overlay); the game's handles start at 1, so the
 // overlay never changes which handles the game is given.
@@ -83,7 +114,17 @@ void DebugOverlayReset();
 // Starts the 60-per-second schedule; `vsync` tells whether the presents already wait for a
 // 60 Hz display.
 void PacerStart(bool vsync);
-// Called right after each present; waits out the rest of the frame unless vsync does it.
+// Called right after each present; waits out the rest of the frame unless vsync does it, and
+// never makes up for a frame that ended late with a run of short frames.
 // Returns false when vsync turns out not to be holding the frame rate (the caller switches it
 // off; the limiter takes over).
 bool PacerFrameDone();
+
+// ---------------------------------------------------------------- frame-time record
+// Opened by MediaInit when GAME_FRAME_TIMES names a file, closed with its summary by MediaEnd.
+void FrameRecordStart();
+void FrameRecordEnd();
+// Around each present: the moment the frame was shown, and the moment the next one starts (after
+// the wait for the pace).
+void FrameRecordPresented();
+void FrameRecordFrameStarts();

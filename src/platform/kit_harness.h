@@ -12,6 +12,9 @@ struct KitOptions {
     std::string data_dir;        // folder that holds dat/ ("" = current folder)
     double window_scale = 1.0;   // a window is 800 x 600 times this (kept within the desktop)
     std::string pad_mappings;    // a game-controller mapping file read at start ("" = none)
+    // A drawn game decodes every picture under dat/img/ on a worker thread from the start, so
+    // that loading one later costs no decoding on the frame.
+    bool prefetch_pictures = false;
 };
 
 // Called once before GameMain's start-up; headless also makes MessageBoxA print and return.

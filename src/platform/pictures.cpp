@@ -19,10 +19,13 @@ constexpr int kMaxTextures = 4096;
 constexpr int kMaxPictures = 16384;
 
 struct Texture {
-    SDL_Texture* texture = nullptr;
+    bool used = false;
+    SDL_Texture* texture = nullptr;  // none with --no-draw: only the size is known
     int width = 0;
     int height = 0;
     int users = 0;  // pictures showing a part of it
+    // Drawing in memory, the rotated and scaled draws sample these (0xAARRGGBB) themselves.
+    std::vector<uint32_t> pixels;
 };
 
 struct Picture {
@@ -38,23 +41,35 @@ int picture_count = 0;
 // The region a capture copies, read back from the back buffer.
 uint32_t capture_pixels[kScreenWidth * kScreenHeight];
 
-int AddTexture(const uint32_t* argb, int width, int height) {
-    if (kit_display.renderer == nullptr) return -1;
+SDL_Texture* MakeTexture(const std::vector<uint32_t>& argb, int width, int height) {
     SDL_Texture* texture = SDL_CreateTexture(kit_display.renderer, SDL_PIXELFORMAT_ARGB8888,
                                              SDL_TEXTUREACCESS_STATIC, width, height);
-    if (texture == nullptr) return -1;
-    if (SDL_UpdateTexture(texture, nullptr, argb, width * 4) != 0) {
+    if (texture == nullptr) return nullptr;
+    if (SDL_UpdateTexture(texture, nullptr, argb.data(), width * 4) != 0) {
         SDL_DestroyTexture(texture);
-        return -1;
+        return nullptr;
+    }
+    return texture;
+}
+
+// Takes the pixels: kept beside the texture when drawing in memory, dropped otherwise. With
+// --no-draw there are no pixels and no texture, only the slot and the size.
+int AddTexture(std::vector<uint32_t>&& argb, int width, int height) {
+    if (kit_display.renderer == nullptr) return -1;
+    SDL_Texture* texture = nullptr;
+    if (KitDrawEnabled()) {
+        texture = MakeTexture(argb, width, height);
+        if (texture == nullptr) return -1;
     }
     int slot = 0;
-    while (slot < texture_count && textures[slot].texture != nullptr) ++slot;
+    while (slot < texture_count && textures[slot].used) ++slot;
     if (slot == kMaxTextures) {
-        SDL_DestroyTexture(texture);
+        if (texture != nullptr) SDL_DestroyTexture(texture);
         return -1;
     }
     texture_count = std::max(texture_count, slot + 1);
-    textures[slot] = Texture{texture, width, height, 0};
+    textures[slot] = Texture{true, texture, width, height, 0, {}};
+    if (kit_display.surface != nullptr) textures[slot].pixels = std::move(argb);
     return slot;
 }
 
@@ -76,6 +91,13 @@ Picture* Find(int handle) {
 }
 
 // A picture must fit its frames; frame sizes and counts must make sense.
+// Only the size with --no-draw; the decoded pixels otherwise.
+bool ReadPicture(const char* path, DecodedImage* image) {
+    if (KitDrawEnabled()) return PictureDecode(KitDataPath(path), image);
+    image->header_only = true;
+    return PngDecodeFile(KitDataPath(path).c_str(), image);
+}
+
 bool FramesFit(const DecodedImage& image, int total, int columns, int rows, int frame_w, int frame_h) {
     if (total <= 0 || columns <= 0 || rows <= 0 || frame_w <= 0 || frame_h <= 0) return false;
     if (total > columns * rows) return false;
@@ -89,7 +111,9 @@ bool PictureFind(int handle, PictureView* view) {
     const Picture* picture = Find(handle);
     if (picture == nullptr) return false;
     const Texture& texture = textures[picture->texture];
-    *view = PictureView{texture.texture, picture->source, texture.width, texture.height};
+    if (texture.texture == nullptr) return false;
+    *view = PictureView{texture.texture, picture->source, texture.width, texture.height,
+                        texture.pixels.empty() ? nullptr : texture.pixels.data()};
     return true;
 }
 
@@ -106,8 +130,8 @@ void PicturesReleaseAll() {
 int GfxLoad(const char* path, int /*flag*/) {
     if (path == nullptr) return -1;
     DecodedImage image;
-    if (!PngDecodeFile(KitDataPath(path).c_str(), &image)) return -1;
-    const int texture = AddTexture(image.argb.data(), image.width, image.height);
+    if (!ReadPicture(path, &image)) return -1;
+    const int texture = AddTexture(std::move(image.argb), image.width, image.height);
     if (texture < 0) return -1;
     return AddPicture(texture, SDL_Rect{0, 0, image.width, image.height});
 }
@@ -118,9 +142,9 @@ int GfxLoadFrames(const char* path, int total, int columns, int rows, int frame_
     std::fill(handles, handles + total, -1);
     if (path == nullptr) return -1;
     DecodedImage image;
-    if (!PngDecodeFile(KitDataPath(path).c_str(), &image)) return -1;
+    if (!ReadPicture(path, &image)) return -1;
     if (!FramesFit(image, total, columns, rows, frame_w, frame_h)) return -1;
-    const int texture = AddTexture(image.argb.data(), image.width, image.height);
+    const int texture = AddTexture(std::move(image.argb), image.width, image.height);
     if (texture < 0) return -1;
     for (int i = 0; i < total; ++i) {
         const SDL_Rect source{(i % columns) * frame_w, (i / columns) * frame_h, frame_w, frame_h};
@@ -139,8 +163,9 @@ int GfxGetSize(int handle, int* width, int* height) {
 int GfxMakeScreen(int width, int height, int alpha) {
     if (width <= 0 || height <= 0 || width > kMaxScreenSide || height > kMaxScreenSide) return -1;
     // Starts black: opaque without an alpha channel, clear with one.
-    const std::vector<uint32_t> black(static_cast<size_t>(width) * height, alpha != 0 ? 0u : 0xFF000000u);
-    const int texture = AddTexture(black.data(), width, height);
+    std::vector<uint32_t> black;
+    if (KitDrawEnabled()) black.assign(static_cast<size_t>(width) * height, alpha != 0 ? 0u : 0xFF000000u);
+    const int texture = AddTexture(std::move(black), width, height);
     if (texture < 0) return -1;
     return AddPicture(texture, SDL_Rect{0, 0, width, height});
 }
@@ -159,7 +184,13 @@ void GfxCapture(int x1, int y1, int x2, int y2, int handle, int /*flag*/) {
     if (!BackBufferRead(SDL_Rect{left, top, width, height}, capture_pixels)) return;
     for (int i = 0; i < width * height; ++i) capture_pixels[i] |= 0xFF000000u;
     const SDL_Rect into{picture->source.x, picture->source.y, width, height};
-    SDL_UpdateTexture(textures[picture->texture].texture, &into, capture_pixels, width * 4);
+    Texture& texture = textures[picture->texture];
+    SDL_UpdateTexture(texture.texture, &into, capture_pixels, width * 4);
+    if (texture.pixels.empty()) return;
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(capture_pixels + row * width, width,
+                    texture.pixels.begin() + (into.y + row) * texture.width + into.x);
+    }
 }
 
 void GfxDelete(int handle) {
@@ -168,7 +199,7 @@ void GfxDelete(int handle) {
     Texture& texture = textures[picture->texture];
     *picture = Picture{};
     if (--texture.users == 0) {
-        SDL_DestroyTexture(texture.texture);
+        if (texture.texture != nullptr) SDL_DestroyTexture(texture.texture);
         texture = Texture{};
     }
 }

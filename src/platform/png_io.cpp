@@ -21,11 +21,17 @@ constexpr png_uint_32 kMaxSide = 16384;
 void PngWarning(png_structp, png_const_charp) {}
 
 // Runs after the setjmp; may jump back out at any call into libpng.
-void ReadBody(png_structp png, png_infop info, DecodedImage* image) {
+void ReadHeader(png_structp png, png_infop info) {
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
     if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) png_error(png, "size");
+}
+
+void ReadBody(png_structp png, png_infop info, DecodedImage* image) {
+    ReadHeader(png, info);
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
 
     // Palette, grey, 16-bit and tRNS all become 8-bit RGBA.
     png_set_expand(png);
@@ -46,6 +52,7 @@ void ReadBody(png_structp png, png_infop info, DecodedImage* image) {
     png_read_end(png, nullptr);
 }
 
+// Only the header when `image` has header_only set.
 bool ReadPng(std::FILE* file, DecodedImage* image) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
     if (png == nullptr) return false;
@@ -56,7 +63,13 @@ bool ReadPng(std::FILE* file, DecodedImage* image) {
     }
     png_set_user_limits(png, kMaxSide, kMaxSide);
     png_init_io(png, file);
-    ReadBody(png, info, image);
+    if (image->header_only) {
+        ReadHeader(png, info);
+        image->width = static_cast<int>(png_get_image_width(png, info));
+        image->height = static_cast<int>(png_get_image_height(png, info));
+    } else {
+        ReadBody(png, info, image);
+    }
     png_destroy_read_struct(&png, &info, nullptr);
     return true;
 }
@@ -98,6 +111,7 @@ bool PngDecodeFile(const char* path, DecodedImage* image) {
         image->rgba.clear();
         return false;
     }
+    if (image->header_only) return true;
     const size_t count = static_cast<size_t>(image->width) * image->height;
     image->argb.resize(count);
     const unsigned char* p = image->rgba.data();

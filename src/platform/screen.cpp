@@ -15,10 +15,7 @@ namespace {
 uint32_t screenshot_pixels[kScreenWidth * kScreenHeight];
 
 // The largest 4:3 rectangle that fits the window, centred; the rest stays black.
-SDL_Rect LetterboxRect() {
-    int out_w = kScreenWidth;
-    int out_h = kScreenHeight;
-    SDL_GetRendererOutputSize(kit_display.renderer, &out_w, &out_h);
+SDL_Rect LetterboxRect(int out_w, int out_h) {
     const double scale =
         std::min(static_cast<double>(out_w) / kScreenWidth, static_cast<double>(out_h) / kScreenHeight);
     SDL_Rect rect;
@@ -29,16 +26,33 @@ SDL_Rect LetterboxRect() {
     return rect;
 }
 
-void PresentWindow() {
+// Drawn by the graphics processor: the back-buffer texture scaled into the window.
+void PresentAccelerated() {
     SDL_Renderer* renderer = kit_display.renderer;
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    const SDL_Rect dst = LetterboxRect();
+    int out_w = kScreenWidth;
+    int out_h = kScreenHeight;
+    SDL_GetRendererOutputSize(renderer, &out_w, &out_h);
+    const SDL_Rect dst = LetterboxRect(out_w, out_h);
     SDL_RenderCopy(renderer, kit_display.back_buffer, nullptr, &dst);
     SDL_RenderPresent(renderer);
-    if (!PacerFrameDone()) SDL_RenderSetVSync(renderer, 0);
-    SDL_SetRenderTarget(renderer, kit_display.back_buffer);
+}
+
+// Drawn in memory: the surface copied into the window's own, scaled when the window is not
+// 800 x 600.
+void PresentInMemory() {
+    SDL_Surface* shown = SDL_GetWindowSurface(kit_display.window);
+    if (shown == nullptr) return;
+    if (shown->w == kScreenWidth && shown->h == kScreenHeight) {
+        SDL_BlitSurface(kit_display.surface, nullptr, shown, nullptr);
+    } else {
+        SDL_FillRect(shown, nullptr, SDL_MapRGB(shown->format, 0, 0, 0));
+        SDL_Rect dst = LetterboxRect(shown->w, shown->h);
+        SDL_BlitScaled(kit_display.surface, nullptr, shown, &dst);
+    }
+    SDL_UpdateWindowSurface(kit_display.window);
 }
 
 }  // namespace
@@ -74,7 +88,20 @@ void ScreenPresent() {
     if (kit_display.renderer == nullptr) return;
     DebugOverlayFrame();
     // Headless: the surface is what a player would see; nothing to show and nothing to wait for.
-    if (!kit_display.headless) PresentWindow();
+    if (kit_display.headless) {
+        FrameRecordPresented();
+    } else {
+        SDL_RenderFlush(kit_display.renderer);
+        if (kit_display.back_buffer != nullptr) {
+            PresentAccelerated();
+        } else {
+            PresentInMemory();
+        }
+        FrameRecordPresented();
+        if (!PacerFrameDone() && kit_display.back_buffer != nullptr) SDL_RenderSetVSync(kit_display.renderer, 0);
+        if (kit_display.back_buffer != nullptr) SDL_SetRenderTarget(kit_display.renderer, kit_display.back_buffer);
+    }
+    FrameRecordFrameStarts();
     KitAudioAdvanceFrame();
 }
 

@@ -1,9 +1,13 @@
 // Start-up and shut-down of the kit's display, and the window's messages. Headless runs draw
-// into an in-memory surface through SDL's software renderer and need no video driver at all; a
+// into an in-memory surface through SDL's software renderer and need no video driver at all. A
 // window gets the renderer SDL picks first (accelerated where there is one, so draws are batched)
-// and an 800 x 600 render-target texture as its back buffer.
+// and an 800 x 600 render-target texture as its back buffer; but where that renderer is in truth a
+// rasteriser running on the processor (Mesa's llvmpipe and its kin), the window draws in memory
+// like a headless run, which costs far less, and shows the surface at each present.
+// GAME_RENDERER=software or GAME_RENDERER=accelerated in the environment forces either.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/gfx_internal.h"
@@ -54,12 +58,54 @@ void ToggleFullScreen() {
     }
 }
 
-bool StartHeadless() {
+bool StartInMemory() {
     kit_display.surface =
         SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (kit_display.surface == nullptr) return false;
+    SDL_SetSurfaceBlendMode(kit_display.surface, SDL_BLENDMODE_NONE);  // shown as it is
     kit_display.renderer = SDL_CreateSoftwareRenderer(kit_display.surface);
     return kit_display.renderer != nullptr;
+}
+
+enum class RendererChoice { kAuto, kSoftware, kAccelerated };
+
+RendererChoice RequestedRenderer() {
+    const char* value = std::getenv("GAME_RENDERER");
+    if (value == nullptr || value[0] == '\0' || std::strcmp(value, "auto") == 0) return RendererChoice::kAuto;
+    if (std::strcmp(value, "software") == 0) return RendererChoice::kSoftware;
+    if (std::strcmp(value, "accelerated") == 0) return RendererChoice::kAccelerated;
+    std::fprintf(stderr, "GAME_RENDERER=%s: expected software, accelerated or auto\n", value);
+    return RendererChoice::kAuto;
+}
+
+// SDL's own software renderer, or OpenGL answered by a rasteriser that runs on the processor.
+bool RasterisesOnTheProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    if (std::strcmp(info.name, "software") == 0) return true;
+    if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (get_string == nullptr) return false;
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const auto* name = reinterpret_cast<const char*>(get_string(kGlRenderer));
+    if (name == nullptr) return false;
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+        if (std::strstr(name, software) != nullptr) return true;
+    }
+    return false;
+}
+
+// The window shows the in-memory surface through its own framebuffer, never through a renderer.
+bool StartWindowInMemory() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!StartInMemory()) return false;
+    if (SDL_GetWindowSurface(kit_display.window) == nullptr) {
+        std::fprintf(stderr, "window surface: %s\n", SDL_GetError());
+        return false;
+    }
+    PacerStart(false);
+    return true;
 }
 
 // Vsync only paces the game where the display runs at 60 Hz; elsewhere the limiter does.
@@ -91,12 +137,20 @@ bool StartWindow() {
         return false;
     }
     SDL_SetWindowMinimumSize(kit_display.window, kScreenWidth / 4, kScreenHeight / 4);
+    ShowPointer();
+    const RendererChoice choice = RequestedRenderer();
+    if (choice == RendererChoice::kSoftware) return StartWindowInMemory();
     const bool vsync = DisplayRunsAt60Hz(kit_display.window);
     const Uint32 renderer_flags = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     kit_display.renderer = SDL_CreateRenderer(kit_display.window, -1, renderer_flags);
     if (kit_display.renderer == nullptr) {
         std::fprintf(stderr, "renderer: %s\n", SDL_GetError());
-        return false;
+        return choice == RendererChoice::kAuto && StartWindowInMemory();
+    }
+    if (choice == RendererChoice::kAuto && RasterisesOnTheProcessor(kit_display.renderer)) {
+        SDL_DestroyRenderer(kit_display.renderer);
+        kit_display.renderer = nullptr;
+        return StartWindowInMemory();
     }
     kit_display.back_buffer = SDL_CreateTexture(kit_display.renderer, SDL_PIXELFORMAT_ARGB8888,
                                                 SDL_TEXTUREACCESS_TARGET, kScreenWidth, kScreenHeight);
@@ -111,7 +165,6 @@ bool StartWindow() {
     const bool really_vsync = vsync && SDL_GetRendererInfo(kit_display.renderer, &info) == 0 &&
                               (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     PacerStart(really_vsync);
-    ShowPointer();
     return true;
 }
 
@@ -143,12 +196,14 @@ int MediaInit() {
     if (kit_display.renderer != nullptr) return 0;
     kit_display.headless = KitGetOptions().headless;
     quit_requested = false;
-    const bool started = kit_display.headless ? StartHeadless() : StartWindow();
+    const bool started = kit_display.headless ? StartInMemory() : StartWindow();
     if (!started) {
         ReleaseDisplay();
         return -1;
     }
     DrawStateReset();
+    FrameRecordStart();
+    if (KitGetOptions().prefetch_pictures && KitDrawEnabled()) PicturePrefetchStart();
     BackBufferBind();
     SDL_SetRenderDrawColor(kit_display.renderer, 0, 0, 0, 255);
     SDL_RenderClear(kit_display.renderer);
@@ -163,8 +218,10 @@ void MediaEnd() {
     KitAudioStop();
     DebugOverlayReset();
     FontsReleaseAll();
+    PicturePrefetchStop();
     PicturesReleaseAll();
     ReleaseDisplay();
+    FrameRecordEnd();
 }
 
 const char* KitRendererName() {

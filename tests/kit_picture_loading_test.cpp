@@ -1,0 +1,94 @@
+// Loading pictures ahead of need and without drawing: every handle, size and pixel is what a
+// plain load on demand gives, failures included.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kit_gfx_support.h"
+
+namespace {
+
+// A sheet of three 8 x 8 frames, each its own colour, with a see-through corner.
+std::vector<uint32_t> Sheet() {
+    std::vector<uint32_t> px(24 * 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 24; ++x) {
+            const uint32_t colour = 0xFF000000u | static_cast<uint32_t>((x / 8 + 1) * 60) << (8 * (x / 8));
+            px[y * 24 + x] = x % 8 == 0 && y == 0 ? 0 : colour;
+        }
+    }
+    return px;
+}
+
+}  // namespace
+
+TEST_F(KitGfxTest, PicturesDecodedAheadLoadExactlyAsOnDemand) {
+    std::system(("mkdir -p '" + dir + "/dat/img/sub'").c_str());
+    WritePicture("img/sheet.png", 24, 8, Sheet());
+    WritePicture("img/sub/wide.png", 40, 4, std::vector<uint32_t>(160, 0xFF3070B0u));
+    std::ifstream good(dir + "/dat/img/sheet.png", std::ios::binary);
+    std::stringstream bytes;
+    bytes << good.rdbuf();
+    const std::string whole = bytes.str();
+    WriteBytes("img/cut.png", whole.substr(0, whole.size() - 30));  // a sound header, no end
+    WriteBytes("img/junk.png", "not a picture");
+
+    // Handles, sizes and what each one draws, loaded in an order unlike the files' own.
+    auto load_all = [&] {
+        std::vector<long long> got;
+        int frames[3] = {0, 0, 0};
+        got.push_back(GfxLoad("dat/img/sub/wide.png", 0));
+        got.push_back(GfxLoad("dat/img/cut.png", 0));
+        got.push_back(GfxLoadFrames("dat/img/sheet.png", 3, 3, 1, 8, 8, frames, 0));
+        got.insert(got.end(), frames, frames + 3);
+        got.push_back(GfxLoad("dat/img/sheet.png", 0));  // the same file again
+        got.push_back(GfxLoad("dat/img/junk.png", 0));
+        got.push_back(GfxLoad("dat/img/missing.png", 0));
+        for (int handle : {frames[0], frames[1], frames[2], static_cast<int>(got[0])}) {
+            int w = 0;
+            int h = 0;
+            got.push_back(GfxGetSize(handle, &w, &h));
+            got.push_back(w * 1000 + h);
+            FillScreen(0x101010);
+            GfxDrawRotated(100.0f, 100.0f, 4.0, 0.3, handle, 1, 0);
+            GfxDraw(300, 300, handle, 1);
+            for (int p = 0; p < 40; ++p) got.push_back(KitReadPixel(84 + p, 95 + p % 10));
+            got.push_back(KitReadPixel(300, 300));
+            got.push_back(KitReadPixel(303, 301));
+        }
+        return got;
+    };
+    const std::vector<long long> on_demand = load_all();
+    ASSERT_EQ(on_demand[1], -1) << "the cut file fails";
+    ASSERT_GE(on_demand[2 + 4], 1) << "the sheet loads";
+    for (int round = 0; round < 3; ++round) {  // the worker ahead, behind or in the middle
+        Restart(false, true);
+        EXPECT_EQ(load_all(), on_demand) << "round " << round;
+    }
+}
+
+TEST_F(KitGfxTest, NoDrawKnowsEverySizeWithoutDecoding) {
+    WritePicture("odd.png", 37, 11, std::vector<uint32_t>(37 * 11, 0xFF00FF00u));
+    auto sizes = [] {
+        std::vector<int> got;
+        int frames[4] = {0, 0, 0, 0};
+        got.push_back(GfxLoadFrames("dat/odd.png", 4, 4, 1, 9, 11, frames, 0));
+        got.insert(got.end(), frames, frames + 4);
+        got.push_back(GfxLoadFrames("dat/odd.png", 2, 2, 1, 19, 11, frames, 0));  // does not fit
+        const int whole = GfxLoad("dat/odd.png", 0);
+        for (int handle : {frames[0], frames[3], whole}) {
+            int w = 0;
+            int h = 0;
+            got.push_back(GfxGetSize(handle, &w, &h));
+            got.push_back(w);
+            got.push_back(h);
+        }
+        return got;
+    };
+    const std::vector<int> drawn = sizes();
+    Restart(true);
+    EXPECT_EQ(sizes(), drawn);
+}
