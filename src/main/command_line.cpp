@@ -35,7 +35,8 @@ const char kUsageText[] =
     "\n"
     "data: dat/ is looked for in the --data folder, else the current folder, else the\n"
     "program's own folder, else ../share/raxbane beside the program (an installed game).\n"
-    "exit codes: 0 normal end, 2 bad option, 255 the window or the kit cannot start.\n";
+    "exit codes: 0 normal end, 1 a trace, recording or screenshot not written, 2 bad option,\n"
+    "input script or data folder, 255 the window or the kit cannot start.\n";
 
 bool ParseCount(const std::string& text, long long& value) {
     if (text.empty() || text[0] < '0' || text[0] > '9') return false;
