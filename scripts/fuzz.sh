@@ -48,7 +48,7 @@ for target in $targets; do
       run sound "$data/dat/se/tarsel/*.wav $dir/*" "-dict=fuzz/sound.dict" ;;
     picture)
       dir="$(seed_dir picture)"
-      find "$data/dat/img" -name '*.png' -size -60k | sort | head -n 40 | while read -r png; do
+      find "$data/dat/img" -name '*.png' -size -60k | sort | sed -n '1,40p' | while read -r png; do
         cp "$png" "$dir/$(echo "${png#"$data"/dat/img/}" | tr / _)"
       done
       run picture "$dir/*" ;;

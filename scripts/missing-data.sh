@@ -44,7 +44,11 @@ while read -r file; do
     echo "without $file: the five boss starts drawn"
   fi
   index=$((index + 1))
-done < <(cd "$data/dat" && find . -type f | sed 's|^\./||' | sort)
+done < <(cd "$data/dat" && find . -type f | sed 's|^\./||' | sort |
+         # Round robin over the folders (first file of each folder, then the second, ...), so a
+         # run cut short has already taken away every kind of file.
+         awk -F/ '{ folder = $0; sub(/\/[^\/]*$/, "", folder); print (seen[folder]++) "\t" $0 }' |
+         sort -n -s -k1,1 | cut -f2)
 
 echo "missing-data matrix: $index files, $runs runs, $failed failed; $unnamed missing files named by no" \
   "diagnostic (never loaded in that game)"
