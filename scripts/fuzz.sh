@@ -27,7 +27,7 @@ run() {
   mkdir -p "$corpus"
   cp -f ${seeds} "$corpus"/ 2>/dev/null || true
   echo "fuzzing ${target} for ${seconds} s"
-  "build-fuzz/fuzz/fuzz_${target}" -max_total_time="${seconds}" -max_len=65536 -timeout="${FUZZ_TIMEOUT:-10}" \
+  LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp" "build-fuzz/fuzz/fuzz_${target}" -max_total_time="${seconds}" -max_len=65536 -timeout="${FUZZ_TIMEOUT:-10}" \
     -rss_limit_mb=2048 -artifact_prefix="build-fuzz/findings/${target}-" -print_final_stats=1 ${extra} \
     "$corpus" 2>"build-fuzz/${target}.log" ||
     { tail -n 60 "build-fuzz/${target}.log"; exit 1; }
