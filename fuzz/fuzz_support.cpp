@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/kit.h"
 #include "platform/kit_harness.h"
 
 namespace {
@@ -47,4 +48,38 @@ void WriteGameFile(const char* game_path, const uint8_t* data, size_t size) {
     if (f == nullptr) std::abort();
     if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();
     std::fclose(f);
+}
+
+void StartDrawingKit() {
+    static const bool started = [] {
+        const std::string& folder = DataFolder();  // configures the kit headless first
+        KitOptions options = KitGetOptions();
+        options.data_dir = folder;
+        options.no_draw = false;
+        KitConfigure(options);
+        if (MediaInit() == -1 || ScreenSetTarget(-2) != 0) std::abort();
+        return true;
+    }();
+    (void)started;
+}
+
+void StartDrawingKitWithGameData() {
+    static const bool linked = [] {
+        namespace fs = std::filesystem;
+        const char* given = std::getenv("FUZZ_GAME_DATA");
+        const fs::path generated = fs::path(given != nullptr ? given : GAME_FUZZ_DATA_DIR) / "dat";
+        const fs::path stage_files = fs::path(GAME_SOURCE_DIR) / "dat";
+        const fs::path dat = fs::path(DataFolder()) / "dat";
+        fs::create_directories(dat / "csv" / "honban");
+        for (const char* folder : {"img", "se", "bgm"}) fs::create_directory_symlink(generated / folder, dat / folder);
+        for (const char* folder : {"mapdat", "blockmat"})
+            fs::create_directory_symlink(stage_files / folder, dat / folder);
+        if (!fs::is_directory(generated / "img")) {
+            std::fprintf(stderr, "fuzz: no generated pictures in %s (set FUZZ_GAME_DATA)\n", generated.c_str());
+            std::abort();
+        }
+        return true;
+    }();
+    (void)linked;
+    StartDrawingKit();
 }

@@ -1,6 +1,7 @@
 // PNG reading: every colour type and depth becomes the same RGBA picture; damaged or missing
 // files give -1 and never a crash.
 #include <string>
+#include <vector>
 
 #include "kit_gfx_support.h"
 
@@ -99,6 +100,49 @@ TEST_F(KitGfxTest, EveryColourTypeAndDepthDecodesToTheSameColours) {
         EXPECT_TRUE(ColourNear(KitReadPixel(0, 0), c.left, 1)) << c.name;
         EXPECT_TRUE(ColourNear(KitReadPixel(1, 0), c.right, 1)) << c.name;
     }
+}
+
+// A header may declare any size; nothing is allocated for one that is beyond the limit or that
+// the file's bytes cannot hold, and a chunk's length is held to a limit before it is read. Each
+// refusal names the file and why. (A 100-byte file declaring 16384 x 16384 used to make every
+// load allocate and clear a gigabyte first.)
+TEST_F(KitGfxTest, DeclaredSizesAndChunksBeyondTheFileOrTheLimitsAreRefused) {
+    const std::string tiny_idat = Chunk("IDAT", Stored(std::string(7, '\0')));
+    const auto header = [](uint32_t width, uint32_t height) {
+        return "\x89PNG\r\n\x1a\n" + Chunk("IHDR", BigEndian(width) + BigEndian(height) + Bytes({8, 6, 0, 0, 0}));
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    };
+    const std::string short_png = header(2000, 2000) + tiny_idat + Chunk("IEND", "");
+    const std::string short_reason =
+        "picture refused: declares 2000 x 2000 pixels, more than its " + std::to_string(short_png.size()) + " bytes can hold";
+    const Case cases[] = {
+        {"huge.png", header(16384, 16384) + tiny_idat + Chunk("IEND", ""),
+         "picture refused: declares 16384 x 16384 pixels, more than 16777216"},
+        {"wide.png", header(16384, 2048) + tiny_idat + Chunk("IEND", ""),
+         "picture refused: declares 16384 x 2048 pixels, more than 16777216"},
+        {"short.png", short_png, short_reason.c_str()},
+        // Cut after its header, then a text chunk whose length says 2 GiB.
+        {"chunk.png", header(8, 8) + BigEndian(0x7FFFFFF0u) + "tEXt" + "Comment", "chunk.png: picture refused: "},
+    };
+    for (const Case& c : cases) {
+        const std::string path = WriteBytes(c.name, c.bytes);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(GfxLoad(path.c_str(), 0), -1) << c.name;
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(c.reason), std::string::npos) << c.name << ": " << err;
+        EXPECT_NE(err.find(path + ": picture refused"), std::string::npos) << err;
+        EXPECT_EQ(err.find("game: "), err.rfind("game: ")) << "one line: " << err;
+    }
+    // A picture at the limits loads: 4096 x 4096 of one colour compresses to a few kilobytes.
+    std::vector<uint32_t> big(4096u * 4096u, 0xFF00FF00u);
+    testing::internal::CaptureStderr();
+    const int handle = LoadPicture("big.png", 4096, 4096, big);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_GE(handle, 1);
 }
 
 TEST_F(KitGfxTest, DamagedOrMissingPngGivesMinusOne) {

@@ -1,4 +1,5 @@
 // What the game relies on from picture drawing, read back from the headless back buffer.
+#include <climits>
 #include <cmath>
 
 #include "kit_gfx_support.h"
@@ -277,6 +278,41 @@ TEST_F(KitGfxTest, CaptureCopiesTheScreenRegionIntoAnOffscreenPicture) {
     GfxDraw(0, 0, capture, 0);
     EXPECT_TRUE(ColourNear(KitReadPixel(55, 55), 0x000000)) << "a released picture draws nothing";
     EXPECT_EQ(GfxMakeScreen(800, 600, 0), capture) << "the lowest free handle is given again";
+}
+
+// Values gone wrong (a damaged data file, a speed that ran away) reach the kit as positions,
+// sizes or angles no renderer can take; such a draw draws nothing, and the sane draws beside it
+// still draw. Each of these crashed SDL's software renderer or made it allocate gigabytes.
+TEST_F(KitGfxTest, DrawsWithNonFiniteOrFarOutValuesDrawNothing) {
+    const int picture = Solid("white.png", 16, 16, kWhite);
+    ASSERT_GE(picture, 1);
+    const float nan = std::nanf("");
+    const float inf = INFINITY;
+    FillScreen(0x000000);
+    GfxDrawRotated(nan, 300.0f, 1.0, 0.0, picture, 1, 0);
+    GfxDrawRotated(300.0f, 3e9f, 1.0, 0.0, picture, 1, 1);
+    GfxDrawRotated(-inf, 300.0f, 1.0, 0.5, picture, 1, 0);
+    GfxDrawRotated(300.0f, 300.0f, std::nan(""), 0.0, picture, 1, 0);
+    GfxDrawRotated(300.0f, 300.0f, 1e6, 0.3, picture, 1, 0);  // a 16-million-pixel square
+    GfxDrawRotated(300.0f, 300.0f, 1.0, INFINITY, picture, 1, 0);
+    GfxDrawRotated(300.0f, 300.0f, 1.0, 1e300, picture, 1, 0);
+    GfxDrawRotatedInt(INT_MIN, 300, 1.0, 0.5, picture, 1, 0);
+    GfxDraw(INT_MIN, INT_MAX, picture, 1);
+    GfxDrawQuad(0, 0, nan, 0, 100, 100, 0, 100, picture, 0);
+    GfxDrawQuad(-3e9f, 0, 3e9f, 0, 3e9f, 100, -3e9f, 100, picture, 1);
+    GfxDrawQuad(0, 0, 5e5f, 0, 5e5f, 5e5f, 0, 5e5f, picture, 1);
+    GfxDrawPart(INT_MAX, 0, 0, 0, 16, 16, picture, 0, 1);
+    GfxDrawPart(10, 10, 0, 0, INT_MAX, 16, picture, 0, 1);
+    GfxDrawBox(INT_MIN, 0, INT_MAX, 600, 0xFFFFFF, 1);
+    GfxDrawBox(0, -2000000, 800, 600, 0xFFFFFF, 0);
+    for (int y = 0; y < 600; y += 10) {
+        for (int x = 0; x < 800; x += 10) ASSERT_EQ(KitReadPixel(x, y), 0u) << x << "," << y;
+    }
+    // The limits are far from anything the game draws: these still draw.
+    GfxDrawRotated(40.0f, 40.0f, 100.0, 0.0, picture, 1, 0);  // 1600 pixels wide
+    GfxDrawBox(700, 500, 1000000, 1000000, 0x00FF00, 1);
+    EXPECT_TRUE(ColourNear(KitReadPixel(400, 300), 0xFFFFFF));
+    EXPECT_TRUE(ColourNear(KitReadPixel(750, 550), 0x00FF00));
 }
 
 TEST_F(KitGfxTest, UnknownHandlesDrawNothing) {

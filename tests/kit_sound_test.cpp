@@ -287,6 +287,63 @@ std::vector<uint8_t> WithU16At(std::vector<uint8_t> bytes, size_t at, uint16_t v
     return bytes;
 }
 
+// The Ogg page checksum (polynomial 0x04C11DB7, not reflected), so a test can change a header.
+uint32_t OggPageCrc(const std::vector<uint8_t>& bytes, size_t from, size_t length) {
+    uint32_t crc = 0;
+    for (size_t i = from; i < from + length; ++i) {
+        crc ^= static_cast<uint32_t>(bytes[i]) << 24;
+        for (int k = 0; k < 8; ++k) crc = (crc & 0x80000000u) != 0 ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+    }
+    return crc;
+}
+
+// The same Ogg file with another rate in its identification header (the first page).
+std::vector<uint8_t> WithOggRate(std::vector<uint8_t> ogg, uint32_t rate) {
+    const size_t segments = ogg[26];
+    size_t body = 0;
+    for (size_t i = 0; i < segments; ++i) body += ogg[27 + i];
+    const size_t page = 27 + segments + body;
+    const size_t rate_at = 27 + segments + 12;  // "\x01vorbis", version, channels, then the rate
+    for (int i = 0; i < 4; ++i) ogg[rate_at + i] = static_cast<uint8_t>(rate >> (8 * i));
+    for (int i = 0; i < 4; ++i) ogg[22 + i] = 0;
+    const uint32_t crc = OggPageCrc(ogg, 0, page);
+    for (int i = 0; i < 4; ++i) ogg[22 + i] = static_cast<uint8_t>(crc >> (8 * i));
+    return ogg;
+}
+
+// Headers may lie about the rate or the length; what a file may declare is bounded, so that no
+// header costs more than the file's content: a 1 Hz WAV was resampled into gigabytes at load, a
+// 2,000,000,000 Hz Ogg track stalled every frame decoding. Each refusal is one diagnostic line.
+TEST_F(SoundTest, RatesAndLengthsBeyondTheLimitsAreRefusedWithTheirReason) {
+    const std::vector<uint8_t> wav = MakeWav(16, 1, 8000, 17500, Constant(1, 1));  // 35 KB
+    const std::vector<uint8_t> ogg = EncodeOgg(1, RATE, 4410, 0.2f, [](int64_t f, int) { return std::sin(f); });
+    ASSERT_GE(Load(WithOggRate(ogg, RATE), "same.ogg"), 1) << "the checksum is made right";
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"WAV at 1 Hz", WithU32At(wav, 24, 1), "rate outside 4000 to 384000 Hz"},
+        {"WAV at 3999 Hz", WithU32At(wav, 24, 3999), "rate outside 4000 to 384000 Hz"},
+        {"WAV at 384001 Hz", WithU32At(wav, 24, 384001), "rate outside 4000 to 384000 Hz"},
+        {"WAV of ten minutes and a frame", MakeWav(8, 1, 4000, 600 * 4000 + 1, Constant(128, 128)),
+         "longer than ten minutes"},
+        {"Ogg at 2,000,000,000 Hz", WithOggRate(ogg, 2000000000u), "rate outside 4000 to 384000 Hz"},
+        {"Ogg at 1 Hz", WithOggRate(ogg, 1), "rate outside 4000 to 384000 Hz"},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Load(c.bytes, "lying.snd"), -1) << c.what;
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err, "game: " + (dir / "lying.snd").string() + ": sound refused: " + c.reason + "\n") << c.what;
+    }
+    // The limits themselves load.
+    EXPECT_GE(Load(WithU32At(wav, 24, 4000)), 1);
+    EXPECT_GE(Load(WithU32At(wav, 24, 384000)), 1);
+    EXPECT_GE(Load(MakeWav(8, 1, 4000, 600 * 4000, Constant(128, 128))), 1);
+}
+
 TEST_F(SoundTest, MissingTruncatedGarbageAndUnsupportedFilesGiveMinusOne) {
     const std::vector<uint8_t> wav = MakeWav(16, 2, RATE, 100, Constant(1, 1));
     const std::vector<uint8_t> ogg =

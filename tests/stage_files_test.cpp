@@ -27,11 +27,6 @@ class SpawnFileTest : public StageFilesTest {
         std::memset(static_cast<void*>(&blank), 0xFF, sizeof blank);
         return std::memcmp(&spawn_table[index], &blank, sizeof blank) == 0;
     }
-    static bool BoxWidthUntouched(int index) {
-        double blank;
-        std::memset(&blank, 0xFF, sizeof blank);
-        return std::memcmp(&spawn_table[index].box_w, &blank, sizeof blank) == 0;
-    }
 };
 
 void ExpectEntry(const SpawnEntry& e, int frame, int kind, int group, double x, double y, int hp, double h,
@@ -64,12 +59,18 @@ TEST_F(SpawnFileTest, FractionsTruncateOrPassThroughSinglePrecision) {
 }
 
 TEST_F(SpawnFileTest, TrailingCommaShiftsEveryLaterEntry) {
+    testing::internal::CaptureStderr();
     Read(std::string(kHeaders) + "1,2,3,4,5,6,7,8,\n10,20,30,40,50,60,70,80\n");
+    const std::string err = testing::internal::GetCapturedStderr();
     ExpectEntry(spawn_table[0], 1, 2, 3, 4, 5, 6, 7, 8);
     // The empty field became column 0 of entry 1, so the next row starts one column late.
     ExpectEntry(spawn_table[1], 0, 10, 20, 30, 40, 50, 60, 70);
-    EXPECT_EQ(spawn_table[2].spawn_frame, 80);
-    EXPECT_TRUE(BoxWidthUntouched(2));
+    // The 80 left over is a row cut short by the end of the file: its box width would be the
+    // table's 0xFF bytes, no number, so it is not kept.
+    EXPECT_TRUE(Untouched(2));
+    EXPECT_NE(err.find("game: dat/csv/honban/stage1-2.csv:4: row skipped: the file ends after 2 of its 8 values"),
+              std::string::npos)
+        << err;
 }
 
 TEST_F(SpawnFileTest, CommentsAreSkippedAndAnInterruptedFieldIsReadAgain) {
@@ -107,22 +108,65 @@ TEST_F(SpawnFileTest, CrLfGivesTheSameTableAsLf) {
     EXPECT_EQ(std::memcmp(lf, spawn_table, sizeof lf), 0);
 }
 
-TEST_F(SpawnFileTest, AByteFFEndsTheReadingAndDropsTheFieldInProgress) {
+TEST_F(SpawnFileTest, AByteFFEndsTheReadingAndDropsTheRowInProgress) {
+    testing::internal::CaptureStderr();
     Read(std::string(kHeaders) +
          "1,2,3,4,5,6,7,8\n9,10,1\xFF"
          "1,12,13,14,15,16\n");
+    const std::string err = testing::internal::GetCapturedStderr();
     ExpectEntry(spawn_table[0], 1, 2, 3, 4, 5, 6, 7, 8);
-    EXPECT_EQ(spawn_table[1].spawn_frame, 9);
-    EXPECT_EQ(spawn_table[1].kind, 10);
-    EXPECT_EQ(spawn_table[1].sprite_group, -1);  // still 0xFF bytes
+    // Frame 9 and kind 10 were read, the rest never: such a row would spawn an enemy whose box
+    // is no number, so it is dropped whole.
+    EXPECT_TRUE(Untouched(1));
+    EXPECT_NE(err.find("stage1-2.csv:4: row skipped: the file ends after 2 of its 8 values"), std::string::npos)
+        << err;
 }
 
 TEST_F(SpawnFileTest, ALongFieldEndsAfterSixtyFourCharacters) {
-    Read(std::string(kHeaders) + std::string(64, '7') + "5,2,3,4,5,6,7,8\n");
-    EXPECT_EQ(spawn_table[0].spawn_frame,
-              static_cast<int>(std::strtol(std::string(64, '7').c_str(), nullptr, 10)));
+    Read(std::string(kHeaders) + std::string(63, '0') + "75,2,3,4,5,6,7,8\n");
+    EXPECT_EQ(spawn_table[0].spawn_frame, 7);
     EXPECT_EQ(spawn_table[0].kind, 5);
     EXPECT_EQ(spawn_table[0].sprite_group, 2);
+}
+
+// A value that is no number, or far out of any sane range, skips its row with a line naming the
+// file, the line and the column; the rows around it are read as usual.
+TEST_F(SpawnFileTest, ValuesOutOfRangeSkipTheirRowAndTheRestIsRead) {
+    struct Case {
+        const char* row;
+        const char* reported;
+    };
+    const Case cases[] = {
+        {"5,1,0,100,nan,0,64,64", "y \"nan\""},
+        {"5,1,0,100,3e9,0,64,64", "y \"3e9\""},
+        {"5,1,0,-inf,200,10,64,64", "x \"-inf\""},
+        {"5,1,0,100000.5,200,10,64,64", "x \"100000.5\""},
+        {"5,1,0,1e39,200,10,64,64", "x \"1e39\""},  // infinite once in single precision
+        {"5,1,0,100,200,1000001,64,64", "hit points \"1000001\""},
+        {"5,1,0,100,200,-2147483648,64,64", "hit points \"-2147483648\""},
+        {"5,1,0,100,200,10,100001,64", "box height \"100001\""},
+        {"5,1,0,100,200,10,64,-3000000000", "box width \"-3000000000\""},
+        {"2147483648,1,0,100,200,10,64,64", "spawn frame \"2147483648\""},
+        {"5,99999999999999999999,0,100,200,10,64,64", "kind \"99999999999999999999\""},
+        {"5,1,-2147483649,100,200,10,64,64", "sprite group \"-2147483649\""},
+    };
+    for (const Case& c : cases) {
+        ClearSpawnTable();
+        testing::internal::CaptureStderr();
+        Read(std::string(kHeaders) + "1,2,0,10,20,30,40,50\n" + c.row + "\r\n7,3,1,-100000,100000,-5,0,100000\n");
+        const std::string err = testing::internal::GetCapturedStderr();
+        ExpectEntry(spawn_table[0], 1, 2, 0, 10, 20, 30, 40, 50);
+        ExpectEntry(spawn_table[1], 7, 3, 1, -100000, 100000, -5, 0, 100000);  // the limits themselves pass
+        EXPECT_TRUE(Untouched(2)) << c.row;
+        const std::string line =
+            std::string("game: dat/csv/honban/stage1-2.csv:4: row skipped: ") + c.reported + " is not a number in range\n";
+        EXPECT_EQ(err, line) << c.row;
+    }
+}
+
+TEST_F(SpawnFileTest, AByteOrderMarkIsNoPartOfTheHeaders) {
+    Read("\xEF\xBB\xBF" + std::string(kHeaders) + "60,3,1,850,200,30,64,48\n");
+    ExpectEntry(spawn_table[0], 60, 3, 1, 850, 200, 30, 64, 48);
 }
 
 TEST_F(SpawnFileTest, NoMoreThanAThousandEntriesAreStored) {
@@ -140,7 +184,10 @@ TEST_F(SpawnFileTest, AMissingFileIsReportedAndLeavesTheTableEmpty) {
     testing::internal::CaptureStderr();
     ReadSpawnFile();
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("read error"), std::string::npos) << err;
+    EXPECT_NE(err.find("DEBUG: read error"), std::string::npos) << err;
+    EXPECT_NE(err.find("game: dat/csv/honban/stage4-0.csv: cannot be opened: the section has no enemies"),
+              std::string::npos)
+        << err;
     EXPECT_TRUE(Untouched(0));
 }
 
@@ -186,9 +233,51 @@ TEST_F(TerrainFileTest, OnlySixteenSegmentsAreStored) {
 TEST_F(TerrainFileTest, AMissingFileEmptiesTheTable) {
     terrain_segment_count = 3;
     terrain_segments[0] = {1, 2, 3, 4, 5};
+    testing::internal::CaptureStderr();
     EXPECT_EQ(ReadTerrainFile("dat/mapdat/none.txt"), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "game: dat/mapdat/none.txt: cannot be opened: the stage has no terrain\n");
     EXPECT_EQ(terrain_segments[0].x1, 0);
     EXPECT_EQ(terrain_segments[0].angle, 0);
+}
+
+TEST_F(TerrainFileTest, AByteOrderMarkIsSkippedAndTheFloorKept) {
+    ASSERT_EQ(ReadTerrainFile(Write("t.txt", "\xEF\xBB\xBF"
+                                             "0, 500, 800, 500\r\n100,300,200,300\r\n")
+                                  .c_str()),
+              0);
+    ASSERT_EQ(terrain_segment_count, 2);
+    EXPECT_EQ(terrain_segments[0].x1, 0);
+    EXPECT_EQ(terrain_segments[0].y1, 500);
+    EXPECT_EQ(terrain_segments[0].x2, 800);
+}
+
+// Lines that hold no segment and a file that gives none are reported, one line each; a blank
+// line is not.
+TEST_F(TerrainFileTest, DamagedFilesAreReportedLineByLine) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* report;
+    };
+    std::string seventeen;
+    for (int i = 0; i < 17; ++i) seventeen += "0,500,800,500\n";
+    const Case cases[] = {
+        {"empty", "", "game: dat/t.txt: no terrain segment in the file\n"},
+        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0", 10),
+         "game: dat/t.txt:1: line skipped: not four integers\n"
+         "game: dat/t.txt:2: line skipped: not four integers\n"
+         "game: dat/t.txt: no terrain segment in the file\n"},
+        {"a bad line", "0,500,800,500\n\n1,2,three,4\n",
+         "game: dat/t.txt:3: line skipped: not four integers\n"},
+        {"seventeen lines", seventeen, "game: dat/t.txt:17: line skipped: more than 16 segments\n"},
+        {"good", "0,500,800,500\n\n", ""},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        ReadTerrainFile(Write("dat/t.txt", c.bytes).c_str());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.report) << c.what;
+    }
 }
 
 class BlockFileTest : public StageFilesTest {
@@ -240,7 +329,36 @@ TEST_F(BlockFileTest, AMissingFileShowsTheBoxAndKeepsTheGrid) {
     ReadBlockFile("dat/blockmat/none.txt");
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("読み込みエラー: ゲームを終了してください"), std::string::npos) << err;
+    EXPECT_NE(err.find("game: dat/blockmat/none.txt: cannot be opened: the blocks of the previous stage stay"),
+              std::string::npos)
+        << err;
     EXPECT_EQ(block_grid.cells[3][4], 9);
+}
+
+TEST_F(BlockFileTest, AByteOrderMarkIsSkipped) {
+    ReadBlockFile(Write("b.txt", Rows("\n")).c_str());
+    const BlockGrid plain = block_grid;
+    std::memset(&block_grid, 0, sizeof block_grid);
+    testing::internal::CaptureStderr();
+    ReadBlockFile(Write("b.txt", "\xEF\xBB\xBF" + Rows("\r\n")).c_str());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(std::memcmp(&plain, &block_grid, sizeof plain), 0);
+}
+
+TEST_F(BlockFileTest, ShortOrNonLetterFilesAreReportedOnce) {
+    std::string odd = Rows("\n");
+    odd[2 * 129 + 5] = '#';  // row 3, column 6
+    odd[3 * 129 + 7] = '?';
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "game: dat/b.txt: the file ends after 0 of its 2304 cells\n"},
+        {std::string(130, 'B'), "game: dat/b.txt: the file ends after 130 of its 2304 cells\n"},
+        {odd, "game: dat/b.txt: row 3, column 6: not a letter A to Z\n"},
+    };
+    for (const auto& [bytes, report] : cases) {
+        testing::internal::CaptureStderr();
+        ReadBlockFile(Write("dat/b.txt", bytes).c_str());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), report);
+    }
 }
 
 }  // namespace

@@ -48,8 +48,9 @@ const char kUsageText[] =
     "data: dat/ is looked for in the --data folder, else the current folder, else the\n"
     "program's own folder, else ../share/raxbane beside the program (an installed game);\n"
     "only a dat/ with pictures, sounds, music and stage files counts.\n"
-    "exit codes: 0 normal end, 1 no game data found, 2 bad option, 255 the window or the\n"
-    "kit cannot start.\n";
+    "exit codes: 0 normal end, 1 no game data found or a trace, recording or screenshot\n"
+    "not written, 2 bad option, input script or data folder, 255 the window or the kit\n"
+    "cannot start.\n";
 
 bool ParseCount(const std::string& text, long long& value) {
     if (text.empty() || text[0] < '0' || text[0] > '9') return false;

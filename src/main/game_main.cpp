@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "audio/audio.h"
@@ -19,7 +20,8 @@
 
 namespace {
 
-constexpr int kExitNoData = 1;
+constexpr int kExitNoData = 1;  // no folder holds the game's data
+constexpr int kExitOutputLost = 1;  // a trace, recording or screenshot asked for was not written
 constexpr int kExitBadArguments = 2;
 
 uint64_t TimeSeed() {
@@ -74,6 +76,11 @@ int GameMain(int argc, char** argv) {
         std::fputs(kUsageText, stdout);
         return 0;
     }
+    std::error_code ec;
+    if (!command_line.data_dir.empty() && !std::filesystem::is_directory(command_line.data_dir, ec)) {
+        std::fprintf(stderr, "game: --data %s: no such folder\n", command_line.data_dir.c_str());
+        return kExitBadArguments;
+    }
 
     KitOptions kit;
     kit.headless = command_line.headless;
@@ -108,6 +115,5 @@ int GameMain(int argc, char** argv) {
     }
     FrameLoop(command_line.frames);
     MediaEnd();
-    HarnessFinish(true);
-    return 0;
+    return HarnessFinish(true) ? 0 : kExitOutputLost;
 }

@@ -28,6 +28,7 @@ struct Harness {
     unsigned char keys[256];
     bool recording = false;
     int start_step = START_NONE;
+    bool shot_lost = false;  // a screenshot asked for could not be written
 };
 
 Harness harness;
@@ -105,14 +106,18 @@ void HarnessEndOfFrame(long long frame, int ran_scene) {
     for (const ShotRequest& shot : harness.options.shots) {
         if (shot.frame == frame && !KitSaveScreenshot(shot.path.c_str())) {
             std::fprintf(stderr, "game: cannot write the screenshot %s\n", shot.path.c_str());
+            harness.shot_lost = true;
         }
     }
 }
 
-void HarnessFinish(bool normal_end) {
+bool HarnessFinish(bool normal_end) {
     if (normal_end && harness.options.print_hash) std::printf("STATE %016" PRIx64 "\n", WorldHash());
     std::fflush(stdout);
-    TraceClose();
-    RecorderClose();
+    bool written = !harness.shot_lost;
+    if (!TraceClose()) written = Fail("cannot write the trace " + harness.options.trace_path);
+    if (!RecorderClose()) written = Fail("cannot write the recording " + harness.options.record_path);
     if (harness.scripted || harness.options.bot) KitClearScriptedInput();
+    harness.shot_lost = false;
+    return written;
 }

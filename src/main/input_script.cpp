@@ -2,6 +2,7 @@
 #include "main/input_script.h"
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -88,7 +89,9 @@ bool ParseLine(const std::string& text, ScriptLine& line, bool& empty, std::stri
 
 bool ParseInputScript(const std::string& text, InputScript& out, std::string& error) {
     out.lines.clear();
-    std::istringstream in(text);
+    // A byte-order mark (Windows editors write one) is no part of the first line.
+    static constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+    std::istringstream in(text.compare(0, 3, kByteOrderMark) == 0 ? text.substr(3) : text);
     std::string raw;
     for (int number = 1; std::getline(in, raw); ++number) {
         const size_t hash = raw.find('#');
@@ -112,6 +115,11 @@ bool ParseInputScript(const std::string& text, InputScript& out, std::string& er
 }
 
 bool LoadInputScript(const std::string& path, InputScript& out, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "cannot read " + path + ": it is a folder";
+        return false;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         error = "cannot read " + path;

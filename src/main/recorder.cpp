@@ -58,7 +58,10 @@ void RecorderFrame(long long frame, unsigned keys, int pad_bits, bool pad_connec
     pad_announced = pad_announced || pad_connected;
 }
 
-void RecorderClose() {
-    if (record_file != nullptr) std::fclose(record_file);
+bool RecorderClose() {
+    if (record_file == nullptr) return true;
+    const bool written = std::fflush(record_file) == 0 && std::ferror(record_file) == 0;
+    const bool closed = std::fclose(record_file) == 0;
     record_file = nullptr;
+    return written && closed;
 }

@@ -298,7 +298,10 @@ void TraceFrame(long long frame, int ran_scene) {
     std::fputs("}\n", trace_file);
 }
 
-void TraceClose() {
-    if (trace_file != nullptr) std::fclose(trace_file);
+bool TraceClose() {
+    if (trace_file == nullptr) return true;
+    const bool written = std::fflush(trace_file) == 0 && std::ferror(trace_file) == 0;
+    const bool closed = std::fclose(trace_file) == 0;
     trace_file = nullptr;
+    return written && closed;
 }

@@ -4,6 +4,7 @@
 // with --no-draw every draw returns at once.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "platform/gfx_internal.h"
 #include "platform/kit.h"
@@ -13,6 +14,21 @@
 DrawState draw_state;
 
 namespace {
+
+// What a draw may ask of SDL. Positions and angles far beyond any screen, and drawn sizes beyond
+// any picture of the game, only come from values gone wrong (a damaged data file, a speed that
+// ran away); SDL's renderers do integer arithmetic and size temporary surfaces by them, so such a
+// draw draws nothing instead of crashing or allocating gigabytes.
+constexpr double kDrawCoordinateLimit = 1e6;
+constexpr double kDrawSizeLimit = 4096;
+
+// True when every value is a finite number within +-limit.
+bool WithinLimit(std::initializer_list<double> values, double limit = kDrawCoordinateLimit) {
+    for (const double v : values) {
+        if (!(std::fabs(v) <= limit)) return false;  // also false for nan
+    }
+    return true;
+}
 
 SDL_BlendMode BlendFor(int transparent) {
     if (draw_state.blend_mode == 2) return SDL_BLENDMODE_ADD;
@@ -94,6 +110,7 @@ unsigned GfxColour(int red, int green, int blue) {
 }
 
 void GfxDraw(int x, int y, int handle, int transparent) {
+    if (!WithinLimit({static_cast<double>(x), static_cast<double>(y)})) return;
     PictureView view;
     if (!Prepare(handle, transparent, &view)) return;
     const SDL_Rect dst{x, y, view.source.w, view.source.h};
@@ -103,8 +120,10 @@ void GfxDraw(int x, int y, int handle, int transparent) {
 // Rotated, scaled or mirrored: one pass, with no temporary picture. In memory the kit samples
 // the picture itself; an accelerated renderer gets the turned rectangle as two textured triangles.
 void GfxDrawRotated(float x, float y, double scale, double angle, int handle, int transparent, int mirror) {
+    if (!WithinLimit({x, y, angle}) || !WithinLimit({scale}, kDrawSizeLimit)) return;
     PictureView view;
     if (!Prepare(handle, transparent, &view)) return;
+    if (!WithinLimit({view.source.w * scale, view.source.h * scale}, kDrawSizeLimit)) return;
     if (angle == 0.0 && mirror == 0 && scale == 1.0) {
         const float w = static_cast<float>(view.source.w);
         const float h = static_cast<float>(view.source.h);
@@ -152,6 +171,10 @@ void GfxDrawRotatedInt(int x, int y, double scale, double angle, int handle, int
 
 void GfxDrawQuad(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4, int handle,
                  int transparent) {
+    if (!WithinLimit({x1, y1, x2, y2, x3, y3, x4, y4})) return;
+    const auto [left_most, right_most] = std::minmax({x1, x2, x3, x4});
+    const auto [top_most, bottom_most] = std::minmax({y1, y2, y3, y4});
+    if (!WithinLimit({right_most - left_most, bottom_most - top_most}, kDrawSizeLimit)) return;
     PictureView view;
     if (!Prepare(handle, transparent, &view)) return;
     // An upright rectangle (a bar, a stretched picture, perhaps flipped) is one plain copy: faster,
@@ -180,6 +203,9 @@ void GfxDrawQuad(float x1, float y1, float x2, float y2, float x3, float y3, flo
 
 void GfxDrawPart(int x, int y, int src_x, int src_y, int width, int height, int handle, int transparent,
                  int mirror) {
+    if (!WithinLimit({static_cast<double>(x), static_cast<double>(y), static_cast<double>(src_x),
+                      static_cast<double>(src_y), static_cast<double>(width), static_cast<double>(height)}))
+        return;
     PictureView view;
     if (!Prepare(handle, transparent, &view)) return;
     // Only the part inside the picture is drawn, where it would have been.
@@ -203,6 +229,9 @@ void GfxDrawPart(int x, int y, int src_x, int src_y, int width, int height, int 
 // The box covers x1..x2-1 and y1..y2-1; brightness scales its colour as it does a picture's.
 void GfxDrawBox(int x1, int y1, int x2, int y2, unsigned colour, int filled) {
     if (!KitDrawEnabled() || kit_display.renderer == nullptr) return;
+    if (!WithinLimit({static_cast<double>(x1), static_cast<double>(y1), static_cast<double>(x2),
+                      static_cast<double>(y2)}))
+        return;
     const SDL_Rect rect{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
     if (rect.w == 0 || rect.h == 0) return;
     SDL_Renderer* renderer = kit_display.renderer;

@@ -1,4 +1,6 @@
-// Text files under the data folder, read whole into memory when opened (stage files are small).
+// Text files under the data folder, read whole into memory when opened (stage files are small,
+// so a file far larger than any of them is refused rather than read).
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -14,6 +16,7 @@ struct OpenFile {
 };
 
 constexpr int kMaxOpenFiles = 32;
+constexpr size_t kMaxFileBytes = 16u << 20;
 OpenFile open_files[kMaxOpenFiles];
 
 OpenFile* Lookup(int handle) {
@@ -39,11 +42,19 @@ int FileOpen(const char* path, int /*mode*/) {
     file.bytes.clear();
     unsigned char chunk[4096];
     size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
-        file.bytes.insert(file.bytes.end(), chunk, chunk + n);
+    bool too_large = false;
+    while (!too_large && (n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
+        too_large = file.bytes.size() + n > kMaxFileBytes;
+        if (!too_large) file.bytes.insert(file.bytes.end(), chunk, chunk + n);
+    }
     const bool failed = std::ferror(f) != 0;
     std::fclose(f);
-    if (failed) return 0;
+    if (too_large) DiagnosticPrint("%s: refused: larger than %zu bytes", path, kMaxFileBytes);
+    if (failed || too_large) {
+        file.bytes.clear();
+        file.bytes.shrink_to_fit();
+        return 0;
+    }
     file.pos = 0;
     file.used = true;
     return slot + 1;
@@ -84,4 +95,13 @@ int FileReadChar(int handle) {
     OpenFile* file = Lookup(handle);
     if (file == nullptr || file->pos >= file->bytes.size()) return -1;
     return file->bytes[file->pos++];
+}
+
+int FileSkipByteOrderMark(int handle) {
+    OpenFile* file = Lookup(handle);
+    static constexpr unsigned char kMark[3] = {0xEF, 0xBB, 0xBF};
+    if (file == nullptr || file->pos != 0 || file->bytes.size() < 3) return 0;
+    if (!std::equal(kMark, kMark + 3, file->bytes.begin())) return 0;
+    file->pos = 3;
+    return 1;
 }

@@ -84,7 +84,11 @@ void FileClose(int handle);
 int FileEof(int handle);
 int FileReadLine(char* buffer, int max_chars, int handle);
 int FileReadChar(int handle);  // next byte, -1 at the end
+// Steps over a UTF-8 byte-order mark at the very start of the file; 1 when there was one.
+int FileSkipByteOrderMark(int handle);
 
 // ---------------------------------------------------------------- misc
 int RandInt(int max);  // uniform 0..max inclusive
 void DebugPrint(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// One line "game: <text>" on standard error (never on screen): a data file refused or a row skipped.
+void DiagnosticPrint(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -2,34 +2,75 @@
 // libpng. A damaged file makes libpng jump back to the setjmp in the routine that created its
 // structures; everything that must survive the jump lives in the caller's DecodedImage, so no
 // destructor is skipped.
+//
+// Nothing is allocated for a picture before its header has been checked against two limits: the
+// declared size (kMaxPixels) and the data actually present (deflate cannot expand its input more
+// than about 1032 times, so a short file declaring a huge picture is damaged). libpng is given a
+// limit on the memory of any one chunk. A refused file gets one diagnostic line naming it.
 #include <png.h>
 
 #include <csetjmp>
 #include <cstdio>
+#include <sys/stat.h>
 
 #include "platform/gfx_internal.h"
+#include "platform/kit.h"
 #include "platform/kit_harness.h"
 
 namespace {
 
-// Larger pictures than this are taken for damaged headers, not for art.
+// Larger pictures than these are taken for damaged headers, not for art: the largest picture of
+// the game is a few hundred thousand pixels (an 800 x 600 background, a sprite sheet).
 constexpr png_uint_32 kMaxSide = 16384;
+constexpr unsigned long long kMaxPixels = 4096ull * 4096;  // 64 MiB decoded
+// No chunk of a picture needs more (text and colour profiles are a few kilobytes; the pixel data
+// is read in pieces, whatever its size); nor more ancillary chunks than this.
+constexpr png_alloc_size_t kMaxChunkBytes = 8u << 20;
+constexpr png_uint_32 kMaxAncillaryChunks = 1000;
+// deflate's largest expansion is 1032:1; with room for zlib's and the file's own overhead.
+constexpr unsigned long long kMaxInflation = 1100;
 
-[[noreturn]] void PngError(png_structp png, png_const_charp) {
+// Where libpng's last error is kept for the diagnostic line.
+struct ReadContext {
+    char error[128] = "";
+    long long file_bytes = 0;
+};
+
+[[noreturn]] void PngError(png_structp png, png_const_charp message) {
+    if (auto* context = static_cast<ReadContext*>(png_get_error_ptr(png)); context != nullptr)
+        std::snprintf(context->error, sizeof context->error, "%s", message);
     png_longjmp(png, 1);
 }
 void PngWarning(png_structp, png_const_charp) {}
 
-// Runs after the setjmp; may jump back out at any call into libpng.
-void ReadHeader(png_structp png, png_infop info) {
-    png_read_info(png, info);
+// The header's size against both limits, before anything is allocated for the pixels.
+void CheckDeclaredSize(png_structp png, png_infop info, const ReadContext& context) {
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
-    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) png_error(png, "size");
+    char why[96];
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide ||
+        static_cast<unsigned long long>(width) * height > kMaxPixels) {
+        std::snprintf(why, sizeof why, "declares %u x %u pixels, more than %llu", width, height, kMaxPixels);
+        png_error(png, why);
+    }
+    const unsigned long long bits = static_cast<unsigned long long>(png_get_bit_depth(png, info)) *
+                                    png_get_channels(png, info);
+    const unsigned long long packed = (static_cast<unsigned long long>(width) * bits + 7) / 8 * height;
+    if (packed > static_cast<unsigned long long>(context.file_bytes) * kMaxInflation) {
+        std::snprintf(why, sizeof why, "declares %u x %u pixels, more than its %lld bytes can hold", width,
+                      height, context.file_bytes);
+        png_error(png, why);
+    }
 }
 
-void ReadBody(png_structp png, png_infop info, DecodedImage* image) {
-    ReadHeader(png, info);
+// Runs after the setjmp; may jump back out at any call into libpng.
+void ReadHeader(png_structp png, png_infop info, const ReadContext& context) {
+    png_read_info(png, info);
+    CheckDeclaredSize(png, info, context);
+}
+
+void ReadBody(png_structp png, png_infop info, const ReadContext& context, DecodedImage* image) {
+    ReadHeader(png, info, context);
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
 
@@ -53,8 +94,8 @@ void ReadBody(png_structp png, png_infop info, DecodedImage* image) {
 }
 
 // Only the header when `image` has header_only set.
-bool ReadPng(std::FILE* file, DecodedImage* image) {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
+bool ReadPng(std::FILE* file, ReadContext* context, DecodedImage* image) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, context, PngError, PngWarning);
     if (png == nullptr) return false;
     png_infop info = png_create_info_struct(png);
     if (info == nullptr || setjmp(png_jmpbuf(png))) {
@@ -62,13 +103,15 @@ bool ReadPng(std::FILE* file, DecodedImage* image) {
         return false;
     }
     png_set_user_limits(png, kMaxSide, kMaxSide);
+    png_set_chunk_malloc_max(png, kMaxChunkBytes);
+    png_set_chunk_cache_max(png, kMaxAncillaryChunks);
     png_init_io(png, file);
     if (image->header_only) {
-        ReadHeader(png, info);
+        ReadHeader(png, info, *context);
         image->width = static_cast<int>(png_get_image_width(png, info));
         image->height = static_cast<int>(png_get_image_height(png, info));
     } else {
-        ReadBody(png, info, image);
+        ReadBody(png, info, *context, image);
     }
     png_destroy_read_struct(&png, &info, nullptr);
     return true;
@@ -103,11 +146,18 @@ bool WritePng(std::FILE* file, const unsigned char* const* rows, int width, int 
 
 bool PngDecodeFile(const char* path, DecodedImage* image) {
     std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) return false;
-    const bool ok = ReadPng(file, image);
+    if (file == nullptr) {
+        DiagnosticPrint("%s: picture refused: cannot be opened", path);
+        return false;
+    }
+    ReadContext context;
+    struct stat status {};
+    context.file_bytes = fstat(fileno(file), &status) == 0 ? static_cast<long long>(status.st_size) : 0;
+    const bool ok = ReadPng(file, &context, image);
     std::fclose(file);
     image->row_pointers.clear();
     if (!ok) {
+        DiagnosticPrint("%s: picture refused: %s", path, context.error[0] != '\0' ? context.error : "damaged");
         image->rgba.clear();
         return false;
     }

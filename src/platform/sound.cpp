@@ -70,6 +70,11 @@ int32_t GainOfVolume(int volume) {
     return GainOfShare(volume / 255.0);
 }
 
+int Refuse(const char* path, const char* why) {
+    DiagnosticPrint("%s: sound refused: %s", path, why);
+    return -1;
+}
+
 void ReleaseSound(Sound& sound) {
     DecoderLock();
     AudioLock();
@@ -88,23 +93,24 @@ int SndLoad(const char* path, int /*buffers*/, int /*unused*/) {
     while (slot < SOUND_MAX && sounds[slot].kind != SOUND_FREE) ++slot;
     if (slot == SOUND_MAX) return -1;
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, &bytes)) return -1;
+    if (!ReadWholeFile(path, &bytes)) return Refuse(path, "cannot be read (missing, or larger than 256 MiB)");
 
     // Filled outside the table, then moved in under the locks.
     Sound loaded;
+    const char* why = nullptr;
     if (WavRecognise(bytes.data(), bytes.size())) {
         PcmClip clip;
-        if (!WavDecode(bytes.data(), bytes.size(), &clip)) return -1;
+        if (!WavDecode(bytes.data(), bytes.size(), &clip, &why)) return Refuse(path, why);
         ClipToMixer(clip, &loaded);
         loaded.kind = SOUND_CLIP;
     } else if (OggRecognise(bytes.data(), bytes.size())) {
         DecoderLock();
-        loaded.stream = OggStreamOpen(std::move(bytes), MixerRate());
+        loaded.stream = OggStreamOpen(std::move(bytes), MixerRate(), &why);
         DecoderUnlock();
-        if (loaded.stream == nullptr) return -1;
+        if (loaded.stream == nullptr) return Refuse(path, why);
         loaded.kind = SOUND_STREAM;
     } else {
-        return -1;
+        return Refuse(path, "neither WAV nor Ogg Vorbis");
     }
     DecoderLock();
     AudioLock();

@@ -18,6 +18,13 @@ constexpr int SOUND_MAX = 512;             // loaded sounds at once
 constexpr int STREAM_RING_FRAMES = 32768;  // about 0.74 s of decoded music kept ahead
 static_assert((STREAM_RING_FRAMES & (STREAM_RING_FRAMES - 1)) == 0, "ring indices wrap by masking");
 constexpr int STREAM_PREROLL_FRAMES = 8192;  // decoded at load and at a restart, before the first mix
+// What a sound file may declare. Rates outside these are damaged headers, not sound: a very low
+// rate would be resampled into a flood of frames at load (44,100 per second of a 1 Hz file), a very
+// high one would make every stream fill decode thousands of frames per frame heard. A WAV clip is
+// decoded whole at load, so its length is bounded too (a stream's is not: it is decoded as played).
+constexpr int SOUND_MIN_RATE = 4000;
+constexpr int SOUND_MAX_RATE = 384000;
+constexpr int SOUND_MAX_CLIP_SECONDS = 600;
 
 // Source sound as read from a file: interleaved 16-bit frames at the file's own rate.
 struct PcmClip {
@@ -58,11 +65,13 @@ extern int32_t effects_gain;
 
 // sound_decode_wav.cpp
 bool WavRecognise(const uint8_t* data, size_t size);
-bool WavDecode(const uint8_t* data, size_t size, PcmClip* out);
+// False with the reason in *why when the file is damaged or breaks the limits above.
+bool WavDecode(const uint8_t* data, size_t size, PcmClip* out, const char** why);
 
 // sound_stream_ogg.cpp (every call but OggRecognise with the decoder lock held)
 bool OggRecognise(const uint8_t* data, size_t size);
-OggStream* OggStreamOpen(std::vector<uint8_t>&& bytes, int mixer_rate);  // nullptr on failure
+// nullptr on failure, with the reason in *why.
+OggStream* OggStreamOpen(std::vector<uint8_t>&& bytes, int mixer_rate, const char** why);
 void OggStreamClose(OggStream* stream);
 StreamRing& OggStreamRing(OggStream* stream);
 // What happens when the decoder reaches the end of the track.

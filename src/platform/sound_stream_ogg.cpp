@@ -102,16 +102,21 @@ bool OggRecognise(const uint8_t* data, size_t size) {
     return size >= 4 && std::memcmp(data, "OggS", 4) == 0;
 }
 
-OggStream* OggStreamOpen(std::vector<uint8_t>&& bytes, int mixer_rate) {
+OggStream* OggStreamOpen(std::vector<uint8_t>&& bytes, int mixer_rate, const char** why) {
     auto* s = new OggStream;
     s->bytes = std::move(bytes);
     if (ov_open_callbacks(s, &s->file, nullptr, 0, memory_callbacks) != 0) {
         delete s;
+        *why = "not an Ogg Vorbis stream";
         return nullptr;
     }
     const vorbis_info* info = ov_info(&s->file, -1);
-    if (info == nullptr || info->channels < 1 || info->channels > 2 || info->rate < 1 ||
-        ov_seekable(&s->file) == 0) {
+    *why = info == nullptr                                                  ? "no stream information"
+           : info->channels < 1 || info->channels > 2                       ? "not 1 or 2 channels"
+           : info->rate < SOUND_MIN_RATE || info->rate > SOUND_MAX_RATE     ? "rate outside 4000 to 384000 Hz"
+           : ov_seekable(&s->file) == 0                                     ? "not seekable"
+                                                                            : nullptr;
+    if (*why != nullptr) {
         ov_clear(&s->file);
         delete s;
         return nullptr;
@@ -126,6 +131,7 @@ OggStream* OggStreamOpen(std::vector<uint8_t>&& bytes, int mixer_rate) {
     // A file whose first packets do not decode is not a usable track.
     if (Buffered(s->ring) == 0 && (s->broken || !s->at_end)) {
         OggStreamClose(s);
+        *why = "its first packets do not decode";
         return nullptr;
     }
     return s;
