@@ -286,29 +286,41 @@ void PaintEffect(cairo_t* cr, int, int picture) {
             cairo_set_source_rgb(cr, 1, 1, 1);
             cairo_paint(cr);
             break;
-        case EFFECT_STREAK:
-            // A soft star: a round glow crossed by two spikes that taper to nothing. Stretched
-            // sideways or downwards it is a beam brightest along its centre line, drawn small it
-            // twinkles; nowhere does it show the square of its picture.
-            Glow(cr, 16, 16, 15, Hex(0x8ac8ff), 0.12, 0.75);
+        case EFFECT_STREAK: {
+            // A soft star: a round glow crossed by two spikes. The opening stretches this picture
+            // from the screen's left edge to the right (and from its top edge down), so only its
+            // left column (top row) is seen along those beams: the left and upper spikes keep
+            // their full light up to the border on the centre line, where the picture meets the
+            // screen's own edge; everything else fades out inside the picture, so a twinkle drawn
+            // small shows no square.
+            Glow(cr, 16, 16, 14, Hex(0x8ac8ff), 0.12, 0.75);
             for (int axis = 0; axis < 2; ++axis) {
-                cairo_pattern_t* p = axis == 0 ? cairo_pattern_create_linear(1, 0, 31, 0)
-                                               : cairo_pattern_create_linear(0, 1, 0, 31);
-                cairo_pattern_add_color_stop_rgba(p, 0, 0.5, 0.8, 1, 0);
-                cairo_pattern_add_color_stop_rgba(p, 0.3, 0.65, 0.88, 1, 0.55);
-                cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 1, 1, 1);
-                cairo_pattern_add_color_stop_rgba(p, 0.7, 0.65, 0.88, 1, 0.55);
-                cairo_pattern_add_color_stop_rgba(p, 1, 0.5, 0.8, 1, 0);
-                cairo_set_source(cr, p);
-                if (axis == 0) {
-                    PathEllipse(cr, 16, 16, 15, 2.4);
-                } else {
-                    PathEllipse(cr, 16, 16, 2.4, 15);
+                cairo_save(cr);
+                if (axis == 1) {
+                    // The vertical spike is the horizontal one mirrored about the diagonal.
+                    cairo_matrix_t swap = {0, 1, 1, 0, 0, 0};
+                    cairo_transform(cr, &swap);
                 }
+                cairo_new_path(cr);
+                cairo_move_to(cr, 0, 12.5);
+                cairo_line_to(cr, 16, 12.5);
+                cairo_curve_to(cr, 24, 14, 29, 15.5, 31, 16);
+                cairo_curve_to(cr, 29, 16.5, 24, 18, 16, 19.5);
+                cairo_line_to(cr, 0, 19.5);
+                cairo_close_path(cr);
+                cairo_pattern_t* across = cairo_pattern_create_linear(0, 12.5, 0, 19.5);
+                cairo_pattern_add_color_stop_rgba(across, 0, 0.5, 0.8, 1, 0);
+                cairo_pattern_add_color_stop_rgba(across, 0.3, 0.65, 0.88, 1, 0.5);
+                cairo_pattern_add_color_stop_rgba(across, 0.5, 1, 1, 1, 1);
+                cairo_pattern_add_color_stop_rgba(across, 0.7, 0.65, 0.88, 1, 0.5);
+                cairo_pattern_add_color_stop_rgba(across, 1, 0.5, 0.8, 1, 0);
+                cairo_set_source(cr, across);
                 cairo_fill(cr);
-                cairo_pattern_destroy(p);
+                cairo_pattern_destroy(across);
+                cairo_restore(cr);
             }
             break;
+        }
         case EFFECT_STAGE_TITLE:
             Title(cr, "STAGE", Hex(0x9ad0ff));
             break;

@@ -95,7 +95,9 @@ void AddRim(cairo_surface_t* surface, int x0, int y0, int w, int h, const RimLig
 }
 
 bool FadesAtBorder(const PictureLayout& layout, int variant) {
-    return layout.blend == PICTURE_ADDITIVE && !(layout.paint == PaintEffect && variant == EFFECT_WHITE);
+    const bool own_border =
+        layout.paint == PaintEffect && (variant == EFFECT_WHITE || variant == EFFECT_STREAK);
+    return layout.blend == PICTURE_ADDITIVE && !own_border;
 }
 
 void FadeBorder(cairo_surface_t* surface, int x0, int y0, int w, int h, double width) {

@@ -22,7 +22,7 @@ RimLight RimOf(const PictureLayout& layout, int variant);
 void AddRim(cairo_surface_t* surface, int x0, int y0, int w, int h, const RimLight& rim);
 
 // Additive pictures fade to black over their last `width` pixels on every side (per frame), so no
-// effect shows the border of its picture, whatever it is stretched to; the full-screen white-out is
-// the one exception, as its border is the screen's.
+// effect shows the border of its picture, whatever it is stretched to. The full-screen white-out
+// (its border is the screen's) and the opening's streak (which paints its own) are left alone.
 bool FadesAtBorder(const PictureLayout& layout, int variant);
 void FadeBorder(cairo_surface_t* surface, int x0, int y0, int w, int h, double width);

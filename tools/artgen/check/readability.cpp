@@ -247,22 +247,22 @@ const std::vector<ActorSheet> kActorSheets = {
 
 // The white-out is left out: it covers the whole screen exactly, so its border is the screen's.
 const std::vector<EffectPicture> kEffectPictures = {
-    {"dat/img/eff/baku_eff.png", 1, true},     {"dat/img/eff/ring_eff1.png", 1, true},
-    {"dat/img/eff/b_death_eff.png", 1, true},  {"dat/img/eff/ch_death.png", 1, true},
-    {"dat/img/eff/dam_eff.png", 1, true},      {"dat/img/eff/slash_eff2.png", 1, true},
-    {"dat/img/eff/velka_issen4.png", 1, true}, {"dat/img/eff/velka_tame1.png", 1, true},
-    {"dat/img/eff/lazer_body1.png", 1, true},  {"dat/img/eff/stage.png", 1, false},
-    {"dat/img/eff/start.png", 1, false},       {"dat/img/eff/wispen.png", 1, true},
-    {"dat/img/eff/power_up.png", 1, true},     {"dat/img/eff/gurd2_eff.png", 1, true},
-    {"dat/img/eff/hikari_eff.png", 1, true},   {"dat/img/eff/wind.png", 1, true},
-    {"dat/img/stage5/kakuhou.png", 1, true},   {"dat/img/stage5/kakuhou2.png", 1, true},
-    {"dat/img/stage5/kakuhou3.png", 1, true},  {"dat/img/char/kiri01_ef.png", 4, true},
-    {"dat/img/char/kiri02_ef.png", 4, true},   {"dat/img/char/kiri03_ef.png", 4, true},
-    {"dat/img/char/kiri04_ef.png", 4, true},   {"dat/img/char/kiri05_ef.png", 4, true},
-    {"dat/img/char/kiriage_ef.png", 4, true},  {"dat/img/char/kirioroshi_ef.png", 4, true},
-    {"dat/img/char/dashgiri_ef.png", 4, true}, {"dat/img/char/kaitengiri_ef.png", 6, true},
-    {"dat/img/stage1/k04.png", 8, true},       {"dat/img/stage1/ke00.png", 4, true},
-    {"dat/img/stage2/se.png", 4, true},        {"dat/img/stage3/pellar_kiri.png", 4, true},
+    {"dat/img/eff/baku_eff.png", 1, true},       {"dat/img/eff/ring_eff1.png", 1, true},
+    {"dat/img/eff/b_death_eff.png", 1, true},    {"dat/img/eff/ch_death.png", 1, true},
+    {"dat/img/eff/dam_eff.png", 1, true},        {"dat/img/eff/slash_eff2.png", 1, true},
+    {"dat/img/eff/velka_issen4.png", 1, true},   {"dat/img/eff/velka_tame1.png", 1, true},
+    {"dat/img/eff/lazer_body1.png", 1, true, 4}, {"dat/img/eff/stage.png", 1, false},
+    {"dat/img/eff/start.png", 1, false},         {"dat/img/eff/wispen.png", 1, true},
+    {"dat/img/eff/power_up.png", 1, true},       {"dat/img/eff/gurd2_eff.png", 1, true},
+    {"dat/img/eff/hikari_eff.png", 1, true},     {"dat/img/eff/wind.png", 1, true},
+    {"dat/img/stage5/kakuhou.png", 1, true},     {"dat/img/stage5/kakuhou2.png", 1, true},
+    {"dat/img/stage5/kakuhou3.png", 1, true},    {"dat/img/char/kiri01_ef.png", 4, true},
+    {"dat/img/char/kiri02_ef.png", 4, true},     {"dat/img/char/kiri03_ef.png", 4, true},
+    {"dat/img/char/kiri04_ef.png", 4, true},     {"dat/img/char/kiri05_ef.png", 4, true},
+    {"dat/img/char/kiriage_ef.png", 4, true},    {"dat/img/char/kirioroshi_ef.png", 4, true},
+    {"dat/img/char/dashgiri_ef.png", 4, true},   {"dat/img/char/kaitengiri_ef.png", 6, true},
+    {"dat/img/stage1/k04.png", 8, true},         {"dat/img/stage1/ke00.png", 4, true},
+    {"dat/img/stage2/se.png", 4, true},          {"dat/img/stage3/pellar_kiri.png", 4, true},
     {"dat/img/stage5/ub00.png", 1, true},
 };
 
@@ -338,6 +338,10 @@ int OuterRingPeak(const RgbaImage& picture, const EffectPicture& layout) {
     const int fw = picture.width / layout.frames;
     int peak = 0;
     auto look = [&](int x, int y) {
+        const bool beam_end =
+            layout.beam_half > 0 && ((x == 0 && std::abs(y - picture.height / 2) <= layout.beam_half) ||
+                                     (y == 0 && std::abs(x - fw / 2) <= layout.beam_half));
+        if (beam_end) return;
         const unsigned char* p = picture.At(x, y);
         peak = std::max(
             peak, layout.additive ? static_cast<int>(std::max({p[0], p[1], p[2]})) : static_cast<int>(p[3]));

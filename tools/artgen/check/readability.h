@@ -66,11 +66,16 @@ struct EffectPicture {
     const char* path;
     int frames;
     bool additive;
+    // Half the height of the centre line left unjudged on the left column and top row: the
+    // opening's streak is stretched from the screen's left and top edges, where its border lies
+    // on the screen's own and is the beam itself; 0 for every other picture.
+    int beam_half = 0;
 };
 extern const std::vector<EffectPicture> kEffectPictures;
 
 // The brightest value (max of R, G, B for additive pictures, alpha for the others) on the outermost
-// ring of pixels of any frame: 0 means the picture fades out completely before its border.
+// ring of pixels of any frame (except a beam's ends): 0 means the picture fades out completely
+// before its border.
 int OuterRingPeak(const RgbaImage& picture, const EffectPicture& layout);
 
 // CIEDE2000 difference of two sRGB colours (0..255 channels), and of two CIELAB colours (L, a, b).
