@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "../tools/artgen/check/readability.h"
+#include "../tools/artgen/check/readability_limits.h"
 #include "picture_pack_support.h"
-#include "readability.h"
-#include "readability_limits.h"
 
 namespace {
 
