@@ -102,7 +102,7 @@ void Title(cairo_t* cr, const char* text, Colour tint) {
     cairo_rectangle(cr, 2, 4, 196, 32);
     cairo_fill(cr);
     cairo_pattern_destroy(plate);
-    for (double y : {4.0, 34.5}) {
+    for (double y : {2.0, 37.0}) {
         cairo_pattern_t* rule = cairo_pattern_create_linear(2, 0, 198, 0);
         cairo_pattern_add_color_stop_rgba(rule, 0, 0.95, 0.8, 0.45, 0);
         cairo_pattern_add_color_stop_rgba(rule, 0.5, 1, 0.9, 0.6, 1);
@@ -112,17 +112,17 @@ void Title(cairo_t* cr, const char* text, Colour tint) {
         cairo_fill(cr);
         cairo_pattern_destroy(rule);
     }
-    TextStyle st = Lettering(26, Hex(0xffffff), tint, Hex(0x0a0c24), 3);
-    st.spacing = 5;
+    TextStyle st = Lettering(36, Hex(0xffffff), tint, Hex(0x0a0c24), 3.5);
+    st.spacing = 4;
     const double w = TextWidth(text, st);
-    const double sx = w > 140 ? 140 / w : 1;
+    const double sx = w > 150 ? 150 / w : 1;
     cairo_save(cr);
     cairo_translate(cr, 100, 0);
     cairo_scale(cr, sx, 1);
-    DrawText(cr, text, 0, 29, ALIGN_CENTRE, st);
+    DrawText(cr, text, 0, 34, ALIGN_CENTRE, st);
     cairo_restore(cr);
     for (int side = -1; side <= 1; side += 2) {
-        const double cx = 100 + side * (w * sx / 2 + 14);
+        const double cx = 100 + side * (w * sx / 2 + 12);
         const double diamond[] = {cx, 14, cx + 5, 20, cx, 26, cx - 5, 20};
         PathPolygon(cr, diamond, 4);
         FillOutline(cr, Hex(0xffe090), Hex(0x4a3010), 1.2);

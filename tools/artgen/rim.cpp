@@ -67,7 +67,12 @@ void AddRim(cairo_surface_t* surface, int x0, int y0, int w, int h, const RimLig
             if (weight > 0) taps.push_back({dx, dy, weight});
         }
     }
-    for (int y = 0; y < h; ++y) {
+    // The rim never reaches below the figure's lowest solid row: the soles stay on the floor row.
+    int lowest = -1;
+    for (int i = 0; i < w * h; ++i) {
+        if (alpha[static_cast<size_t>(i)] > 0.5) lowest = i / w;
+    }
+    for (int y = 0; y <= std::min(lowest, h - 1); ++y) {
         for (int x = 0; x < w; ++x) {
             double grown = 0;
             for (const Tap& t : taps) {
