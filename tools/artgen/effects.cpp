@@ -1,5 +1,6 @@
 // Effects, all made to be added to the screen (black adds nothing): the heroine's slash sheets,
 // bursts, flashes, rings, sparkles, the section-opening titles, wind and the pillar of light.
+#include <algorithm>
 #include <cmath>
 
 #include "draw.h"
@@ -89,59 +90,91 @@ void Ring(cairo_t* cr, double c, double r, double w, Colour col) {
 }
 
 void Title(cairo_t* cr, const char* text, Colour tint) {
-    TextStyle st = Lettering(38, Hex(0xffffff), tint, Hex(0x0a0c24), 4);
+    // A complete title card within its 200 x 40 picture: a dark plate that melts away at its ends,
+    // gold rules above and below, diamonds either side of the word. Nothing touches the border, so
+    // the card opens cleanly while the opening stretches it into place.
+    cairo_pattern_t* plate = cairo_pattern_create_linear(0, 0, 200, 0);
+    cairo_pattern_add_color_stop_rgba(plate, 0, 0.03, 0.04, 0.12, 0);
+    cairo_pattern_add_color_stop_rgba(plate, 0.2, 0.03, 0.04, 0.12, 0.7);
+    cairo_pattern_add_color_stop_rgba(plate, 0.8, 0.03, 0.04, 0.12, 0.7);
+    cairo_pattern_add_color_stop_rgba(plate, 1, 0.03, 0.04, 0.12, 0);
+    cairo_set_source(cr, plate);
+    cairo_rectangle(cr, 2, 4, 196, 32);
+    cairo_fill(cr);
+    cairo_pattern_destroy(plate);
+    for (double y : {2.0, 37.0}) {
+        cairo_pattern_t* rule = cairo_pattern_create_linear(2, 0, 198, 0);
+        cairo_pattern_add_color_stop_rgba(rule, 0, 0.95, 0.8, 0.45, 0);
+        cairo_pattern_add_color_stop_rgba(rule, 0.5, 1, 0.9, 0.6, 1);
+        cairo_pattern_add_color_stop_rgba(rule, 1, 0.95, 0.8, 0.45, 0);
+        cairo_set_source(cr, rule);
+        cairo_rectangle(cr, 2, y, 196, 1.5);
+        cairo_fill(cr);
+        cairo_pattern_destroy(rule);
+    }
+    TextStyle st = Lettering(36, Hex(0xffffff), tint, Hex(0x0a0c24), 3.5);
     st.spacing = 4;
     const double w = TextWidth(text, st);
-    // Stretched to 200 x 40 on screen: squeeze the word to fit the picture's width.
+    const double sx = w > 150 ? 150 / w : 1;
     cairo_save(cr);
-    const double sx = w > 188 ? 188 / w : 1;
     cairo_translate(cr, 100, 0);
     cairo_scale(cr, sx, 1);
-    DrawText(cr, text, 0, 35, ALIGN_CENTRE, st);
+    DrawText(cr, text, 0, 34, ALIGN_CENTRE, st);
     cairo_restore(cr);
-}
-
-void PillarLayer(cairo_t* cr, int layer) {
-    // Stretched up to 720 x 700: only the horizontal profile matters; faint ripples run upward.
-    const Colour cols[3] = {Hex(0xffb040), Hex(0xffe070), Hex(0xffffff)};
-    const double widths[3] = {1.0, 0.7, 0.35};
-    const Colour c = cols[layer];
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 64, 0);
-    const double w = widths[layer] * 0.5;
-    cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, 0);
-    cairo_pattern_add_color_stop_rgba(p, 0.5 - w, c.r, c.g, c.b, 0.2);
-    cairo_pattern_add_color_stop_rgba(p, 0.5 - w * 0.4, c.r, c.g, c.b, 0.75);
-    cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgba(p, 0.5 + w * 0.4, c.r, c.g, c.b, 0.75);
-    cairo_pattern_add_color_stop_rgba(p, 0.5 + w, c.r, c.g, c.b, 0.2);
-    cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
-    cairo_set_source(cr, p);
-    cairo_paint(cr);
-    cairo_pattern_destroy(p);
-    for (int i = 0; i < 6; ++i) {
-        const double y = i * 256.0 / 6 + layer * 14;
-        cairo_rectangle(cr, 0, y, 64, 6);
-        SetColour(cr, Hex(0xffffff, 0.12));
-        cairo_fill(cr);
+    for (int side = -1; side <= 1; side += 2) {
+        const double cx = 100 + side * (w * sx / 2 + 12);
+        const double diamond[] = {cx, 14, cx + 5, 20, cx, 26, cx - 5, 20};
+        PathPolygon(cr, diamond, 4);
+        FillOutline(cr, Hex(0xffe090), Hex(0x4a3010), 1.2);
     }
 }
 
+void PillarLayer(cairo_t* cr, int layer) {
+    // Stretched up to 720 x 700: only the horizontal profile matters. A smooth bell (many stops,
+    // so the stretch shows no bands) that reaches black well inside the picture's sides.
+    const Colour cols[3] = {Hex(0xffb040), Hex(0xffe070), Hex(0xffffff)};
+    const double widths[3] = {0.42, 0.3, 0.16};
+    const Colour c = cols[layer];
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 64, 0);
+    constexpr int kStops = 33;
+    for (int i = 0; i < kStops; ++i) {
+        const double u = static_cast<double>(i) / (kStops - 1);
+        const double d = (u - 0.5) / widths[layer];
+        const double bell = std::exp(-2.2 * d * d) * std::clamp(1.0 - std::fabs(u - 0.5) * 2.0, 0.0, 1.0);
+        const Colour col = Mix(c, Hex(0xffffff), std::exp(-8 * d * d));
+        cairo_pattern_add_color_stop_rgba(p, u, col.r, col.g, col.b, bell);
+    }
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+}
+
 void Wind(cairo_t* cr) {
-    // Long curling streaks; eight copies 200 pixels apart cross the whole screen.
+    // Long curling streaks; eight copies 200 pixels apart cross the whole screen. The gust is
+    // added at about a fifth of its strength for most of its life, so the streaks are painted
+    // white-hot with a soft sheath, bright enough to read as wind even then.
     Rng rng(31);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (int i = 0; i < 16; ++i) {
-        const double y = rng.Range(20, 580);
-        const double x = rng.Range(0, 60);
-        const double len = rng.Range(110, 200);
-        cairo_move_to(cr, x, y);
-        cairo_curve_to(cr, x + len * 0.4, y - 6, x + len * 0.7, y + 4, x + len, y - 2);
-        if (rng.Unit() < 0.4) {
-            cairo_curve_to(cr, x + len + 14, y - 6, x + len + 8, y - 18, x + len - 4, y - 12);
+    for (int i = 0; i < 22; ++i) {
+        const double y = rng.Range(30, 570);
+        const double x = rng.Range(10, 70);
+        const double len = rng.Range(110, 160);
+        const bool curl = rng.Unit() < 0.4;
+        const double width = rng.Range(2.5, 4.5);
+        for (int pass = 0; pass < 2; ++pass) {
+            cairo_move_to(cr, x, y);
+            cairo_curve_to(cr, x + len * 0.4, y - 6, x + len * 0.7, y + 4, x + len, y - 2);
+            if (curl) cairo_curve_to(cr, x + len + 12, y - 6, x + len + 6, y - 16, x + len - 4, y - 11);
+            cairo_pattern_t* g = cairo_pattern_create_linear(x, 0, x + len, 0);
+            const double a = pass == 0 ? 0.35 : 1.0;
+            cairo_pattern_add_color_stop_rgba(g, 0, 0.85, 0.95, 1, 0);
+            cairo_pattern_add_color_stop_rgba(g, 0.35, 0.9, 0.97, 1, a);
+            cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, a);
+            cairo_set_source(cr, g);
+            cairo_set_line_width(cr, pass == 0 ? width * 3 : width);
+            cairo_stroke(cr);
+            cairo_pattern_destroy(g);
         }
-        cairo_set_line_width(cr, rng.Range(1.5, 3.5));
-        SetColour(cr, Hex(0xd8f0ff, rng.Range(0.35, 0.8)));
-        cairo_stroke(cr);
     }
 }
 
@@ -254,19 +287,37 @@ void PaintEffect(cairo_t* cr, int, int picture) {
             cairo_paint(cr);
             break;
         case EFFECT_STREAK: {
-            // Bright along both centre lines: stretched sideways it is a horizontal beam,
-            // stretched downwards a vertical one, and drawn small it twinkles.
+            // A soft star: a round glow crossed by two spikes. The opening stretches this picture
+            // from the screen's left edge to the right (and from its top edge down), so only its
+            // left column (top row) is seen along those beams: the left and upper spikes keep
+            // their full light up to the border on the centre line, where the picture meets the
+            // screen's own edge; everything else fades out inside the picture, so a twinkle drawn
+            // small shows no square.
+            Glow(cr, 16, 16, 14, Hex(0x8ac8ff), 0.12, 0.75);
             for (int axis = 0; axis < 2; ++axis) {
-                cairo_pattern_t* p = axis == 0 ? cairo_pattern_create_linear(0, 0, 0, 32)
-                                               : cairo_pattern_create_linear(0, 0, 32, 0);
-                cairo_pattern_add_color_stop_rgba(p, 0, 0.5, 0.8, 1, 0);
-                cairo_pattern_add_color_stop_rgba(p, 0.35, 0.6, 0.85, 1, 0.5);
-                cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 1, 1, 1);
-                cairo_pattern_add_color_stop_rgba(p, 0.65, 0.6, 0.85, 1, 0.5);
-                cairo_pattern_add_color_stop_rgba(p, 1, 0.5, 0.8, 1, 0);
-                cairo_set_source(cr, p);
-                cairo_paint(cr);
-                cairo_pattern_destroy(p);
+                cairo_save(cr);
+                if (axis == 1) {
+                    // The vertical spike is the horizontal one mirrored about the diagonal.
+                    cairo_matrix_t swap = {0, 1, 1, 0, 0, 0};
+                    cairo_transform(cr, &swap);
+                }
+                cairo_new_path(cr);
+                cairo_move_to(cr, 0, 12.5);
+                cairo_line_to(cr, 16, 12.5);
+                cairo_curve_to(cr, 24, 14, 29, 15.5, 31, 16);
+                cairo_curve_to(cr, 29, 16.5, 24, 18, 16, 19.5);
+                cairo_line_to(cr, 0, 19.5);
+                cairo_close_path(cr);
+                cairo_pattern_t* across = cairo_pattern_create_linear(0, 12.5, 0, 19.5);
+                cairo_pattern_add_color_stop_rgba(across, 0, 0.5, 0.8, 1, 0);
+                cairo_pattern_add_color_stop_rgba(across, 0.3, 0.65, 0.88, 1, 0.5);
+                cairo_pattern_add_color_stop_rgba(across, 0.5, 1, 1, 1, 1);
+                cairo_pattern_add_color_stop_rgba(across, 0.7, 0.65, 0.88, 1, 0.5);
+                cairo_pattern_add_color_stop_rgba(across, 1, 0.5, 0.8, 1, 0);
+                cairo_set_source(cr, across);
+                cairo_fill(cr);
+                cairo_pattern_destroy(across);
+                cairo_restore(cr);
             }
             break;
         }
@@ -277,10 +328,13 @@ void PaintEffect(cairo_t* cr, int, int picture) {
             Title(cr, "START", Hex(0xffd070));
             break;
         case EFFECT_WISP:
-            Glow(cr, 12, 12, 11, Hex(0x9affc8), 0.3, 1);
-            PathStar(cr, 12, 12, 4, 1.2, 8, 0);
+            // The healing item's sparkle: a white-hot heart in a rose-pink halo with a four-point
+            // glint, unlike the yellow sparks of a hit; the cloud of them reads as one thing to take.
+            Glow(cr, 12, 12, 10, Hex(0xff70b0), 0.35, 1);
+            PathStar(cr, 12, 12, 4, 1.6, 9, 0);
             SetColour(cr, Hex(0xffffff));
             cairo_fill(cr);
+            Glow(cr, 12, 12, 4, Hex(0xffffff), 0.6, 1);
             break;
         case EFFECT_POWER:
             Glow(cr, 24, 24, 22, Hex(0x7affa0), 0.25, 1);

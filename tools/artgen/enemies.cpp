@@ -12,8 +12,9 @@ struct FairyColours {
     Colour glow, dress, hair, wing;
 };
 constexpr FairyColours kFairies[3] = {
-    {Hex(0x7aff8a), Hex(0x3aa85a), Hex(0xd8ff9a), Hex(0xc8ffd8)},  // green: playful
-    {Hex(0x7ac8ff), Hex(0x3a6ac8), Hex(0xd0e8ff), Hex(0xc8e8ff)},  // blue: calm
+    {Hex(0x9aff6a), Hex(0x38b848), Hex(0xf0ff80), Hex(0xd8ffb0)},  // green: playful
+    // Blue: calm; indigo with rose hair, so she is never mistaken for the heroine's white and navy.
+    {Hex(0xa88aff), Hex(0x4a36c8), Hex(0xff9ad0), Hex(0xd8ccff)},
     {Hex(0xff7a6a), Hex(0xc0283a), Hex(0xffb070), Hex(0xffd0c8)},  // red: fierce
 };
 

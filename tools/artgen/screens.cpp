@@ -1,5 +1,6 @@
 // The screens around play: studio logo, title and its menu items, key configuration, section
 // tally, game over and the four ending pictures.
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -351,6 +352,10 @@ void PaintConfigBar(cairo_t* cr, int, int) {
 
 void PaintTallyPanel(cairo_t* cr, int, int) {
     // Drawn at alpha 150 over the last play frames: it darkens the field and frames the counts.
+    // Everything it paints keeps clear of what is drawn with it: the counter box at the top
+    // (330..520 x 0..90), the labels and digits inside the two frames, the blinking prompt centred
+    // at (500, 545) and the status line along the bottom (y 537 on). The heading sits in the free
+    // band between the lower frame and the status line.
     cairo_rectangle(cr, 0, 0, 800, 600);
     SetColour(cr, Hex(0x060818, 0.75));
     cairo_fill(cr);
@@ -362,10 +367,22 @@ void PaintTallyPanel(cairo_t* cr, int, int) {
         cairo_set_line_width(cr, 2.5);
         cairo_stroke(cr);
     }
-    TextStyle st = Lettering(34, Hex(0xffffff), Hex(0xffe0a0), Hex(0x0a0a20), 4, FONT_MINCHO);
+    TextStyle st = Lettering(32, Hex(0xffffff), Hex(0xffe0a0), Hex(0x0a0a20), 4, FONT_MINCHO);
     st.spacing = 8;
     st.bold = 1.2;
-    DrawText(cr, "SECTION CLEAR", 400, 70, ALIGN_CENTRE, st);
+    const double w = TextWidth("SECTION CLEAR", st);
+    for (int side = -1; side <= 1; side += 2) {
+        // Gold rules either side of the heading, fading outwards.
+        const double x0 = 400 + side * (w / 2 + 14), x1 = 400 + side * (w / 2 + 110);
+        cairo_pattern_t* g = cairo_pattern_create_linear(x0, 0, x1, 0);
+        cairo_pattern_add_color_stop_rgba(g, 0, 0.91, 0.78, 0.44, 1);
+        cairo_pattern_add_color_stop_rgba(g, 1, 0.91, 0.78, 0.44, 0);
+        cairo_set_source(cr, g);
+        cairo_rectangle(cr, std::min(x0, x1), 497, std::fabs(x1 - x0), 2);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    }
+    DrawText(cr, "SECTION CLEAR", 400, 512, ALIGN_CENTRE, st);
 }
 
 void PaintTallyLabel(cairo_t* cr, int, int label) {

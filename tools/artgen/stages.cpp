@@ -370,8 +370,9 @@ void Volcano(cairo_t* cr) {
         cairo_set_line_width(cr, 2.5);
         cairo_stroke(cr);
     }
-    Haze(cr, 380, 160, Hex(0xff4a20, 0.25));
-    Fireflies(cr, rng, 40, 60, 500, Hex(0xff9a3a));
+    Haze(cr, 380, 160, Hex(0xff4a20, 0.18));
+    // Embers drift high above the field; the lower air stays calm behind the lava blobs.
+    Fireflies(cr, rng, 18, 40, 260, Hex(0xff9a3a, 0.6));
 }
 
 void Lightning(cairo_t* cr, Rng& rng, double x, double y, double len) {
@@ -404,9 +405,10 @@ void Summit(cairo_t* cr) {
     for (int i = 0; i < 12; ++i) {
         const double x = rng.Range(0, 800), y = rng.Range(430, 500), r = rng.Range(14, 36);
         PathEllipse(cr, x, y, r * 1.2, r * 0.85, rng.Range(-0.3, 0.3));
-        FillOutline(cr, Hex(0x5a5460), Hex(0x2a2430), 2);
+        // Kept close to the slope's own tone so the rolling rocks stand out in front of them.
+        FillOutline(cr, Hex(0x4a4454), Hex(0x34303e), 1.5);
         PathEllipse(cr, x - r * 0.3, y - r * 0.35, r * 0.5, r * 0.25);
-        SetColour(cr, Hex(0x8a8490, 0.6));
+        SetColour(cr, Hex(0x6a6474, 0.4));
         cairo_fill(cr);
     }
     // Slanting rain.
@@ -574,20 +576,34 @@ void PaintBlock(cairo_t* cr, int, int stage) {
 }
 
 void PaintLava(cairo_t* cr, int, int) {
-    // A molten blob: white-hot core, orange body, a few dark crusts.
-    Glow(cr, 20, 20, 20, Hex(0xff5a10), 0.3, 0.6);
-    PathStar(cr, 20, 20, 7, 12, 15, 0.3);
-    cairo_pattern_t* p = cairo_pattern_create_radial(16, 16, 2, 20, 20, 15);
-    cairo_pattern_add_color_stop_rgb(p, 0, 1, 0.98, 0.75);
-    cairo_pattern_add_color_stop_rgb(p, 0.5, 1, 0.62, 0.12);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.8, 0.2, 0.05);
+    // A molten blob: a white-hot core, a yellow-orange body crossed by a ring of dark crust, and a
+    // bright yellow skin, so it reads against the dark basalt and the orange haze of the volcano.
+    Glow(cr, 20, 20, 20, Hex(0xffe070), 0.2, 0.3);
+    PathStar(cr, 20, 20, 7, 13, 16, 0.3);
+    cairo_pattern_t* p = cairo_pattern_create_radial(17, 17, 1, 20, 20, 16);
+    cairo_pattern_add_color_stop_rgb(p, 0, 1, 1, 0.92);
+    cairo_pattern_add_color_stop_rgb(p, 0.4, 1, 0.88, 0.3);
+    cairo_pattern_add_color_stop_rgb(p, 1, 1, 0.55, 0.1);
     cairo_set_source(cr, p);
-    cairo_fill(cr);
+    cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
-    const double crusts[][3] = {{26, 14, 3}, {12, 25, 2.5}, {25, 27, 2}};
-    for (const auto& c : crusts) {
+    SetColour(cr, Hex(0xfff4a0));
+    cairo_set_line_width(cr, 3);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    // The crust: a broken dark ring inside the skin, and a few clots.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < 5; ++i) {
+        const double a = i * 2 * kPi / 5 + 0.4;
+        cairo_arc(cr, 20, 20, 10.5, a, a + 0.8);
+        SetColour(cr, Hex(0x2a0a06, 0.95));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+    const double clots[][3] = {{25, 15, 1.6}, {15, 24, 1.4}};
+    for (const auto& c : clots) {
         PathEllipse(cr, c[0], c[1], c[2], c[2] * 0.7);
-        SetColour(cr, Hex(0x4a1a10, 0.85));
+        SetColour(cr, Hex(0x3a0c08, 0.9));
         cairo_fill(cr);
     }
 }
@@ -603,18 +619,20 @@ void PaintRock(cairo_t* cr, int, int) {
         pts[2 * i + 1] = 32 + r * std::sin(a);
     }
     PathPolygon(cr, pts, 11);
-    cairo_pattern_t* p = cairo_pattern_create_radial(24, 22, 4, 32, 32, 32);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.66, 0.64, 0.68);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.3, 0.28, 0.33);
+    // Warm ochre sandstone, unlike the cold grey boulders of the summit, with a near-black edge.
+    cairo_pattern_t* p = cairo_pattern_create_radial(24, 22, 3, 32, 32, 32);
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.98, 0.8, 0.5);
+    cairo_pattern_add_color_stop_rgb(p, 0.55, 0.8, 0.52, 0.26);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.42, 0.24, 0.12);
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
-    SetColour(cr, Hex(0x26222c));
-    cairo_set_line_width(cr, 2.5);
+    SetColour(cr, Hex(0x1c0e08));
+    cairo_set_line_width(cr, 3);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
     cairo_set_line_width(cr, 1.6);
-    SetColour(cr, Hex(0x3a3640));
+    SetColour(cr, Hex(0x4a2812));
     cairo_move_to(cr, 20, 18);
     cairo_line_to(cr, 30, 30);
     cairo_line_to(cr, 26, 44);
@@ -624,6 +642,6 @@ void PaintRock(cairo_t* cr, int, int) {
     cairo_line_to(cr, 44, 24);
     cairo_stroke(cr);
     PathEllipse(cr, 22, 20, 7, 4, -0.6);
-    SetColour(cr, Hex(0xc8c4cc, 0.5));
+    SetColour(cr, Hex(0xfff0d0, 0.6));
     cairo_fill(cr);
 }

@@ -14,10 +14,11 @@ Outfit GhostSwordsman() {
     o.skin = Hex(0xe6e8f4);
     o.hair = Hex(0xf0f0fa);
     o.eyes = Hex(0xb060ff);
-    o.coat = Hex(0xe4e0f2);
-    o.trim = Hex(0x8a5ac8);
-    o.legs = Hex(0xb8b0d8);
-    o.boots = Hex(0x8a80b0);
+    // A deep violet coat under white hair: dark enough to stand out of the lavender dusk.
+    o.coat = Hex(0x4a2a8a);
+    o.trim = Hex(0xf0ecff);
+    o.legs = Hex(0x3a2470);
+    o.boots = Hex(0x2a1a50);
     o.scarf = Hex(0x7a48b8);
     o.blade = Hex(0xf0ecff);
     o.blade_edge = Hex(0xc8a0ff);

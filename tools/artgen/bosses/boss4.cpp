@@ -16,11 +16,13 @@ Outfit Brute() {
     o.skin = Hex(0xc8885a);
     o.hair = Hex(0x5a3418);
     o.eyes = Hex(0xffd040);
-    o.coat = Hex(0x7a4a2a);
-    o.trim = Hex(0xc8923a);
-    o.legs = Hex(0x4a3022);
-    o.boots = Hex(0x6a4a2a);
-    o.scarf = Hex(0x6a4630);  // a short fur mantle
+    // Polished bronze over dark leather, a crimson mantle: warm, but brighter and cleaner than the
+    // basalt and embers behind him.
+    o.coat = Hex(0xd89a40);
+    o.trim = Hex(0xfff0a0);
+    o.legs = Hex(0x2e2436);
+    o.boots = Hex(0x4a3a52);
+    o.scarf = Hex(0xa8202a);  // a short mantle
     o.hair_style = HAIR_BALD;
     o.beard = true;
     o.weapon = WEAPON_NONE;
