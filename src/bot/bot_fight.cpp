@@ -118,8 +118,7 @@ Target ChooseTarget() {
     }
     for (const Enemy& e : enemies) {
         if (e.state != ENEMY_NORMAL || !OnScreen(EnemyBox(e))) continue;
-        const Box seen_at = EnemyBox(e).Moved(e.vx * Skill().lead_frames, e.vy * Skill().lead_frames);
-        consider(seen_at, false, false, Skill().chases_the_leaving && LeavesSoon(e) ? kLeavingBias : 0);
+        consider(EnemyBox(e), false, false, Skill().chases_the_leaving && LeavesSoon(e) ? kLeavingBias : 0);
     }
     if (boss.state == BOSS_FIGHTING || boss.state == BOSS_GUARD || boss.state == BOSS_PAUSE) {
         consider(Box{boss.box_left, boss.box_top, boss.box_right, boss.box_bottom}, false, BossGuardHolds(),

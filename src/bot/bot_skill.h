@@ -18,7 +18,6 @@ struct BotSkill {
     bool special_slashes;     // uses the spinning, rising and falling slashes
     bool blocks_shots;        // sees enemy shots coming and strikes them away
     bool chases_the_leaving;  // prefers the enemies about to leave the screen
-    int lead_frames;          // aims her approach where a moving target will be this many frames on
     double jump_reach;        // jumps at a target above once this close to it sideways
     bool double_jumps;        // takes the second jump to reach a high target
     bool idles_in_lapses;     // while her attention lapses she stands and watches
