@@ -39,8 +39,11 @@ TEST(BotSkillOptionTest, ChoosesALevelFromOneToFour) {
         std::string error;
         const bool ok = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), out, error);
         EXPECT_EQ(ok, c.accepted) << words.back();
-        if (ok) EXPECT_EQ(out.bot_skill, c.level) << words.back();
-        if (!ok) EXPECT_FALSE(error.empty());
+        if (ok) {
+            EXPECT_EQ(out.bot_skill, c.level) << words.back();
+        } else {
+            EXPECT_FALSE(error.empty());
+        }
     }
 }
 
@@ -90,7 +93,7 @@ TEST_F(BotSectionTest, OnlyTheBeginnerLeavesTheSpinningSlashAlone) {
 TEST_F(BotSectionTest, TheBeginnerLetsTheComboEndAfterTwoStrikes) {
     EnemyAt(0, 440, 0);
     attack_box.active = 1;
-    attack_box.kind = ATTACK_STRIKE2;
+    attack_box.kind = ATTACK_STRIKE1 + 1;  // the second strike
     attack_box.frame = 15;
     attack_box.chain_frame = 16;
     for (const int step : {1, 2}) {
