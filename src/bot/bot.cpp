@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "bot/bot_internal.h"
+#include "bot/bot_log.h"
 #include "platform/kit.h"
 #include "world/world.h"
 
@@ -15,6 +16,7 @@ constexpr int kTitleEndItem = 2;
 struct BotMemory {
     unsigned char held[256];  // the keys of the previous frame
     bool game_ended;          // an ending or the game-over picture has been reached
+    const BotSkill* skill;    // set by BotStart
 };
 
 BotMemory memory;
@@ -34,11 +36,19 @@ void Title(BotKeys& keys) {
 
 }  // namespace
 
-void BotStart() {
+void BotStart(int level) {
     memory = BotMemory{};
+    memory.skill = &BotSkillOf(level);
+    BotFightStart();
+    BotLogStart();
+}
+
+const BotSkill& Skill() {
+    return memory.skill != nullptr ? *memory.skill : BotSkillOf(BOT_AVERAGE);
 }
 
 void BotFrame(unsigned char keys[256]) {
+    BotLogFrame();
     std::memset(keys, 0, 256);
     BotKeys bot_keys{keys, memory.held};
     switch (scene) {

@@ -4,6 +4,9 @@
 // random, so one seed and one build always give the same game.
 #pragma once
 
-void BotStart();
+#include "bot/bot_skill.h"
+
+// Plays at one of the levels of bot_skill.h: 1 beginner, 2 average, 3 good, 4 excellent.
+void BotStart(int level = BOT_AVERAGE);
 // The keyboard of this frame: 1 for a key that is down (kit scan codes).
 void BotFrame(unsigned char keys[256]);

@@ -19,14 +19,15 @@ namespace {
 constexpr double kStrikeReach = 64;   // a combo strike's box in front of her
 constexpr double kStrikeTop = 50;     // above her centre
 constexpr double kStrikeBottom = 40;  // below her centre
-constexpr int kBlockLookAhead = 6;    // frames a stroke is started ahead of a touch
 constexpr int kChainAskFrames = 3;    // the next combo strike is asked for this near the chain frame
 constexpr double kStandOff = 40;      // where she stands from a target's centre
-constexpr int kHealBelow = 80;        // hit points under which items are worth a detour
 constexpr double kOnScreenMargin = 10;
-constexpr int kAttentionCycle = 300;  // a player's attention lapses for a moment now and then:
-constexpr int kLapseFrames = 90;      // the last 90 frames of every 300 see no threat coming
 constexpr double kPillarReach = 335;  // half a pillar's full width, and her own half width
+
+constexpr int kLeavingFrames = 60;
+constexpr double kLeavingBias = -150;  // counts as this much nearer
+
+int threat_seen_for;  // consecutive frames a threat has been coming; she answers after her reaction time
 
 bool Attacking() {
     return attack_box.active != 0;
@@ -62,26 +63,28 @@ Box EnemyBox(const Enemy& e) {
 
 // What would touch her soon among the things a sword stroke makes harmless.
 bool BlockableThreat() {
+    const int look_ahead = Skill().block_look_ahead;
     for (const Enemy& e : enemies) {
-        if (e.state == ENEMY_NORMAL && FramesToTouch(EnemyBox(e), e.vx, e.vy, kBlockLookAhead)) return true;
+        if (e.state == ENEMY_NORMAL && FramesToTouch(EnemyBox(e), e.vx, e.vy, look_ahead)) return true;
     }
     const Box near = HeroineBox().Grown(60);
     for (const EnemyShotGroup& group : shot_groups) {
+        if (!Skill().blocks_shots) break;
         if (group.state == 0) continue;
         for (const EnemyShot& s : group.shots) {
             if (s.alive == 0 || !near.Overlaps(Box{s.x - 1, s.y - 1, s.x + 1, s.y + 1})) continue;
             const double vx = std::cos(s.angle) * s.speed, vy = std::sin(s.angle) * s.speed;
-            if (FramesToTouch(Box{s.x, s.y, s.x, s.y}.Grown(0.5), vx, vy, kBlockLookAhead)) return true;
+            if (FramesToTouch(Box{s.x, s.y, s.x, s.y}.Grown(0.5), vx, vy, look_ahead)) return true;
         }
     }
     for (const HazardObject& h : hazard_objects) {
         if (h.state == 1 && h.w > 0 &&
-            FramesToTouch(Box{h.left, h.top, h.right, h.bottom}, h.vx, h.vy, kBlockLookAhead))
+            FramesToTouch(Box{h.left, h.top, h.right, h.bottom}, h.vx, h.vy, look_ahead))
             return true;
     }
     if (boss.state != BOSS_NONE && boss.state != BOSS_DYING) {
         const Box body{boss.box_left, boss.box_top, boss.box_right, boss.box_bottom};
-        if (FramesToTouch(body, boss.vx, boss.vy, kBlockLookAhead)) return true;
+        if (FramesToTouch(body, boss.vx, boss.vy, look_ahead)) return true;
     }
     return false;
 }
@@ -93,6 +96,11 @@ struct Target {
     bool guarded;  // the boss is guarding: striking it only bounces off
 };
 
+// Whether the enemy's course takes it off the screen within a second.
+bool LeavesSoon(const Enemy& e) {
+    return !OnScreen(EnemyBox(e).Moved(e.vx * kLeavingFrames, e.vy * kLeavingFrames));
+}
+
 Target ChooseTarget() {
     Target best{};
     double best_cost = 1e18;
@@ -101,7 +109,7 @@ Target ChooseTarget() {
             std::fabs(b.CentreX() - player.x) + 0.7 * std::fabs(b.CentreY() - player.y) + bias;
         if (cost < best_cost) best_cost = cost, best = {true, b, item, guarded};
     };
-    if (player.hp < kHealBelow) {
+    if (player.hp < Skill().heal_below) {
         for (const Item& item : items) {
             if (item.alive != 0)
                 consider(Box{item.box_left, item.box_top, item.box_right, item.box_bottom}, true, false,
@@ -109,7 +117,8 @@ Target ChooseTarget() {
         }
     }
     for (const Enemy& e : enemies) {
-        if (e.state == ENEMY_NORMAL && OnScreen(EnemyBox(e))) consider(EnemyBox(e), false, false, 0);
+        if (e.state != ENEMY_NORMAL || !OnScreen(EnemyBox(e))) continue;
+        consider(EnemyBox(e), false, false, Skill().chases_the_leaving && LeavesSoon(e) ? kLeavingBias : 0);
     }
     if (boss.state == BOSS_FIGHTING || boss.state == BOSS_GUARD || boss.state == BOSS_PAUSE) {
         consider(Box{boss.box_left, boss.box_top, boss.box_right, boss.box_bottom}, false, BossGuardHolds(),
@@ -137,6 +146,9 @@ bool EnemyInReach(bool right) {
 // one, so that a combo never commits her further ahead than she can see.
 void Strike(BotKeys& keys) {
     if (attack_box.active == 1 && attack_box.frame < attack_box.chain_frame - kChainAskFrames) return;
+    // A player who chains only so far lets the strike end there (a press in the fifth strike
+    // or a special slash asks for nothing).
+    if (attack_box.active == 1 && player.combo_step < 5 && player.combo_step >= Skill().longest_combo) return;
     keys.Press(KEY_Z);
 }
 
@@ -156,7 +168,7 @@ bool StrikeWhatIsInReach(BotKeys& keys, const Target& target) {
     const bool right_side = EnemyInReach(true), left_side = EnemyInReach(false);
     if (!right_side && !left_side) return false;
     if (target.found && target.guarded) return false;
-    if (player.on_ground && CanStartStrike() && !HardThreatForeseen()) {
+    if (Skill().special_slashes && player.on_ground && CanStartStrike() && !HardThreatForeseen()) {
         if (right_side && left_side) {
             keys.Press(KEY_X);
             return true;
@@ -188,17 +200,17 @@ void Approach(BotKeys& keys, const Target& target) {
     const double dx = std::fabs(tx - player.x);
     const bool above = target.box.bottom < player.y - 30;
     const bool below = target.box.top > player.y + 50;
-    if (above && dx < 140 && !target.guarded) {
+    if (above && dx < Skill().jump_reach && !target.guarded) {
         if (player.on_ground) {
             keys.Press(KEY_C);
         } else if (player.vy < 0) {
             keys.Hold(KEY_C);  // keep rising
-        } else if (player.jump_count < 2 && std::fabs(player.vy) < 8) {
+        } else if (Skill().double_jumps && player.jump_count < 2 && std::fabs(player.vy) < 8) {
             keys.Press(KEY_C);  // the second jump
         }
     }
-    if (below && !player.on_ground && dx < 60 && CanStartStrike() && !target.is_item &&
-        !HardThreatForeseen()) {
+    if (Skill().special_slashes && below && !player.on_ground && dx < 60 && CanStartStrike() &&
+        !target.is_item && !HardThreatForeseen()) {
         keys.Hold(KEY_DOWN);
         keys.Press(KEY_X);
     }
@@ -219,6 +231,10 @@ bool EscapePillar(BotKeys& keys) {
 
 }  // namespace
 
+void BotFightStart() {
+    threat_seen_for = 0;
+}
+
 void BotFight(BotKeys& keys) {
     if (player.state != PLAYER_NORMAL && player.state != PLAYER_HURT && player.state != PLAYER_RECOVERING)
         return;
@@ -230,9 +246,12 @@ void BotFight(BotKeys& keys) {
         return;
     }
     // In a boss fight her eyes never leave the boss; in a section they wander now and then.
-    const bool alert =
-        boss.state != BOSS_NONE || scene_timer % kAttentionCycle < kAttentionCycle - kLapseFrames;
-    const bool threatened = alert && player.state == PLAYER_NORMAL && BlockableThreat();
+    const BotSkill& skill = Skill();
+    const bool alert = boss.state != BOSS_NONE ||
+                       scene_timer % skill.attention_cycle < skill.attention_cycle - skill.lapse_frames;
+    threat_seen_for = player.state == PLAYER_NORMAL && BlockableThreat() ? threat_seen_for + 1 : 0;
+    const bool threatened = alert && threat_seen_for > skill.reaction_frames;
+    const bool watching = !alert && boss.state == BOSS_NONE && skill.idles_in_lapses;
     if (KeepClearOfBoss(keys)) {
         if (threatened && CanStartStrike()) keys.Press(KEY_Z);  // one stroke, no combo to be caught in
         return;
@@ -245,5 +264,5 @@ void BotFight(BotKeys& keys) {
         }
         if (player.on_ground) keys.Press(KEY_C);
     }
-    if (target.found) Approach(keys, target);
+    if (target.found && !watching) Approach(keys, target);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "bot/bot_geometry.h"
+#include "bot/bot_skill.h"
 
 struct BotKeys {
     unsigned char* down;        // this frame's keyboard
@@ -12,6 +13,11 @@ struct BotKeys {
     void Press(int key) { down[key] = prev[key] ? 0 : 1; }
 };
 
+// The skill the bot plays with in this game.
+const BotSkill& Skill();
+
+// Forgets what the fight remembered of earlier frames.
+void BotFightStart();
 // One frame of play in a section or a boss fight.
 void BotFight(BotKeys& keys);
 

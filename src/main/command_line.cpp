@@ -13,6 +13,7 @@ const char kUsageText[] =
     "  --data DIR                 the folder that holds dat/ (default: see below)\n"
     "  --settings FILE            read this settings file instead of the player's own\n"
     "  --bot                      the game's own bot plays (through the menus too)\n"
+    "  --bot-skill N              the bot's level: 1 beginner, 2 average (default), 3 good, 4 excellent\n"
     "  --help, -h                 this text\n"
     "harness (tests and tools; these runs read no settings file unless --settings names one):\n"
     "  --headless                 no window, no audio device, no waiting\n"
@@ -115,6 +116,13 @@ bool ApplyOption(const std::string& name, const char* value, CommandLine& out, s
             shot.path = text.substr(colon + 1);
             out.shots.push_back(shot);
         }
+    } else if (name == "--bot-skill") {
+        long long level = 0;
+        if (!ParseCount(value, level) || level < 1 || level > 4) {
+            error = "--bot-skill needs a level from 1 to 4";
+        } else {
+            out.bot_skill = static_cast<int>(level);
+        }
     } else if (name == "--start") {
         long long stage = 0;
         long long section = 0;
@@ -128,8 +136,8 @@ bool ApplyOption(const std::string& name, const char* value, CommandLine& out, s
     return error.empty();
 }
 
-constexpr const char* kValueOptions[] = {"--frames", "--seed", "--input", "--trace",   "--record",
-                                         "--data",   "--shot", "--start", "--settings"};
+constexpr const char* kValueOptions[] = {"--frames", "--seed", "--input",    "--trace",    "--record",
+                                         "--data",   "--shot", "--start",    "--settings", "--bot-skill"};
 
 bool TakesValue(const std::string& name) {
     for (const char* option : kValueOptions) {

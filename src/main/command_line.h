@@ -15,6 +15,7 @@ struct CommandLine {
     bool no_draw = false;
     bool print_hash = false;
     bool bot = false;  // the game's own bot plays instead of the keyboard, pad or a script
+    int bot_skill = 2;  // 1 beginner, 2 average, 3 good, 4 excellent
     bool help = false;
     int window_mode = -1;   // -1 ask, 0 window, 1 full screen
     long long frames = -1;  // -1: until the player quits

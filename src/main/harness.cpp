@@ -57,7 +57,7 @@ bool HarnessStart(const CommandLine& command_line, uint64_t seed) {
     if (harness.scripted && !LoadInputScript(command_line.input_path, harness.script, error))
         return Fail(error);
     harness.cursor = ScriptCursor{};
-    if (command_line.bot) BotStart();
+    if (command_line.bot) BotStart(command_line.bot_skill);
     if (!command_line.trace_path.empty() && !TraceOpen(command_line.trace_path, error)) return Fail(error);
     harness.recording = !command_line.record_path.empty();
     if (harness.recording && !RecorderOpen(command_line.record_path, seed, error)) return Fail(error);

@@ -1,0 +1,218 @@
+// The bot's levels: the option that chooses one, what separates them in a section, the notes
+// the bot keeps on its game, and that every level plays one game per seed and replays it.
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "bot/bot.h"
+#include "bot/bot_log.h"
+#include "enemies/enemies.h"
+#include "main/command_line.h"
+#include "platform/kit.h"
+#include "player/player.h"
+#include "test_support.h"
+
+namespace {
+
+TEST(BotSkillOptionTest, ChoosesALevelFromOneToFour) {
+    const struct {
+        std::vector<std::string> words;
+        bool accepted;
+        int level;
+    } cases[] = {
+        {{}, true, 2},
+        {{"--bot-skill", "1"}, true, 1},
+        {{"--bot-skill", "4"}, true, 4},
+        {{"--bot-skill", "0"}, false, 0},
+        {{"--bot-skill", "5"}, false, 0},
+        {{"--bot-skill", "-1"}, false, 0},
+        {{"--bot-skill", "2x"}, false, 0},
+        {{"--bot-skill"}, false, 0},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> words = {"game", "--bot"};
+        words.insert(words.end(), c.words.begin(), c.words.end());
+        std::vector<const char*> argv;
+        for (const std::string& w : words) argv.push_back(w.c_str());
+        CommandLine out;
+        std::string error;
+        const bool ok = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), out, error);
+        EXPECT_EQ(ok, c.accepted) << words.back();
+        if (ok) {
+            EXPECT_EQ(out.bot_skill, c.level) << words.back();
+        } else {
+            EXPECT_FALSE(error.empty());
+        }
+    }
+}
+
+// The heroine on the ground in the middle of a section, an enemy beside her.
+class BotSectionTest : public WorldTest {
+   protected:
+    unsigned char keys[256] = {};
+
+    void SetUp() override {
+        WorldTest::SetUp();
+        scene = SCENE_SECTION;
+        scene_timer = 10;  // everyone is alert at the start of a section
+        player.state = PLAYER_NORMAL;
+        player.box_w = 40;
+        player.box_h = 70;
+        player.on_ground = 1;
+        player.facing = 1;
+        player.x = 400;
+        player.y = 468;
+        PlayerPlaceShapes();
+    }
+    void EnemyAt(int slot, double x, double vx) {
+        Enemy& e = enemies[slot];
+        e = Enemy{};
+        e.state = ENEMY_NORMAL;
+        e.hp = 10;
+        e.x = x, e.y = 468, e.vx = vx;
+        e.box_w = e.box_h = 64;
+        e.box_left = x - 32, e.box_right = x + 32, e.box_top = 436, e.box_bottom = 500;
+    }
+    void Play(int level) {
+        BotStart(level);
+        BotFrame(keys);
+    }
+};
+
+TEST_F(BotSectionTest, OnlyTheBeginnerLeavesTheSpinningSlashAlone) {
+    EnemyAt(0, 440, 0);
+    EnemyAt(1, 360, 0);  // one in reach on each side
+    for (int level = BOT_BEGINNER; level <= BOT_EXCELLENT; ++level) {
+        Play(level);
+        EXPECT_EQ(keys[KEY_X], level == BOT_BEGINNER ? 0 : 1) << "level " << level;
+        EXPECT_EQ(keys[KEY_Z], level == BOT_BEGINNER ? 1 : 0) << "level " << level;
+    }
+}
+
+TEST_F(BotSectionTest, TheBeginnerLetsTheComboEndAfterTwoStrikes) {
+    EnemyAt(0, 440, 0);
+    attack_box.active = 1;
+    attack_box.kind = ATTACK_STRIKE1 + 1;  // the second strike
+    attack_box.frame = 15;
+    attack_box.chain_frame = 16;
+    for (const int step : {1, 2}) {
+        player.combo_step = step;
+        for (int level = BOT_BEGINNER; level <= BOT_AVERAGE; ++level) {
+            Play(level);
+            const bool chains = level == BOT_AVERAGE || step < 2;
+            EXPECT_EQ(keys[KEY_Z], chains ? 1 : 0) << "level " << level << ", strike " << step;
+        }
+    }
+}
+
+// An enemy rushing at her from beyond her sword's reach touches her within four frames.
+TEST_F(BotSectionTest, AStrikeMeetsARushOnlyWhenSheIsWatching) {
+    const struct {
+        int level;
+        int scene_timer;
+        bool strikes;
+    } cases[] = {
+        {BOT_AVERAGE, 10, true},    // alert
+        {BOT_AVERAGE, 250, false},  // the last 90 frames of 300: her attention lapses
+        {BOT_GOOD, 250, true},      // hers lapses only in the last 45
+        {BOT_GOOD, 280, false},
+        {BOT_EXCELLENT, 299, true},  // never
+    };
+    for (const auto& c : cases) {
+        EnemyAt(0, 500, -20);
+        scene_timer = c.scene_timer;
+        Play(c.level);
+        EXPECT_EQ(keys[KEY_Z], c.strikes ? 1 : 0) << "level " << c.level << " at " << c.scene_timer;
+    }
+}
+
+TEST_F(BotSectionTest, TheBeginnerAnswersARushOnlyAfterHerReactionTime) {
+    BotStart(BOT_BEGINNER);
+    int answered_at = 0;
+    for (int frame = 1; frame <= 6 && answered_at == 0; ++frame) {
+        EnemyAt(0, 520, -20);  // held in place: the same threat, seen frame after frame
+        BotFrame(keys);
+        if (keys[KEY_Z]) answered_at = frame;
+    }
+    EXPECT_EQ(answered_at, 4) << "three frames to react, the stroke in the fourth";
+}
+
+class BotLogTest : public WorldTest {
+   protected:
+    unsigned char keys[256] = {};
+
+    void Frame(int in_scene, int state) {
+        scene = in_scene;
+        player.state = state;
+        BotFrame(keys);
+    }
+};
+
+TEST_F(BotLogTest, CountsHitsLivesAndTheDefeatedOfEachSection) {
+    BotStart();
+    stage_no = 2;
+    section_no = 1;
+    section_spawn_count = 150;
+    Frame(SCENE_SECTION, PLAYER_NORMAL);
+    Frame(SCENE_SECTION, PLAYER_HURT);
+    Frame(SCENE_SECTION, PLAYER_HURT);  // one hit, however long she stays hurt
+    Frame(SCENE_SECTION, PLAYER_RECOVERING);
+    Frame(SCENE_SECTION, PLAYER_HURT);
+    Frame(SCENE_SECTION, PLAYER_DEAD);
+    player.section_score = 0;  // the retry starts from nothing
+    Frame(SCENE_SECTION, PLAYER_NORMAL);
+    player.section_score = 97;
+    Frame(SCENE_SECTION, PLAYER_NORMAL);
+    Frame(SCENE_SECTION_CLEAR, PLAYER_NORMAL);
+    const BotSectionLog& part = BotPlayLog().parts[2][1];
+    EXPECT_TRUE(part.played);
+    EXPECT_TRUE(part.finished);
+    EXPECT_EQ(part.hits, 2);
+    EXPECT_EQ(part.lives_lost, 1);
+    EXPECT_EQ(part.defeated, 97);
+    EXPECT_EQ(part.scheduled, 150);
+    EXPECT_FALSE(BotPlayLog().parts[2][0].played);
+}
+
+TEST_F(BotLogTest, KeepsTheTotalTheGameEndedWith) {
+    BotStart();
+    score_total = 2041;
+    Frame(SCENE_ENDING, PLAYER_NORMAL);
+    score_total = 0;  // the reset after the ending
+    Frame(SCENE_RESET_GAME, PLAYER_NORMAL);
+    Frame(SCENE_TITLE, PLAYER_NORMAL);
+    EXPECT_EQ(BotPlayLog().score_total, 2041);
+    EXPECT_TRUE(BotPlayLog().ending_reached);
+    EXPECT_FALSE(BotPlayLog().game_over);
+}
+
+std::string HashOf(const GameRun& run) {
+    const size_t at = run.stdout_text.find("STATE ");
+    return at == std::string::npos ? "" : run.stdout_text.substr(at, 22);
+}
+
+TEST(BotSkillGameTest, EveryLevelPlaysOneGamePerSeedAndItsRecordingReplaysIt) {
+    const std::string record = "/tmp/bot_skill_record_" + std::to_string(::getpid()) + ".txt";
+    std::string hashes[5];
+    for (int level = BOT_BEGINNER; level <= BOT_EXCELLENT; ++level) {
+        const std::vector<std::string> bot = {"--no-draw", "--bot",  "--bot-skill",          std::to_string(level),
+                                              "--seed",    "4",      "--start",              "2:1",
+                                              "--frames",  "2500",   "--hash"};
+        std::vector<std::string> recording = bot;
+        recording.insert(recording.end(), {"--record", record});
+        const GameRun first = RunGame(recording);
+        ASSERT_EQ(first.exit_code, 0) << first.stderr_text;
+        hashes[level] = HashOf(first);
+        ASSERT_FALSE(hashes[level].empty());
+        EXPECT_EQ(HashOf(RunGame(bot)), hashes[level]) << "level " << level;
+        const GameRun replay = RunGame(
+            {"--no-draw", "--seed", "4", "--start", "2:1", "--frames", "2500", "--hash", "--input", record});
+        EXPECT_EQ(HashOf(replay), hashes[level]) << "level " << level;
+    }
+    EXPECT_NE(hashes[BOT_BEGINNER], hashes[BOT_AVERAGE]);
+    EXPECT_NE(hashes[BOT_AVERAGE], hashes[BOT_EXCELLENT]);
+    std::remove(record.c_str());
+}
+
+}  // namespace
