@@ -37,7 +37,9 @@ void PresentWindow() {
     const SDL_Rect dst = LetterboxRect();
     SDL_RenderCopy(renderer, kit_display.back_buffer, nullptr, &dst);
     SDL_RenderPresent(renderer);
+#ifndef __EMSCRIPTEN__  // a browser page is paced by its animation callbacks (KitRunFrames)
     if (!PacerFrameDone()) SDL_RenderSetVSync(renderer, 0);
+#endif
     SDL_SetRenderTarget(renderer, kit_display.back_buffer);
 }
 
