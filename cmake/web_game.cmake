@@ -6,7 +6,8 @@
 # Without Emscripten's SDL2 port, the link settings the port would add are given here.
 set(WEB_COMMON_LINK_OPTIONS
   -sUSE_SDL=0
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
+  # (from a file: a "$" on the command line does not survive the build tool's quoting)
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/web_library_funcs.json
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB
   -lGL -lEGL)

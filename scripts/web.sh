@@ -90,7 +90,7 @@ font_source=/usr/share/fonts/opentype/mplus/Mplus1-Regular.otf
   --output-file="$stage/fonts/gothic.otf" --layout-features='*' --no-hinting
 zcat -f /usr/share/doc/fonts-mplus/copyright > "$stage/fonts/LICENSE-font.txt"
 python3 /usr/share/emscripten/tools/file_packager.py "$site/game.data" --preload "$stage/dat@/dat" \
-  "$stage/fonts@/fonts" --js-output="$site/game.data.js" --no-heap-copy >/dev/null
+  "$stage/fonts@/fonts" --js-output="$site/game.data.js" >/dev/null 2>&1
 cp build-wasm/game.js build-wasm/game.wasm "$site/"
 cp scripts/web/index.html "$site/index.html"
 cp build/dat/img/title/ostrellogo.png "$site/logo.png"

@@ -114,7 +114,8 @@ compile_in "$vorbis" vorbis "-I$work/include" -Ilib -- \
   lib/registry.c lib/codebook.c lib/sharedbook.c lib/lookup.c lib/bitrate.c
 compile_in "$vorbis" vorbisfile "-I$work/include" -- lib/vorbisfile.c
 
-# ---- freetype: only the modules TrueType and OpenType faces need
+# ---- freetype: only the modules TrueType and OpenType faces need (and gzip, which its WOFF reader
+# calls, on the zlib above)
 ft="$(src_dir 'freetype-*')"
 cat > "$ft/ftmodule_web.h" <<'H'
 FT_USE_MODULE( FT_Module_Class, autofit_module_class )
@@ -127,12 +128,13 @@ FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
 FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
 FT_USE_MODULE( FT_Renderer_Class, ft_raster1_renderer_class )
 H
-compile_in "$ft" freetype -DFT2_BUILD_LIBRARY '-DFT_CONFIG_MODULES_H="ftmodule_web.h"' "-I$ft" "-I$ft/include" -- \
+compile_in "$ft" freetype -DFT2_BUILD_LIBRARY '-DFT_CONFIG_MODULES_H="ftmodule_web.h"' -DFT_CONFIG_OPTION_SYSTEM_ZLIB \
+  "-I$ft" "-I$ft/include" "-I$work/include" -- \
   src/base/ftbase.c src/base/ftbbox.c src/base/ftbitmap.c src/base/ftdebug.c src/base/ftfstype.c \
   src/base/ftgasp.c src/base/ftglyph.c src/base/ftinit.c src/base/ftmm.c src/base/ftstroke.c \
   src/base/ftsynth.c src/base/ftsystem.c src/base/fttype1.c \
   src/autofit/autofit.c src/truetype/truetype.c src/cff/cff.c src/psaux/psaux.c src/psnames/psmodule.c \
-  src/pshinter/pshinter.c src/sfnt/sfnt.c src/smooth/smooth.c src/raster/raster.c
+  src/pshinter/pshinter.c src/sfnt/sfnt.c src/smooth/smooth.c src/raster/raster.c src/gzip/ftgzip.c
 cp -r "$ft/include/freetype" "$ft/include/ft2build.h" "$work/include/"
 
 # ---- SDL2: the sources Emscripten's own port compiles, for this version
