@@ -42,25 +42,37 @@ bool StartUp(int window_mode) {
     return ScreenSetTarget(-2) == 0;
 }
 
-// One frame after another until the window closes, a scene ends the program or the harness's
-// frame count is reached.
-void FrameLoop(long long frame_limit) {
-    for (long long frame = 0; frame_limit < 0 || frame < frame_limit; ++frame) {
-        if (MediaProcessMessages() != 0) break;
-        if (ScreenClear() != 0) break;
-        HarnessBeforeInput(frame);
-        SampleInput();
-        HarnessAfterInput(frame);
-        for (int& request : sound_requests) request = 0;
-        const int ran_scene = scene;
-        if (!RunScene()) break;  // the rest of that frame does not run
-        HarnessAfterScene(ran_scene);
-        PlayRequestedSounds();
-        PauseStep();
-        MusicStep();
-        HarnessEndOfFrame(frame, ran_scene);
-        ScreenPresent();
-    }
+long long frame_count = 0;
+long long frame_limit = -1;  // the harness's --frames, -1 for none
+
+// One frame; false when the loop ends: the window closed, a scene ended the program or the
+// harness's frame count was reached.
+bool RunFrame() {
+    if (frame_limit >= 0 && frame_count >= frame_limit) return false;
+    const long long frame = frame_count;
+    if (MediaProcessMessages() != 0) return false;
+    if (ScreenClear() != 0) return false;
+    HarnessBeforeInput(frame);
+    SampleInput();
+    HarnessAfterInput(frame);
+    for (int& request : sound_requests) request = 0;
+    const int ran_scene = scene;
+    if (!RunScene()) return false;  // the rest of that frame does not run
+    HarnessAfterScene(ran_scene);
+    PlayRequestedSounds();
+    PauseStep();
+    MusicStep();
+    HarnessEndOfFrame(frame, ran_scene);
+    ScreenPresent();
+    ++frame_count;
+    return true;
+}
+
+bool output_kept = true;  // false when a trace, recording or screenshot asked for was lost
+
+void EndOfLoop() {
+    MediaEnd();
+    output_kept = HarnessFinish(true);
 }
 
 }  // namespace
@@ -113,7 +125,8 @@ int GameMain(int argc, char** argv) {
         HarnessFinish(false);
         return -1;
     }
-    FrameLoop(command_line.frames);
-    MediaEnd();
-    return HarnessFinish(true) ? 0 : kExitOutputLost;
+    frame_count = 0;
+    frame_limit = command_line.frames;
+    KitRunFrames(RunFrame, EndOfLoop);
+    return output_kept ? 0 : kExitOutputLost;
 }

@@ -3,7 +3,9 @@
 // for the outline and one for the fill, because SDL_ttf empties a font's glyph cache whenever its
 // outline setting changes. Every string is rasterised once, into a texture kept in a small cache.
 #include <SDL_ttf.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <cstdarg>
 #include <cstdio>
@@ -13,6 +15,7 @@
 
 #include "platform/gfx_internal.h"
 #include "platform/kit.h"
+#include "platform/kit_harness.h"
 #include "platform/kit_internal.h"
 
 namespace {
@@ -21,8 +24,13 @@ constexpr int kTextCacheEntries = 96;
 constexpr int kMaxTextBytes = 512;
 constexpr int kDefaultSize = 16;
 constexpr int kBoldThickness = 7;  // thickness 0..9; heavier than the default reads as bold
+#ifdef __EMSCRIPTEN__
+// A browser page has no system fonts: every face is the Japanese gothic that comes with the data.
+constexpr const char* kBundledFace = "fonts/gothic.otf";
+#else
 // Stand-ins for a face the system does not have, best first; "ja" ranks Japanese faces next.
 constexpr const char* kFallbackFaces[] = {"IPAPGothic", "IPAGothic", "VL PGothic", "Noto Sans CJK JP"};
+#endif
 
 struct Font {
     bool live = false;
@@ -47,19 +55,29 @@ Font fonts[kMaxFonts];  // slot 0: the kit's own overlay font; a fixed table sta
 CachedText text_cache[kTextCacheEntries];
 uint64_t text_clock = 0;
 bool overlay_font_missing = false;
-bool fontconfig_started = false;
-
-// Fontconfig keeps its configuration until told otherwise; the next FontCreate loads it again.
-void StopFontconfig() {
-    if (fontconfig_started) FcFini();
-    fontconfig_started = false;
-}
 
 uint32_t HashText(int font, const char* text) {
     uint32_t h = 2166136261u ^ static_cast<uint32_t>(font);
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p != 0; ++p)
         h = (h ^ *p) * 16777619u;
     return h;
+}
+
+#ifdef __EMSCRIPTEN__
+void StopFontconfig() {}
+
+bool MatchFace(const char*, std::string* file, int* index) {
+    *file = KitDataPath(kBundledFace);
+    *index = 0;
+    return true;
+}
+#else
+bool fontconfig_started = false;
+
+// Fontconfig keeps its configuration until told otherwise; the next FontCreate loads it again.
+void StopFontconfig() {
+    if (fontconfig_started) FcFini();
+    fontconfig_started = false;
 }
 
 // The file (and face index) fontconfig picks for the name, Japanese stand-ins behind it.
@@ -92,6 +110,7 @@ bool MatchFace(const char* face, std::string* file, int* index) {
     FcPatternDestroy(match);
     return found;
 }
+#endif
 
 Font* FindFont(int handle) {
     if (handle < 0 || handle >= kMaxFonts || !fonts[handle].live) return nullptr;

@@ -23,6 +23,13 @@ const KitOptions& KitGetOptions();
 // An OK box with an error icon, in a window, for what the player must know before the game can
 // start; false (and nothing shown) headless or where no box can be shown.
 bool KitShowMessageBox(const char* text, const char* caption);
+// The frame loop: `step` runs one frame and returns false when the loop must end; `end` runs once
+// after the last frame. The desktop and every headless run call the frames one after another
+// (a window's presents wait for the display) and return after `end`. A browser page returns at
+// once and calls `step` from the display's animation callbacks, 60 times per second.
+using KitFrameStep = bool (*)();
+using KitLoopEnd = void (*)();
+void KitRunFrames(KitFrameStep step, KitLoopEnd end);
 // Resolves a game path ("dat/...") against the data folder.
 std::string KitDataPath(const char* path);
 

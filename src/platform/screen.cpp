@@ -98,7 +98,9 @@ void ScreenPresent() {
             PresentInMemory();
         }
         FrameRecordPresented();
+#ifndef __EMSCRIPTEN__  // a browser page is paced by its animation callbacks (KitRunFrames)
         if (!PacerFrameDone() && kit_display.back_buffer != nullptr) SDL_RenderSetVSync(kit_display.renderer, 0);
+#endif
         if (kit_display.back_buffer != nullptr) SDL_SetRenderTarget(kit_display.renderer, kit_display.back_buffer);
     }
     FrameRecordFrameStarts();

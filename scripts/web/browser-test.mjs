@@ -1,0 +1,174 @@
+// The browser test: chromium (headless, WebGL through SwiftShader) loads the page, a key starts the
+// game, and what the page shows is compared with the desktop build's headless screenshots of the
+// same moments: the logo, then the title, then the title with its cursor moved by a key. The audio
+// context must be running after the key, and the console must show no error.
+//
+// usage: node browser-test.mjs URL REFERENCE_DIR OUT_DIR
+//   REFERENCE_DIR holds logo.png, title.png and title-down.png (800 x 600, from the desktop build);
+//   OUT_DIR receives the page's screenshots and console.log.
+import { writeFileSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const [url, refDir, outDir] = process.argv.slice(2);
+const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+// The page is drawn through WebGL and the references through SDL's software renderer: scaling,
+// blending and rounding differ a little, a different picture differs a lot.
+const SAME_PICTURE = 12; // mean absolute difference per channel, 0..255
+const failures = [];
+const consoleLines = [];
+const errors = [];
+
+function fail(what) {
+  failures.push(what);
+  console.log(`FAIL ${what}`);
+}
+function pass(what) {
+  console.log(`ok   ${what}`);
+}
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+const browser = await puppeteer.launch({
+  executablePath: chromium,
+  headless: true,
+  args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+         '--autoplay-policy=user-gesture-required', '--window-size=800,600'],
+});
+try {
+  // A blank page compares pictures, so that the game's page only plays.
+  const lab = await browser.newPage();
+  const refs = {};
+  for (const name of ['logo', 'title', 'title-down']) {
+    refs[name] = readFileSync(join(refDir, `${name}.png`)).toString('base64');
+  }
+  // Mean absolute difference of two PNGs (base64), over a region (x, y, w, h), every other pixel.
+  async function difference(a, b, region = [0, 0, 800, 600]) {
+    return lab.evaluate(async (a, b, region) => {
+      async function pixels(b64) {
+        const blob = await (await fetch(`data:image/png;base64,${b64}`)).blob();
+        const bitmap = await createImageBitmap(blob);
+        const canvas = new OffscreenCanvas(800, 600);
+        const g = canvas.getContext('2d');
+        g.drawImage(bitmap, 0, 0, 800, 600);
+        return g.getImageData(...region).data;
+      }
+      const [p, q] = [await pixels(a), await pixels(b)];
+      let sum = 0;
+      let n = 0;
+      for (let i = 0; i < p.length; i += 8) {
+        sum += Math.abs(p[i] - q[i]) + Math.abs(p[i + 1] - q[i + 1]) + Math.abs(p[i + 2] - q[i + 2]);
+        n += 3;
+      }
+      return sum / n;
+    }, a, b, region);
+  }
+
+  const page = await browser.newPage();
+  await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 1 });
+  page.on('console', (m) => {
+    consoleLines.push(`${m.type()}: ${m.text()}`);
+    if (m.type() === 'error') errors.push(m.text());
+  });
+  page.on('pageerror', (e) => errors.push(`page error: ${e.message}`));
+  page.on('requestfailed', (r) => errors.push(`request failed: ${r.url()}`));
+  page.on('response', (r) => {
+    if (r.status() >= 400) errors.push(`HTTP ${r.status()}: ${r.url()}`);
+  });
+
+  const shot = async () => (await page.screenshot({ type: 'png', clip: { x: 0, y: 0, width: 800, height: 600 } }))
+    .toString('base64');
+  const save = (name, b64) => writeFileSync(join(outDir, name), Buffer.from(b64, 'base64'));
+  // Screenshots until one matches the reference (over the region), or the time is up.
+  async function waitForPicture(refName, seconds, region) {
+    const until = Date.now() + seconds * 1000;
+    let best = Infinity;
+    let last = null;
+    while (Date.now() < until) {
+      last = await shot();
+      const d = await difference(last, refs[refName], region);
+      best = Math.min(best, d);
+      if (d < SAME_PICTURE) return { matched: true, shot: last, difference: d };
+      await sleep(150);
+    }
+    return { matched: false, shot: last, difference: best };
+  }
+  // A key held for a few frames, as a player presses it.
+  async function pressKey(key) {
+    await page.keyboard.down(key);
+    await sleep(120);
+    await page.keyboard.up(key);
+  }
+
+  await page.goto(url, { waitUntil: 'domcontentloaded' });
+  const prompt = await page.$eval('#press', (e) => e.textContent);
+  if (/キーを押してください/.test(prompt) && /press a key/.test(prompt)) pass('the page asks for a key first');
+  else fail(`the page's prompt reads "${prompt}"`);
+  const before = await page.evaluate(() => (window.Module.SDL2 ? 'made' : 'none'));
+  if (before === 'none') pass('no audio context before the key');
+  else fail('an audio context was made before any key');
+
+  // The first key, while the data may still be coming: the game starts as soon as it is in.
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => window.raxbanePage.started, { timeout: 180000 });
+  // The first frame: an animation frame requested right after the start runs after the game's first.
+  const timing = await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve({
+    firstFrameMs: performance.now(),
+    dataAndCodeMs: performance.getEntriesByType('resource')
+      .filter((r) => /game\.(data|wasm|js)$/.test(r.name))
+      .reduce((most, r) => Math.max(most, r.responseEnd), 0),
+  }))));
+  console.log(`time to first frame: ${Math.round(timing.firstFrameMs)} ms after navigation `
+              + `(downloads done at ${Math.round(timing.dataAndCodeMs)} ms)`);
+  writeFileSync(join(outDir, 'timing.json'), JSON.stringify(timing, null, 2));
+
+  const logo = await waitForPicture('logo', 60);
+  save('logo.png', logo.shot);
+  if (logo.matched) pass(`the logo appears (difference ${logo.difference.toFixed(1)})`);
+  else fail(`the logo never appeared (closest difference ${logo.difference.toFixed(1)})`);
+
+  const audio = await page.evaluate(() => (window.Module.SDL2 && window.Module.SDL2.audioContext
+    ? window.Module.SDL2.audioContext.state : 'none'));
+  if (audio === 'running') pass('the audio context is running after the key');
+  else fail(`the audio context is ${audio} after the key`);
+
+  // Z skips the logo; the title follows.
+  await pressKey('z');
+  const title = await waitForPicture('title', 30);
+  save('title.png', title.shot);
+  if (title.matched) pass(`the title appears after the logo (difference ${title.difference.toFixed(1)})`);
+  else fail(`the title never appeared (closest difference ${title.difference.toFixed(1)})`);
+
+  // Down moves the title menu's cursor from the first item to the second.
+  const cursorRegion = [0, 260, 800, 220];
+  await pressKey('ArrowDown');
+  const moved = await waitForPicture('title-down', 10, cursorRegion);
+  save('title-down.png', moved.shot);
+  const stayed = await difference(moved.shot, refs.title, cursorRegion);
+  if (moved.matched && stayed > moved.difference + 4) {
+    pass(`the cursor moves down (differences ${moved.difference.toFixed(1)} to the moved cursor, `
+         + `${stayed.toFixed(1)} to the first item)`);
+  } else {
+    fail(`the cursor did not move (differences ${moved.difference.toFixed(1)} / ${stayed.toFixed(1)})`);
+  }
+
+  // Back up and start: a section in the browser.
+  await pressKey('ArrowUp');
+  await sleep(300);
+  await pressKey('z');
+  await sleep(6000);
+  const section = await shot();
+  save('section.png', section);
+  const away = await difference(section, refs.title);
+  if (away > SAME_PICTURE) pass("the title's start item leads into play");
+  else fail('the title stayed after its start item');
+
+  if (errors.length === 0) pass('no error on the console');
+  else fail(`errors on the console:\n  ${errors.join('\n  ')}`);
+} catch (e) {
+  fail(`the test broke off: ${e.stack || e}`);
+} finally {
+  writeFileSync(join(outDir, 'console.log'), `${consoleLines.join('\n')}\n`);
+  await browser.close();
+}
+console.log(`${failures.length === 0 ? 'web test passed' : 'web test FAILED'}`);
+process.exit(failures.length === 0 ? 0 : 1);
