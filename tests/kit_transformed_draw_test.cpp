@@ -85,7 +85,7 @@ TEST_F(KitGfxTest, TurnedDrawsOverTheEdgesAreCut) {
     EXPECT_EQ(KitReadPixel(0, 0), 0xFFFFFFu);
     EXPECT_EQ(KitReadPixel(799, 599), 0xFFFFFFu);
     EXPECT_EQ(KitReadPixel(400, 300), kGrey);
-    GfxDrawRotated(400.0f, 300.0f, 200.0, 0.2, square, 1, 0);  // far larger than the screen
+    GfxDrawRotated(400.0f, 300.0f, 100.0, 0.2, square, 1, 0);  // far larger than the screen, within the size limit
     EXPECT_EQ(CountLit(0, 0, 800, 600), 800 * 600);
     FillScreen(kGrey);
     GfxDrawRotated(-5000.0f, 9000.0f, 1.0, 1.0, square, 1, 0);
