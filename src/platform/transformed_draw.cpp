@@ -179,6 +179,7 @@ void DrawTransformed(SDL_Surface* target, const uint32_t* pixels, int pitch, con
         double last = right_limit + 1.0;  // one past the last pixel
         SolveSpan(u0, du_dx, 0.0, source.w, &first, &last);
         SolveSpan(v0, dv_dx, 0.0, source.h, &first, &last);
+        if (!(first < last)) continue;  // the row misses the picture (an empty span may be far out)
         const int x_first = std::max(left_limit, static_cast<int>(std::ceil(first)));
         const int x_last = std::min(right_limit, static_cast<int>(std::ceil(last)) - 1);
         if (x_first > x_last) continue;
