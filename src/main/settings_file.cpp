@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 
@@ -84,9 +85,12 @@ bool WholeNumber(const std::string& text, int low, int high, int& out) {
 }
 
 bool Scale(const std::string& text, double& out) {
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return false;
+    // strtod rather than from_chars, which not every C++ library we build with has for doubles;
+    // only a plain decimal number is taken (no sign, spaces, hex or words).
+    if (text.empty() || text.find_first_not_of("0123456789.eE-") != std::string::npos) return false;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size()) return false;
     if (!(value >= kMinWindowScale && value <= kMaxWindowScale)) return false;
     out = value;
     return true;
