@@ -83,6 +83,9 @@ Entry* FindEntry(const std::string& path) {
 
 void PicturePrefetchStart() {
     PicturePrefetchStop();
+#ifdef __EMSCRIPTEN__
+    return;  // a page has no threads: every picture is decoded when it is loaded
+#endif
     const std::string folder = KitDataPath("dat/img");
     // KitDataPath gives "dat/img/..." paths the same spelling as the folder walked here.
     for (std::string& path : PicturePaths(folder)) {
