@@ -8,6 +8,7 @@
 #include <string>
 
 #include "audio/audio.h"
+#include "pad_bits.h"
 #include "input/input.h"
 #include "main/scenes.h"
 #include "platform/kit.h"
@@ -50,14 +51,7 @@ constexpr const char* kPadMapping =
     "dpup:h0.1,dpright:h0.2,dpdown:h0.4,dpleft:h0.8,"
     "leftx:a0,lefty:a1,rightx:a2,righty:a3,lefttrigger:a4,righttrigger:a5,";
 
-// InputPad's bits as the README documents them: directions, then buttons 1..12.
-constexpr int kDown = 1 << 0;
-constexpr int kLeft = 1 << 1;
-constexpr int kRight = 1 << 2;
-constexpr int kUp = 1 << 3;
-constexpr int Button(int n) {
-    return 1 << (3 + n);
-}
+using namespace pad_bits;
 
 class PadDeviceTest : public HeadlessWorldTest {
    protected:

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "input/input.h"
+#include "pad_bits.h"
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
 #include "test_support.h"
@@ -20,13 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kDown = 1 << 0;
-constexpr int kLeft = 1 << 1;
-constexpr int kRight = 1 << 2;
-constexpr int kUp = 1 << 3;
-constexpr int Button(int n) {
-    return 1 << (3 + n);
-}
+using namespace pad_bits;
 
 class PadMappingTest : public HeadlessWorldTest {
    protected:
