@@ -18,7 +18,7 @@ target_link_options(game PRIVATE ${WEB_COMMON_LINK_OPTIONS}
   "-sEXPORTED_RUNTIME_METHODS=['callMain']"
   -sFORCE_FILESYSTEM=1)
 
-add_executable(game-node ${CMAKE_SOURCE_DIR}/src/main/entry.cpp)
+add_executable(game-node ${CMAKE_SOURCE_DIR}/src/harness/entry.cpp)
 target_compile_options(game-node PRIVATE ${GAME_WARNINGS})
 target_link_libraries(game-node PRIVATE gamecore)
 target_link_options(game-node PRIVATE ${WEB_COMMON_LINK_OPTIONS}

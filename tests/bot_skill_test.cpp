@@ -8,7 +8,7 @@
 #include "bot/bot.h"
 #include "bot/bot_log.h"
 #include "enemies/enemies.h"
-#include "main/command_line.h"
+#include "harness/command_line.h"
 #include "platform/kit.h"
 #include "player/player.h"
 #include "test_support.h"

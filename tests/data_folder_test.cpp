@@ -1,6 +1,6 @@
 // Where the game finds dat/: the command line, the current folder, a build folder beside the
 // program, and an installed or unpacked package (bin/raxbane with share/raxbane/dat/).
-#include "main/data_folder.h"
+#include "harness/data_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

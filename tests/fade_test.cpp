@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "input/input.h"
-#include "main/game_main.h"
+#include "effects/fades.h"
 #include "main/scenes.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
@@ -25,7 +25,7 @@ constexpr FadeStep kRampSteps[] = {
 
 using RampRoutine = void (*)();
 void Logo() {
-    FadeRampTo(SCENE_TITLE);
+    FadeRampTo(SCENE_TITLE, CheckStatePad(button_map.attack) == 1);
 }
 
 TEST_F(WorldTest, RampLevelsAtEveryBoundary) {
@@ -48,7 +48,7 @@ TEST_F(WorldTest, RampRunsFromBlackToBlackInFiveHundredCalls) {
     int peak = 0;
     for (int call = 1; call <= 500; ++call) {
         ASSERT_EQ(scene, SCENE_LOGO) << "call " << call;
-        FadeRampTo(SCENE_TITLE);
+        Logo();
         if (call == 128) {
             EXPECT_EQ(fade_level, 254);  // risen by 2 per frame from 0
         }

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "main/command_line.h"
-#include "main/input_script.h"
-#include "main/recorder.h"
+#include "harness/command_line.h"
+#include "harness/input_script.h"
+#include "harness/recorder.h"
 #include "platform/kit.h"
 #include "test_support.h"
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "audio/audio.h"
-#include "main/command_line.h"
-#include "main/player_settings.h"
-#include "main/settings_file.h"
+#include "harness/command_line.h"
+#include "harness/player_settings.h"
+#include "harness/settings_file.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 #include "platform/kit_internal.h"

@@ -4,6 +4,7 @@
 
 #include "bosses/bosses.h"
 #include "effects/effects.h"
+#include "effects/fades.h"
 #include "enemies/enemies.h"
 #include "main/game_main.h"
 #include "main/table_resets.h"

@@ -7,6 +7,7 @@
 #include "audio/audio.h"
 #include "bosses/bosses.h"
 #include "effects/effects.h"
+#include "effects/fades.h"
 #include "enemies/enemies.h"
 #include "input/input.h"
 #include "main/game_main.h"
@@ -63,7 +64,7 @@ void SceneToLogo() {
 }
 
 void SceneLogo() {
-    FadeRampTo(SCENE_TITLE);
+    FadeRampTo(SCENE_TITLE, CheckStatePad(button_map.attack) == 1);
     Bright(fade_level);
     GfxDraw(0, 0, logo_image, 0);
 }
@@ -109,7 +110,7 @@ void SceneNextSection() {
 }
 
 void SceneGameOver() {
-    FadeRampTo(SCENE_RESET_GAME);
+    FadeRampTo(SCENE_RESET_GAME, CheckStatePad(button_map.attack) == 1);
     Bright(fade_level);
     GfxDraw(0, 0, gameover_image, 0);
 }

@@ -1,6 +1,7 @@
 // Her death: the burst, the fade to black, the life taken, then the restart or the game over.
 #include "audio/audio.h"
 #include "effects/effects.h"
+#include "effects/fades.h"
 #include "player/player.h"
 #include "player/player_internal.h"
 

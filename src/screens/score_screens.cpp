@@ -2,7 +2,7 @@
 #include <iterator>
 
 #include "effects/effects.h"
-#include "main/game_main.h"
+#include "effects/fades.h"
 #include "platform/kit.h"
 #include "player/player.h"
 #include "screens/screen_images.h"

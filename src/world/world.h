@@ -36,9 +36,6 @@ void WorldReset();
 // FNV-1a over the world's bytes and the random generator's state.
 uint64_t WorldHash();
 
-// One frame of the 180-frame fade to black (called by the heroine's death and the screens).
-void FadeOut();
-
 // The progress records, under the names every subsystem uses.
 inline int& scene = world.progress.scene;
 inline int& scene_timer = world.progress.scene_timer;

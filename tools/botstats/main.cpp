@@ -21,7 +21,7 @@
 
 #include "bot/bot_log.h"
 #include "bot/bot_skill.h"
-#include "main/game_main.h"
+#include "harness/program.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    const int code = GameMain(static_cast<int>(args.size()), argv.data());
+    const int code = ProgramMain(static_cast<int>(args.size()), argv.data());
     const BotGameLog& log = BotPlayLog();
     const bool written = write(out, &log, sizeof log) == static_cast<ssize_t>(sizeof log);
     _exit(code == 0 && written ? 0 : 1);

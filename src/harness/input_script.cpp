@@ -1,12 +1,12 @@
 // Reading input scripts. A bad script is refused with the line at fault, never half-used.
-#include "main/input_script.h"
+#include "harness/input_script.h"
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "main/command_line.h"
+#include "harness/command_line.h"
 #include "platform/kit.h"
 
 // The game's keys, then the other letters (keys a settings file may give the roles), by their

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "main/command_line.h"
+#include "harness/command_line.h"
 
 // Opens the harness files; prints the reason and returns false when one cannot be used.
 bool HarnessStart(const CommandLine& command_line, uint64_t seed);

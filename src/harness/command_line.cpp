@@ -1,5 +1,5 @@
 // Reading the command line. Nothing here touches the game or the kit.
-#include "main/command_line.h"
+#include "harness/command_line.h"
 
 #include <charconv>
 #include <cstring>

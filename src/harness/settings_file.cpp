@@ -1,5 +1,5 @@
 // Reading the player's settings file. Nothing here touches the game; key names come from the kit.
-#include "main/settings_file.h"
+#include "harness/settings_file.h"
 
 #include <cerrno>
 #include <charconv>

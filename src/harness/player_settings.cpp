@@ -1,5 +1,5 @@
 // The player's settings, found and handed to the kit.
-#include "main/player_settings.h"
+#include "harness/player_settings.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // The frame trace. Written through one buffered file; nothing is allocated per frame.
-#include "main/trace.h"
+#include "harness/trace.h"
 
 #include <cmath>
 #include <cstdio>

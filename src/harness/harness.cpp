@@ -1,5 +1,5 @@
 // The harness hooks of the frame loop.
-#include "main/harness.h"
+#include "harness/harness.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -8,9 +8,9 @@
 #include "audio/audio.h"
 #include "bot/bot.h"
 #include "input/input.h"
-#include "main/input_script.h"
-#include "main/recorder.h"
-#include "main/trace.h"
+#include "harness/input_script.h"
+#include "harness/recorder.h"
+#include "harness/trace.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 #include "world/world.h"

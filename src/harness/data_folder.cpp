@@ -1,5 +1,5 @@
 // Finding dat/: the command line, the current folder, a build folder, then an installed layout.
-#include "main/data_folder.h"
+#include "harness/data_folder.h"
 
 #include <filesystem>
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "main/command_line.h"
-#include "main/settings_file.h"
+#include "harness/command_line.h"
+#include "harness/settings_file.h"
 #include "platform/kit_harness.h"
 
 // The player's settings folder: $XDG_CONFIG_HOME/raxbane, else ~/.config/raxbane; "" if neither

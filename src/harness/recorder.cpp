@@ -1,10 +1,10 @@
 // Writing input scripts while the game is played.
-#include "main/recorder.h"
+#include "harness/recorder.h"
 
 #include <cinttypes>
 #include <cstdio>
 
-#include "main/input_script.h"
+#include "harness/input_script.h"
 
 namespace {
 

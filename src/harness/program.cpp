@@ -1,0 +1,92 @@
+// The program: the command line, the data folder and the settings, then the game with the
+// harness's hooks around its frames.
+#include "harness/program.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "harness/command_line.h"
+#include "harness/data_folder.h"
+#include "harness/harness.h"
+#include "harness/player_settings.h"
+#include "main/game_main.h"
+#include "platform/kit.h"
+#include "platform/kit_harness.h"
+
+namespace {
+
+constexpr int kExitNoData = 1;  // no folder holds the game's data
+constexpr int kExitOutputLost = 1;  // a trace, recording or screenshot asked for was not written
+constexpr int kExitBadArguments = 2;
+
+uint64_t TimeSeed() {
+    return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+bool output_kept = true;  // false when a trace, recording or screenshot asked for was lost
+
+void AfterLoop() {
+    output_kept = HarnessFinish(true);
+}
+
+}  // namespace
+
+int ProgramMain(int argc, char** argv) {
+    CommandLine command_line;
+    std::string error;
+    if (!ParseCommandLine(argc, argv, command_line, error)) {
+        std::fprintf(stderr, "game: %s\n%s", error.c_str(), kUsageText);
+        return kExitBadArguments;
+    }
+    if (command_line.help) {
+        std::fputs(kUsageText, stdout);
+        return 0;
+    }
+    std::error_code ec;
+    if (!command_line.data_dir.empty() && !std::filesystem::is_directory(command_line.data_dir, ec)) {
+        std::fprintf(stderr, "game: --data %s: no such folder\n", command_line.data_dir.c_str());
+        return kExitBadArguments;
+    }
+
+    KitOptions kit;
+    kit.headless = command_line.headless;
+    kit.no_draw = command_line.no_draw;
+    kit.window_mode = command_line.window_mode;
+    UsePlayerSettings(command_line, kit);
+    kit.prefetch_pictures = !command_line.no_draw;
+    // Headless answers the start-up question with No: a window, which it never opens.
+    if (kit.window_mode < 0 && command_line.headless) kit.window_mode = 0;
+    const DataFolderSearch data =
+        SearchDataFolder(command_line.data_dir, ExecutablePath(argc > 0 ? argv[0] : nullptr));
+    kit.data_dir = data.folder;
+    KitConfigure(kit);
+    if (!data.found) {
+        const std::string message = NoDataMessage(data);
+        std::fprintf(stderr, "game: %s\n", message.c_str());
+        KitShowMessageBox(message.c_str(), "ラクスベイン");
+        return kExitNoData;
+    }
+    const uint64_t seed = command_line.seed_given ? command_line.seed
+                          : command_line.headless ? 1
+                                                  : TimeSeed();
+    KitSeedRandom(seed);
+    if (!HarnessStart(command_line, seed)) {
+        HarnessFinish(false);
+        return kExitBadArguments;
+    }
+
+    FrameHooks hooks;
+    hooks.before_input = HarnessBeforeInput;
+    hooks.after_input = HarnessAfterInput;
+    hooks.after_scene = HarnessAfterScene;
+    hooks.end_of_frame = HarnessEndOfFrame;
+    hooks.after_loop = AfterLoop;
+    output_kept = true;
+    if (!GameMain(kit.window_mode, command_line.frames, hooks)) {
+        HarnessFinish(false);
+        return -1;
+    }
+    return output_kept ? 0 : kExitOutputLost;
+}

@@ -1,5 +1,0 @@
-#include "main/game_main.h"
-
-int main(int argc, char** argv) {
-    return GameMain(argc, argv);
-}
