@@ -159,9 +159,6 @@ void Boss1Leap(int f) {
     }
 }
 
-constexpr BossNearDanger kNoNearDanger{0, -1, 0, 0, false};
-constexpr BossStrike kNoStrike{};
-
 // The boss keeps its distance in all of them: its danger is in its boxes and spirits.
 constexpr BossActionRow boss1_actions[] = {
     // 0-2: three hops to the far side, a charge, then the shockwave and the dash to the middle.

@@ -164,8 +164,6 @@ void Dash(int f) {
     if (f >= 90 && f <= 119) StandStill();
 }
 
-constexpr BossStrike kNoStrike{};
-
 // Knives fly from afar; standing close only leaves less time to jump them.
 constexpr BossActionRow boss2_actions[] = {
     // 0-1: stops time at 180 and plants knives around her. A stroke begun before the freeze
@@ -176,7 +174,7 @@ constexpr BossActionRow boss2_actions[] = {
     // 4-6: two knives thrown from the top of a jump at 70 and 90.
     {4, 6, AirKnives, 120, nullptr, false, {40, 110, 220, 0, false}, {kNoStrike, kNoStrike}},
     // 7-9: a dash at the heroine.
-    {7, 9, Dash, 120, nullptr, false, {0, -1, 0, 0, false}, {kNoStrike, kNoStrike}},
+    {7, 9, Dash, 120, nullptr, false, kNoNearDanger, {kNoStrike, kNoStrike}},
 };
 static_assert(BossRowsCoverDraws(boss2_actions, std::size(boss2_actions)));
 

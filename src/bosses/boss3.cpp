@@ -139,8 +139,6 @@ void Star(int f) {
     }
 }
 
-constexpr BossStrike kNoStrike{};
-
 constexpr BossActionRow boss3_actions[] = {
     // 0-1: guards for 300 frames, then six slashes in front; a strike near it meets the guard or
     // the slashes.

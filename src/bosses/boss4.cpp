@@ -240,9 +240,6 @@ void Boss4ChainAim() {
 
 namespace {
 
-constexpr BossNearDanger kNoNearDanger{0, -1, 0, 0, false};
-constexpr BossStrike kNoStrike{};
-
 // Its danger is the ball, which is followed where it flies; the chains are re-aimed after each
 // frame of the ball actions, their last included.
 constexpr BossActionRow boss4_actions[] = {

@@ -227,9 +227,6 @@ void Boss5AimedShot() {
 
 namespace {
 
-constexpr BossNearDanger kNoNearDanger{0, -1, 0, 0, false};
-constexpr BossStrike kNoStrike{};
-
 // It flies out of reach: its danger is in its shots and its pillar, followed where they are.
 constexpr BossActionRow boss5_actions[] = {
     // 0: a bobbing dash toward the heroine.

@@ -44,6 +44,10 @@ struct BossActionRow {
     BossStrike strikes[2];  // the hit boxes it lays down, in the order it makes them
 };
 
+// The fillers of a row that has no near danger, or fewer strikes than it has room for.
+constexpr BossNearDanger kNoNearDanger{0, -1, 0, 0, false};
+constexpr BossStrike kNoStrike{};
+
 // One boss's rows, in the order of their draws.
 struct BossActionTable {
     const BossActionRow* rows;
