@@ -2,6 +2,7 @@
 // dash to the middle, and waves of rising spirits.
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 
 #include "audio/audio.h"
 #include "bosses/boss_cast.h"
@@ -10,6 +11,12 @@
 #include "platform/kit.h"
 
 namespace {
+
+// The floor-wide shockwave, and the boss's body on its dash to the middle as the wave goes.
+constexpr BossStrike kShockwave{STRIKE_ON_SCREEN, 270, 270, 1, 20, 50, 470, 750, 490};
+constexpr BossStrike kDashToMiddle{STRIKE_TO_MIDDLE, 270, 270, 1, 20, 0, -40, 0, 35};
+// The slash that ends each of the three dashes, 80 pixels in front of the boss.
+constexpr BossStrike kDashSlash{STRIKE_IN_FRONT, 60, 260, 100, 40, 0, -80, 80, 40};
 
 constexpr int kHopEvery = 35;
 constexpr int kHopLands = 28;  // a jump of 7 under gravity 0.5 lasts 28 frames
@@ -56,11 +63,11 @@ void Boss1Shockwave(int f) {
             wave.y = 480;
             wave.w = 700;
             wave.h = 20;
-            wave.left = 50;
-            wave.top = 470;
-            wave.right = 750;
-            wave.bottom = 490;
-            wave.lifetime = 20;
+            wave.left = kShockwave.left;
+            wave.top = kShockwave.top;
+            wave.right = kShockwave.right;
+            wave.bottom = kShockwave.bottom;
+            wave.lifetime = kShockwave.lifetime;
             wave.alive = 1;
             wave.mirror = boss.facing;
             wave.sprite = 0;  // the flash and white-out show it
@@ -119,13 +126,13 @@ void Boss1DashSlashes(int f) {
             slash.w = 80;
             slash.h = 120;
             slash.alive = 1;
-            slash.lifetime = 40;
+            slash.lifetime = kDashSlash.lifetime;
             slash.mirror = boss.facing;
             slash.sprite = 0;  // the slash effect shows it
-            slash.left = boss.facing == 1 ? boss.x : boss.x - 80;
-            slash.right = boss.facing == 1 ? boss.x + 80 : boss.x;
-            slash.top = boss.y - 80;
-            slash.bottom = boss.y + 40;
+            slash.left = boss.facing == 1 ? boss.x : boss.x - kDashSlash.right;
+            slash.right = boss.facing == 1 ? boss.x + kDashSlash.right : boss.x;
+            slash.top = boss.y + kDashSlash.top;
+            slash.bottom = boss.y + kDashSlash.bottom;
         }
         boss.pose = POSE_ATTACK_A;
         boss.vx = 0;
@@ -152,24 +159,18 @@ void Boss1Leap(int f) {
     }
 }
 
-struct Boss1Action {
-    BossActionBody body;
-    int length;
+// The boss keeps its distance in all of them: its danger is in its boxes and spirits.
+constexpr BossActionRow boss1_actions[] = {
+    // 0-2: three hops to the far side, a charge, then the shockwave and the dash to the middle.
+    {0, 2, Boss1Shockwave, 320, nullptr, false, kNoNearDanger, {kShockwave, kDashToMiddle}},
+    // 3-4: three hops, a charge, then waves of spirits rising for 300 frames.
+    {3, 4, Boss1Spirits, 570, nullptr, false, kNoNearDanger, {kNoStrike, kNoStrike}},
+    // 5-6: three dashes at the heroine, each ending in a slash.
+    {5, 6, Boss1DashSlashes, 330, nullptr, false, kNoNearDanger, {kDashSlash, kNoStrike}},
+    // 7-9: a leap to the heroine's side of the screen.
+    {7, 9, Boss1Leap, 80, nullptr, false, kNoNearDanger, {kNoStrike, kNoStrike}},
 };
-
-constexpr Boss1Action boss1_actions[10] = {
-    {Boss1Shockwave, 320},    // 0
-    {Boss1Shockwave, 320},    // 1
-    {Boss1Shockwave, 320},    // 2
-    {Boss1Spirits, 570},      // 3
-    {Boss1Spirits, 570},      // 4
-    {Boss1DashSlashes, 330},  // 5
-    {Boss1DashSlashes, 330},  // 6
-    {Boss1Leap, 80},          // 7
-    {Boss1Leap, 80},          // 8
-    {Boss1Leap, 80},          // 9
-};
-static_assert(sizeof boss1_actions / sizeof boss1_actions[0] == 10);
+static_assert(BossRowsCoverDraws(boss1_actions, std::size(boss1_actions)));
 
 constexpr int kSpiritWaves = 10;
 constexpr int kSpiritWaveEvery = 20;
@@ -201,9 +202,10 @@ void SpiritWave() {
 
 }  // namespace
 
+constexpr BossActionTable boss1_rows{boss1_actions, std::size(boss1_actions)};
+
 void Boss1Choose() {
-    BossChooseAction();
-    BossRunAction(boss1_actions[action_type].body, boss1_actions[action_type].length);
+    BossChooseFromRows(boss1_rows);
 }
 
 void Boss1SpiritSpecial() {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "bosses/boss_action_rows.h"
+#include "bosses/boss_cast.h"
 #include "bosses/object_box.h"
 #include "effects/effects.h"
 #include "platform/kit.h"
@@ -164,19 +164,19 @@ void Dash(int f) {
     if (f >= 90 && f <= 119) StandStill();
 }
 
-constexpr BossActionRows boss2_actions = {
-    {TimeStop, 600},      // 0
-    {TimeStop, 600},      // 1
-    {KnifeVolleys, 300},  // 2
-    {KnifeVolleys, 300},  // 3
-    {AirKnives, 120},     // 4
-    {AirKnives, 120},     // 5
-    {AirKnives, 120},     // 6
-    {Dash, 120},          // 7
-    {Dash, 120},          // 8
-    {Dash, 120},          // 9
+// Knives fly from afar; standing close only leaves less time to jump them.
+constexpr BossActionRow boss2_actions[] = {
+    // 0-1: stops time at 180 and plants knives around her. A stroke begun before the freeze
+    // leaves her caught beside the boss when the knives fly.
+    {0, 1, TimeStop, 600, nullptr, false, {150, 180, 250, 0, false}, {kNoStrike, kNoStrike}},
+    // 2-3: knife volleys at 160, 220 and 280, each with a second knife 20 frames later.
+    {2, 3, KnifeVolleys, 300, nullptr, false, {140, 300, 220, 0, false}, {kNoStrike, kNoStrike}},
+    // 4-6: two knives thrown from the top of a jump at 70 and 90.
+    {4, 6, AirKnives, 120, nullptr, false, {40, 110, 220, 0, false}, {kNoStrike, kNoStrike}},
+    // 7-9: a dash at the heroine.
+    {7, 9, Dash, 120, nullptr, false, kNoNearDanger, {kNoStrike, kNoStrike}},
 };
-static_assert(std::size(boss2_actions) == 10);
+static_assert(BossRowsCoverDraws(boss2_actions, std::size(boss2_actions)));
 
 // One knife from somewhere within 50 pixels of the boss, aimed along the line from the boss's
 // centre to the heroine (not from the knife itself).
@@ -203,8 +203,10 @@ void SpawnKnife(double speed) {
 
 }  // namespace
 
+constexpr BossActionTable boss2_rows{boss2_actions, std::size(boss2_actions)};
+
 void Boss2Choose() {
-    BossChooseFromRows(boss2_actions);
+    BossChooseFromRows(boss2_rows);
 }
 
 // Eight knives that hang still, two frames apart.

@@ -3,10 +3,15 @@
 #include <cmath>
 #include <iterator>
 
-#include "bosses/boss_action_rows.h"
+#include "bosses/boss_cast.h"
 #include "effects/effects.h"
 
 namespace {
+
+// Six slashes in front once the guard ends, 20 frames apart.
+constexpr BossStrike kGuardSlash{STRIKE_IN_FRONT, 300, 400, 20, 20, 0, -45, 80, 45};
+// The blade laid out in front as the dash starts: the ground the dash crosses.
+constexpr BossStrike kDashBlade{STRIKE_IN_FRONT, 90, 90, 1, 30, 0, -32, 300, 32};
 
 // An invisible hit box reaching `width` in front of the boss, `half_height` above and below its
 // centre. A full pool only loses the box; the rest of the step still plays.
@@ -49,7 +54,7 @@ void Guard(int f) {
             boss.draw_dx = boss.facing == 1 ? 10 : -10;  // the wide slash sheet leans forward
             boss.pose = POSE_ATTACK_A;
             BossRequestSound(30);
-            FrontBox(80, 45, 20);
+            FrontBox(kGuardSlash.right, kGuardSlash.bottom, kGuardSlash.lifetime);
             boss.vx = 0;
         }
         if (r == 2)
@@ -66,7 +71,7 @@ void DashSlash(int f) {
     if (f < 90) StandStill();
     if (f == 90) {
         // The blade is laid out before the turn: a heroine behind the boss finds it on the far side.
-        FrontBox(300, 32, 30);
+        FrontBox(kDashBlade.right, kDashBlade.bottom, kDashBlade.lifetime);
         BossFaceHeroine();
         BossRequestSound(22);
     }
@@ -134,22 +139,21 @@ void Star(int f) {
     }
 }
 
-constexpr BossActionRows boss3_actions = {
-    {Guard, 500},      // 0
-    {Guard, 500},      // 1
-    {DashSlash, 150},  // 2
-    {DashSlash, 150},  // 3
-    {DashSlash, 150},  // 4
-    {DashSlash, 150},  // 5
-    {DashSlash, 150},  // 6
-    {Star, 330},       // 7
-    {Star, 330},       // 8
-    {Star, 330},       // 9
+constexpr BossActionRow boss3_actions[] = {
+    // 0-1: guards for 300 frames, then six slashes in front; a strike near it meets the guard or
+    // the slashes.
+    {0, 1, Guard, 500, nullptr, true, {285, 425, 150, 0, true}, {kGuardSlash, kNoStrike}},
+    // 2-6: a 300 pixel blade in front at 90, then a dash of about 330 pixels.
+    {2, 6, DashSlash, 150, nullptr, false, {60, 125, 360, 0, true}, {kDashBlade, kNoStrike}},
+    // 7-9: the star, whose trail reaches the ground only near x 175 and 575.
+    {7, 9, Star, 330, nullptr, false, {230, 335, 0, 370, false}, {kNoStrike, kNoStrike}},
 };
-static_assert(std::size(boss3_actions) == 10);
+static_assert(BossRowsCoverDraws(boss3_actions, std::size(boss3_actions)));
 
 }  // namespace
 
+constexpr BossActionTable boss3_rows{boss3_actions, std::size(boss3_actions)};
+
 void Boss3Choose() {
-    BossChooseFromRows(boss3_actions);
+    BossChooseFromRows(boss3_rows);
 }

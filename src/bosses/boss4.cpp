@@ -5,6 +5,7 @@
 #include "bosses/boss4.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "audio/audio.h"
 #include "bosses/boss_cast.h"
@@ -237,35 +238,40 @@ void Boss4ChainAim() {
     }
 }
 
+namespace {
+
+// Its danger is the ball, which is followed where it flies; the chains are re-aimed after each
+// frame of the ball actions, their last included.
+constexpr BossActionRow boss4_actions[] = {
+    // 0: a run across the screen at 3 pixels a frame.
+    {0, 0, RunBody, 250, nullptr, false, kNoNearDanger, {kNoStrike, kNoStrike}},
+    // 1-3: spins the ball overhead, hurls it at the heroine and pulls it back.
+    {1, 3, BallThrowBody, 380, Boss4ChainAim, false, kNoNearDanger, {kNoStrike, kNoStrike}},
+    // 4-5: spins the ball overhead, swings it in loops about the screen and pulls it in.
+    {4, 5, BallSwingBody, 650, Boss4ChainAim, false, kNoNearDanger, {kNoStrike, kNoStrike}},
+    // 6-9: one high hop toward the heroine.
+    {6, 9, HopBody, 140, nullptr, false, kNoNearDanger, {kNoStrike, kNoStrike}},
+};
+static_assert(BossRowsCoverDraws(boss4_actions, std::size(boss4_actions)));
+
+}  // namespace
+
+constexpr BossActionTable boss4_rows{boss4_actions, std::size(boss4_actions)};
+
 void Boss4Run() {
-    BossRunAction(RunBody, 250);
+    BossRunRow(boss4_actions[0]);
 }
-void Boss4Hop() {
-    BossRunAction(HopBody, 140);
-}
-// The chains are re-aimed after each frame of the ball actions, their last included.
 void Boss4BallThrow() {
-    if (BossRunAction(BallThrowBody, 380)) Boss4ChainAim();
+    BossRunRow(boss4_actions[1]);
 }
 void Boss4BallSwing() {
-    if (BossRunAction(BallSwingBody, 650)) Boss4ChainAim();
+    BossRunRow(boss4_actions[2]);
+}
+void Boss4Hop() {
+    BossRunRow(boss4_actions[3]);
 }
 
 // One run in ten, three throws, two swings, four hops.
 void Boss4Choose() {
-    BossChooseAction();
-    constexpr BossRoutine kActions[10] = {
-        Boss4Run,        // 0
-        Boss4BallThrow,  // 1
-        Boss4BallThrow,  // 2
-        Boss4BallThrow,  // 3
-        Boss4BallSwing,  // 4
-        Boss4BallSwing,  // 5
-        Boss4Hop,        // 6
-        Boss4Hop,        // 7
-        Boss4Hop,        // 8
-        Boss4Hop,        // 9
-    };
-    static_assert(sizeof kActions / sizeof kActions[0] == 10, "one action per draw 0..9");
-    kActions[action_type]();
+    BossChooseFromRows(boss4_rows);
 }

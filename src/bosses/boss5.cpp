@@ -4,6 +4,7 @@
 #include "bosses/boss5.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "audio/audio.h"
 #include "bosses/boss_cast.h"
@@ -179,20 +180,6 @@ void PillarBody(int f) {
 
 }  // namespace
 
-void Boss5HoverDash() {
-    BossRunAction(HoverDashBody, 130);
-}
-void Boss5Sweep() {
-    BossRunAction(SweepBody, 240);
-}
-void Boss5CornerShots() {
-    BossRunAction(CornerShotsBody, 420);
-}
-// The pillar step follows every frame of the action, its last included.
-void Boss5Pillar() {
-    if (BossRunAction(PillarBody, 1150)) Boss5PillarStep();
-}
-
 // Widens for 120 frames, holds about 600 wide and shakes the screen, narrows for 120 frames.
 void Boss5PillarStep() {
     for (BossObject& o : boss_objects) {
@@ -238,21 +225,40 @@ void Boss5AimedShot() {
     SpawnLightFlash(s);
 }
 
+namespace {
+
+// It flies out of reach: its danger is in its shots and its pillar, followed where they are.
+constexpr BossActionRow boss5_actions[] = {
+    // 0: a bobbing dash toward the heroine.
+    {0, 0, HoverDashBody, 130, nullptr, false, kNoNearDanger, {kNoStrike, kNoStrike}},
+    // 1: out through the top, back in from a side, across the screen.
+    {1, 1, SweepBody, 240, nullptr, false, kNoNearDanger, {kNoStrike, kNoStrike}},
+    // 2: five aimed shots from a screen corner.
+    {2, 2, CornerShotsBody, 420, nullptr, false, kNoNearDanger, {kNoStrike, kNoStrike}},
+    // 3-9: a pillar of light on the heroine from above the screen; the pillar step follows every
+    // frame of the action, its last included.
+    {3, 9, PillarBody, 1150, Boss5PillarStep, false, kNoNearDanger, {kNoStrike, kNoStrike}},
+};
+static_assert(BossRowsCoverDraws(boss5_actions, std::size(boss5_actions)));
+
+}  // namespace
+
+constexpr BossActionTable boss5_rows{boss5_actions, std::size(boss5_actions)};
+
+void Boss5HoverDash() {
+    BossRunRow(boss5_actions[0]);
+}
+void Boss5Sweep() {
+    BossRunRow(boss5_actions[1]);
+}
+void Boss5CornerShots() {
+    BossRunRow(boss5_actions[2]);
+}
+void Boss5Pillar() {
+    BossRunRow(boss5_actions[3]);
+}
+
 // A dash, a sweep and the corner shots one time in ten each; the pillar seven times in ten.
 void Boss5Choose() {
-    BossChooseAction();
-    constexpr BossRoutine kActions[10] = {
-        Boss5HoverDash,    // 0
-        Boss5Sweep,        // 1
-        Boss5CornerShots,  // 2
-        Boss5Pillar,       // 3
-        Boss5Pillar,       // 4
-        Boss5Pillar,       // 5
-        Boss5Pillar,       // 6
-        Boss5Pillar,       // 7
-        Boss5Pillar,       // 8
-        Boss5Pillar,       // 9
-    };
-    static_assert(sizeof kActions / sizeof kActions[0] == 10, "one action per draw 0..9");
-    kActions[action_type]();
+    BossChooseFromRows(boss5_rows);
 }

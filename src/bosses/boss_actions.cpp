@@ -1,4 +1,4 @@
-// How a boss picks and plays its actions, and the steps its actions share.
+// How a boss picks and plays its actions from its rows, and the steps its actions share.
 #include "audio/audio.h"
 #include "bosses/boss_cast.h"
 #include "effects/effects.h"
@@ -24,6 +24,32 @@ int BossRunAction(BossActionBody body, int length) {
     return 1;
 }
 
+int BossRunRow(const BossActionRow& row) {
+    if (!BossRunAction(row.body, row.length)) return 0;
+    if (row.after) row.after();
+    return 1;
+}
+
+void BossChooseFromRows(const BossActionTable& table) {
+    BossChooseAction();
+    for (std::size_t i = 0; i < table.count; ++i) {
+        const BossActionRow& row = table.rows[i];
+        if (action_type < row.first_draw || action_type > row.last_draw) continue;
+        BossRunRow(row);
+        return;
+    }
+}
+
+const BossActionRow* BossActionRowFor(int stage, int type) {
+    if (stage < 0 || stage >= 5) return nullptr;
+    const BossActionTable& table = *boss_action_tables[stage];
+    for (std::size_t i = 0; i < table.count; ++i) {
+        const BossActionRow& row = table.rows[i];
+        if (type >= row.first_draw && type <= row.last_draw) return &row;
+    }
+    return nullptr;
+}
+
 int HeroineRightOfBoss() {
     return player.x - boss.x > 0 ? 1 : 0;
 }
@@ -47,6 +73,10 @@ void BossJump(double v) {
 
 void BossFaceHeroine() {
     boss.facing = static_cast<unsigned char>(HeroineRightOfBoss());
+}
+
+void BossRequestSound(int slot) {
+    sound_requests[slot] = 1;
 }
 
 void BossCharge() {

@@ -29,6 +29,15 @@ constexpr BossRoutine boss_choosers[5] = {
 };
 static_assert(sizeof boss_choosers / sizeof boss_choosers[0] == 5);
 
+constexpr const BossActionTable* boss_action_tables[5] = {
+    &boss1_rows,  // stage 1
+    &boss2_rows,  // stage 2
+    &boss3_rows,  // stage 3
+    &boss4_rows,  // stage 4
+    &boss5_rows,  // stage 5
+};
+static_assert(sizeof boss_action_tables / sizeof boss_action_tables[0] == 5);
+
 constexpr BossRoutine special_routines[4] = {
     Boss1SpiritSpecial,  // 0 the first boss's rising spirits
     Boss2HoverKnives,    // 1 the second boss's hovering knives

@@ -1,8 +1,10 @@
-// What a practised player knows of each boss: the moments when standing near it asks to be
-// hurt, and where to wait them out.
+// What a practised player knows of each boss, read from the bosses' own action rows: the moments
+// when standing near it asks to be hurt, where to wait them out, and the slash boxes it is about to
+// lay down.
 #include <algorithm>
 #include <cmath>
 
+#include "bosses/boss_action_table.h"
 #include "bosses/bosses.h"
 #include "bot/bot_geometry.h"
 #include "bot/bot_internal.h"
@@ -11,89 +13,41 @@
 
 namespace {
 
-struct Tell {
-    int stage;                  // the boss's stage_no
-    int first_type, last_type;  // the action draws it follows
-    int from, to;               // action frames
-    double keep_away;           // stand at least this far from the boss, or
-    double stand_x;             // (when keep_away is 0) wait at this x
-    bool front_only;            // only the ground the boss faces is dangerous
-};
-
-constexpr Tell kTells[] = {
-    // Knife volleys at 160, 220 and 280, each with a second knife 20 frames later: from afar
-    // there is time to jump over them.
-    {1, 2, 3, 140, 300, 220, 0, false},
-    // The time stop freezes her at 180: caught in a stroke she could not run when the knives fly.
-    {1, 0, 1, 150, 180, 250, 0, false},
-    // Two knives thrown from the top of a jump at 70 and 90.
-    {1, 4, 6, 40, 110, 220, 0, false},
-    // The dash slash: a 300 pixel box in front at 90, then a dash of about 330 pixels.
-    {2, 2, 6, 60, 125, 360, 0, true},
-    // The star: its trail reaches the ground only near x 175 and 575.
-    {2, 7, 9, 230, 335, 0, 370, false},
-    // Six slashes in front once the guard ends.
-    {2, 0, 1, 285, 425, 150, 0, true},
-};
-
-// Boxes that appear all at once: seen coming from the boss's moves, not from the box.
-enum SlashPlace {
-    PLACE_ON_SCREEN,  // the box stands where it is written
-    PLACE_IN_FRONT,   // from the boss's centre as it faces right, mirrored when it faces left
-    PLACE_TO_MIDDLE,  // the boss's body (its heights written) on its dash to the middle and back
-};
-
-struct ForeseenSlash {
-    int stage;
-    int first_type, last_type;
-    int first_frame, last_frame, every;  // the action frames that create one
-    int lifetime;
-    SlashPlace place;
-    Box box;
-    bool soft;  // a body a stroke of hers stops
-};
-
-constexpr ForeseenSlash kForeseenSlashes[] = {
-    // The first boss's shockwave along the floor, and its dash to the middle as the wave goes.
-    {0, 0, 2, 270, 270, 1, 20, PLACE_ON_SCREEN, {50, 470, 750, 490}, false},
-    {0, 0, 2, 270, 270, 1, 20, PLACE_TO_MIDDLE, {0, -40, 0, 35}, true},
-    {0, 5, 6, 60, 260, 100, 40, PLACE_IN_FRONT, {0, -80, 80, 40}, false},  // its slash after each dash
-    {2, 2, 6, 90, 90, 1, 30, PLACE_IN_FRONT, {0, -32, 300, 32}, false},    // the third boss's dash slash
-    {2, 0, 1, 300, 400, 20, 20, PLACE_IN_FRONT, {0, -45, 80, 45}, false},  // its slashes after the guard
-};
-
 constexpr double kMiddleLeft = 400, kMiddleRight = 460;  // the dash to the middle swings between these
 
-Box PlaceSlash(const ForeseenSlash& slash, int due) {
+// Boxes that appear all at once are seen coming from the boss's moves, not from the box.
+Box PlaceSlash(const BossStrike& slash, int due) {
     const double half_w = boss.box_w * 0.5;
     switch (slash.place) {
-        case PLACE_ON_SCREEN:
-            return slash.box;
-        case PLACE_TO_MIDDLE:
-            return {std::min(boss.x, kMiddleLeft) - half_w, boss.y + slash.box.top,
-                    std::max(boss.x, kMiddleRight) + half_w, boss.y + slash.box.bottom};
-        case PLACE_IN_FRONT:
+        case STRIKE_ON_SCREEN:
+            return {slash.left, slash.top, slash.right, slash.bottom};
+        case STRIKE_TO_MIDDLE:
+            return {std::min(boss.x, kMiddleLeft) - half_w, boss.y + slash.top,
+                    std::max(boss.x, kMiddleRight) + half_w, boss.y + slash.bottom};
+        case STRIKE_IN_FRONT:
+        case STRIKE_NONE:
             break;
     }
     // Where its run will have taken the boss by then.
     const double x = std::clamp(boss.x + boss.vx * due, 20.0, 780.0);
-    return boss.facing ? slash.box.Moved(x, boss.y)
-                       : Box{x - slash.box.right, boss.y + slash.box.top, x, boss.y + slash.box.bottom};
+    const Box box{slash.left, slash.top, slash.right, slash.bottom};
+    return boss.facing ? box.Moved(x, boss.y) : Box{x - box.right, boss.y + box.top, x, boss.y + box.bottom};
 }
 
-constexpr int kGuardingStage = 2;
-constexpr int kGuardLastFrame = 425;  // after the slashes a strike only breaks the guard
-constexpr double kDashFrom = 150;     // further than this she dashes rather than walks
+constexpr double kDashFrom = 150;  // further than this she dashes rather than walks
 
-const Tell* ActiveTell() {
+// The row of the action the boss runs, or has just ended.
+const BossActionRow* CurrentRow() {
+    return BossActionRowFor(stage_no, action_type);
+}
+
+const BossNearDanger* ActiveTell() {
     if (boss.state != BOSS_FIGHTING && boss.state != BOSS_GUARD && boss.state != BOSS_GUARD_RECOIL)
         return nullptr;
-    for (const Tell& tell : kTells) {
-        if (tell.stage == stage_no && action_type >= tell.first_type && action_type <= tell.last_type &&
-            action_frame >= tell.from && action_frame <= tell.to)
-            return &tell;
-    }
-    return nullptr;
+    const BossActionRow* row = CurrentRow();
+    if (!row || !row->near.Any()) return nullptr;
+    if (action_frame < row->near.from || action_frame > row->near.to) return nullptr;
+    return &row->near;
 }
 
 }  // namespace
@@ -113,10 +67,10 @@ void MoveTowardX(BotKeys& keys, double x) {
 }
 
 bool KeepClearOfBoss(BotKeys& keys) {
-    const Tell* tell = ActiveTell();
+    const BossNearDanger* tell = ActiveTell();
     if (!tell) return false;
     if (tell->keep_away == 0) {
-        MoveTowardX(keys, tell->stand_x);
+        MoveTowardX(keys, tell->safe_x);
         return true;
     }
     const bool right_of_boss = player.x > boss.x;
@@ -130,21 +84,25 @@ bool KeepClearOfBoss(BotKeys& keys) {
 
 int ForeseeSlashes(int horizon, ForeseenBox out[], int room) {
     if (boss.state != BOSS_FIGHTING && boss.state != BOSS_GUARD) return 0;
+    const BossActionRow* row = CurrentRow();
+    if (!row) return 0;
     int count = 0;
-    for (const ForeseenSlash& slash : kForeseenSlashes) {
-        if (slash.stage != stage_no || action_type < slash.first_type || action_type > slash.last_type)
-            continue;
-        for (int frame = slash.first_frame; frame <= slash.last_frame && count < room; frame += slash.every) {
+    for (const BossStrike& slash : row->strikes) {
+        if (slash.place == STRIKE_NONE) continue;
+        // Its own body is stopped by a stroke of hers; a slash box is not.
+        const bool soft = slash.place == STRIKE_TO_MIDDLE;
+        for (int frame = slash.first; frame <= slash.last && count < room; frame += slash.every) {
             const int due = frame - action_frame;
             if (due < 0 || due > horizon) continue;  // once made, the box itself is followed
-            out[count++] =
-                ForeseenBox{PlaceSlash(slash, due), std::max(due, 1), due + slash.lifetime, slash.soft};
+            out[count++] = ForeseenBox{PlaceSlash(slash, due), std::max(due, 1), due + slash.lifetime, soft};
         }
     }
     return count;
 }
 
+// After its danger has passed, a strike only breaks the guard.
 bool BossGuardHolds() {
-    return boss.state == BOSS_GUARD && stage_no == kGuardingStage && action_type <= 1 &&
-           action_frame <= kGuardLastFrame;
+    if (boss.state != BOSS_GUARD) return false;
+    const BossActionRow* row = CurrentRow();
+    return row && row->guards && action_frame <= row->near.to;
 }
