@@ -16,7 +16,3 @@ inline void BossChooseFromRows(const BossActionRows& rows) {
     BossChooseAction();
     BossRunAction(rows[action_type].body, rows[action_type].length);
 }
-
-inline void BossRequestSound(int slot) {
-    sound_requests[slot] = 1;
-}

@@ -42,7 +42,7 @@ void BossJump(double v) {
     boss.hopping = 1;
     boss.vy = -v;
     boss.pose = POSE_JUMP;
-    sound_requests[28] = 1;
+    RequestSound(SOUND_BOSS_JUMP);
 }
 
 void BossFaceHeroine() {
@@ -52,5 +52,5 @@ void BossFaceHeroine() {
 void BossCharge() {
     boss.pose = POSE_CHARGE;
     StartBossChargeEmitter();
-    sound_requests[18] = 1;
+    RequestSound(SOUND_BOSS_CHARGE);
 }

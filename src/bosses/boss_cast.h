@@ -13,9 +13,9 @@ void BossStepTowardHeroine(double speed);   // faces her and sets vx = +-speed
 // vx = 0 when the step would end beyond a side margin heading outward (the ground boss's rule).
 void BossKeepToScreenSides();
 // The shared action steps.
-void BossJump(double v);   // hopping 1, vy = -v, the jump pose, sound 28
+void BossJump(double v);   // hopping 1, vy = -v, the jump pose, the jump sound
 void BossFaceHeroine();    // facing = HeroineRightOfBoss()
-void BossCharge();         // the charge pose, the charge emitter, sound 18
+void BossCharge();         // the charge pose, the charge emitter, the charge sound
 
 // The action mechanism every chooser uses. A chooser calls BossChooseAction(), then runs the
 // action mapped to action_type with BossRunAction(body, L):

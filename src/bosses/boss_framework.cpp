@@ -148,7 +148,7 @@ void BossTakeHits() {
         SpawnBossHit();
         boss.hp -= boss.pose == POSE_CHARGE ? kChargeDamage : attack_box.damage;
         boss.hit_count += 1;
-        sound_requests[14] = 1;
+        RequestSound(SOUND_HIT);
         SpendStrike();
         if (boss.hit_count >= kPauseEvery) {
             boss.state = BOSS_PAUSE;
@@ -159,7 +159,7 @@ void BossTakeHits() {
         if (!StrikeOverlapsBoss()) return;
         boss.state = BOSS_GUARD_RECOIL;
         boss.timer = 0;
-        sound_requests[21] = 1;
+        RequestSound(SOUND_BOSS_GUARD);
         SpendStrike();
         SpawnGuardSpark();
     }
@@ -175,7 +175,7 @@ void BossDyingUpdate() {
         BossObjectsClear();
         return;
     }
-    if (boss.timer >= 2 && boss.timer <= 99 && boss.timer % 10 == 0) sound_requests[16] = 1;
+    if (boss.timer >= 2 && boss.timer <= 99 && boss.timer % 10 == 0) RequestSound(SOUND_DEFEAT);
     if (boss.timer > kStageClearAfter) {
         scene = SCENE_STAGE_CLEAR;
         scene_timer = 0;

@@ -76,7 +76,7 @@ void LavaStrike() {
         blob.state = HAZARD_STRUCK;
         blob.vx = player.x - blob.x < 0 ? 20 : -20;  // away from her
         blob.vy = -5 - RandInt(5);
-        sound_requests[SOUND_HAZARD_STRUCK] = 1;
+        RequestSound(SOUND_HIT);
         SpawnHazardHit(i);
     }
 }

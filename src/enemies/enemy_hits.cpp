@@ -19,7 +19,7 @@ void Hurt(int slot, int damage) {
     SpawnEnemyHit(slot);
     e.hp -= damage;
     e.state_timer = 0;
-    RequestCombatSound(SOUND_ENEMY_HIT);
+    RequestSound(SOUND_HIT);
 }
 
 // The struck hazards of this frame, in index order. Hits only ever use them up, never strike
