@@ -14,9 +14,9 @@ enum : int {
 };
 
 // The sound handle of every slot, loaded once at start-up.
-extern int sound_handles[100];
+extern int sound_handles[kSoundRequestCount];
 
-inline int (&sound_requests)[100] = world.audio.sound_requests;
+inline int (&sound_requests)[kSoundRequestCount] = world.audio.sound_requests;
 inline int& music_state = world.audio.music_state;
 inline int& music_handle = world.audio.music_handle;
 

@@ -133,7 +133,7 @@ void Boss1DashSlashes(int f) {
         boss.draw_dy = -20;
     }
     if (r == 62) {
-        for (int i = 0; i < 128; ++i) {
+        for (int i = 0; i < kBossObjectCount; ++i) {
             if (boss_objects[i].alive > 0) SpawnBossSlash(i);
         }
     }

@@ -91,7 +91,7 @@ void BossFightClear() {
 }
 
 int BossObjectAlloc() {
-    for (int i = 0; i < 128; ++i) {
+    for (int i = 0; i < kBossObjectCount; ++i) {
         if (boss_objects[i].alive != 0) continue;
         std::memset(static_cast<void*>(&boss_objects[i]), 0, sizeof boss_objects[i]);
         return i;
@@ -100,7 +100,7 @@ int BossObjectAlloc() {
 }
 
 int SpecialAlloc() {
-    for (int i = 0; i < 248; ++i) {
+    for (int i = 0; i < kSpecialObjectCount; ++i) {
         if (special_objects[i].state != 0) continue;
         std::memset(static_cast<void*>(&special_objects[i]), 0, sizeof special_objects[i]);
         return i;
