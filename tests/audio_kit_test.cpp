@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,12 +9,11 @@
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 #include "platform/kit_internal.h"
+#include "scratch_data.h"
 #include "sound_fixtures.h"
 #include "test_support.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class AudioKitTest : public WorldTest {
    protected:
@@ -23,18 +21,16 @@ class AudioKitTest : public WorldTest {
         WorldTest::SetUp();
         KitAudioStop();  // no device: the mixer starts empty
         saved_options = KitGetOptions();
-        dir = ScratchFolder("audio_kit_" +
-                            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::create_directories(dir / "dat/bgm");
+        ASSERT_TRUE(scratch.Made());
+        ASSERT_TRUE(scratch.MakeFolder("dat/bgm"));
         KitOptions options;
         options.headless = true;
-        options.data_dir = dir.string();
+        options.data_dir = scratch.Dir();
         KitConfigure(options);
     }
     void TearDown() override {
         KitAudioStop();
         KitConfigure(saved_options);
-        fs::remove_all(dir);
         std::fill(std::begin(sound_handles), std::end(sound_handles), 0);
     }
     // A short tone written under the data folder.
@@ -44,10 +40,10 @@ class AudioKitTest : public WorldTest {
         };
         const std::vector<uint8_t> bytes =
             ogg ? EncodeOgg(1, 22050, 22050, 0.1f, tone) : MakeWav(16, 1, 22050, 11025, tone);
-        ASSERT_TRUE(::WriteBytes((dir / name).string(), bytes));
+        ASSERT_TRUE(scratch.Write(name, bytes));
     }
     KitOptions saved_options;
-    fs::path dir;
+    ScratchData scratch{"audio_kit"};
 };
 
 TEST_F(AudioKitTest, ASlotRequestedTwiceStartsOnceAndSlotsOverlap) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "scratch_data.h"
 #include "test_support.h"
 
 namespace {
@@ -19,33 +20,22 @@ namespace fs = std::filesystem;
 class DamagedDataTest : public ::testing::Test {
    protected:
     void SetUp() override {
-        char dir_template[] = "/tmp/damagedXXXXXX";
-        const char* dir = mkdtemp(dir_template);
-        ASSERT_NE(dir, nullptr);
-        dir_ = dir;
-        const fs::path from = fs::path(GAME_BUILD_DIR) / "dat";
-        fs::create_directories(dir_ / "dat");
-        for (const auto& entry : fs::directory_iterator(from)) {
-            if (entry.path().filename() != "csv") fs::create_directory_symlink(entry.path(), dir_ / "dat" / entry.path().filename());
-        }
-        fs::create_directories(dir_ / "dat" / "csv" / "honban");
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
+        ASSERT_TRUE(scratch_.Made());
+        scratch_.LinkDataExcept(GAME_BUILD_DIR, "csv");
+        ASSERT_TRUE(scratch_.MakeFolder("dat/csv/honban"));
     }
     void WriteSpawnFile(const std::string& rows) {
-        std::ofstream(dir_ / "dat/csv/honban/stage0-0.csv", std::ios::binary)
-            << "frame,kind,sprite,x,y,hp,box_h,box_w\ndamaged\n" << rows;
+        ASSERT_TRUE(scratch_.Write("dat/csv/honban/stage0-0.csv",
+                                   "frame,kind,sprite,x,y,hp,box_h,box_w\ndamaged\n" + rows));
     }
-    fs::path dir_;
+    ScratchData scratch_{"damaged"};
 };
 
 // A row that dies at once at a position no renderer can take used to crash the game in the
 // drawing of its death effect. Now the row is reported and skipped, and the good rows play.
 TEST_F(DamagedDataTest, SpawnRowsOutOfRangeAreSkippedAndTheSectionPlaysOnDrawn) {
     WriteSpawnFile("5,1,0,300,nan,0,64,64\n5,1,0,300,3e9,0,64,64\n6,1,0,400,200,0,64,64\n");
-    const GameRun run = RunGameWithData(dir_.string(), {"--start", "1:1", "--frames", "90", "--hash"});
+    const GameRun run = RunGameWithData(scratch_.Dir(), {"--start", "1:1", "--frames", "90", "--hash"});
     ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
     EXPECT_NE(run.stderr_text.find("game: dat/csv/honban/stage0-0.csv:3: row skipped: y \"nan\" is not a number in range"),
               std::string::npos)
@@ -56,7 +46,7 @@ TEST_F(DamagedDataTest, SpawnRowsOutOfRangeAreSkippedAndTheSectionPlaysOnDrawn) 
 }
 
 TEST_F(DamagedDataTest, AMissingSpawnFileIsNamed) {
-    const GameRun run = RunGameWithData(dir_.string(), {"--no-draw", "--start", "1:2", "--frames", "40"});
+    const GameRun run = RunGameWithData(scratch_.Dir(), {"--no-draw", "--start", "1:2", "--frames", "40"});
     ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
     EXPECT_NE(run.stderr_text.find("DEBUG: read error"), std::string::npos) << run.stderr_text;
     EXPECT_NE(run.stderr_text.find("game: dat/csv/honban/stage0-1.csv: cannot be opened"), std::string::npos)

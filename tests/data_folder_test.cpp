@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "scratch_data.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -20,32 +22,27 @@ namespace {
 class DataFolderTest : public ::testing::Test {
    protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("raxbane_data_folder_" + std::to_string(getpid()));
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "elsewhere");
+        ASSERT_TRUE(scratch_.Made());
+        root_ = scratch_.Root();
+        ASSERT_TRUE(scratch_.MakeFolder("elsewhere"));
         saved_cwd_ = fs::current_path();
         fs::current_path(root_ / "elsewhere");  // a folder without dat/
     }
-    void TearDown() override {
-        fs::current_path(saved_cwd_);
-        fs::remove_all(root_);
-    }
+    void TearDown() override { fs::current_path(saved_cwd_); }
     // An executable file at `relative` below the scratch folder; its full path.
     std::string Program(const std::string& relative) {
-        const fs::path path = root_ / relative;
-        fs::create_directories(path.parent_path());
-        std::ofstream(path) << "#!/bin/sh\n";
-        return path.string();
+        EXPECT_TRUE(scratch_.Write(relative, "#!/bin/sh\n"));
+        return scratch_.Path(relative).string();
     }
     // A whole data set: one file in each kind of data folder.
     void Data(const std::string& relative) {
         for (const char* part : {"img", "se/tarsel", "bgm", "mapdat", "blockmat", "csv/honban"}) {
-            fs::create_directories(root_ / relative / "dat" / part);
-            std::ofstream(root_ / relative / "dat" / part / "f") << "x";
+            EXPECT_TRUE(scratch_.Write(relative + "/dat/" + part + "/f", "x"));
         }
     }
 
-    fs::path root_;
+    ScratchData scratch_{"data_folder"};
+    fs::path root_;  // the scratch folder
     fs::path saved_cwd_;
 };
 

@@ -1,13 +1,13 @@
 // What a player sees of the section opening: the stage title and then the start title over the
 // play field, gone once the opening is over.
 #include <png.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "scratch_data.h"
 #include "test_support.h"
 
 namespace {
@@ -35,8 +35,9 @@ int BrightPixels(const std::vector<uint8_t>& rgba, int left, int top, int right,
 }
 
 TEST(EffectsScreenshotTest, OpeningTitlesShowOverThePlayField) {
-    char dir_template[] = "/tmp/effshotXXXXXX";
-    const std::string dir = mkdtemp(dir_template);
+    const ScratchData scratch("effshot");
+    ASSERT_TRUE(scratch.Made());
+    const std::string dir = scratch.Dir();
     // The opening starts in frame 12 (the section's tenth frame): the stage title is open from
     // its age 20 to 180, the start title from 20 to 220, the last streak gone by 410.
     const GameRun run =
@@ -46,7 +47,6 @@ TEST(EffectsScreenshotTest, OpeningTitlesShowOverThePlayField) {
     const auto stage = ReadRgba(dir + "/stage.png");
     const auto start = ReadRgba(dir + "/start.png");
     const auto after = ReadRgba(dir + "/after.png");
-    std::system(("rm -rf '" + dir + "'").c_str());
     ASSERT_EQ(stage.size(), 800u * 600 * 4);
     ASSERT_EQ(start.size(), 800u * 600 * 4);
     ASSERT_EQ(after.size(), 800u * 600 * 4);

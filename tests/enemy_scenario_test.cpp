@@ -2,10 +2,10 @@
 // followed through the trace from spawn to removal, and a screenshot of a dozen of them.
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 
+#include "scratch_data.h"
 #include "test_support.h"
 
 namespace {
@@ -15,23 +15,14 @@ namespace {
 class EnemyScenarioTest : public ::testing::Test {
    protected:
     void SetUp() override {
-        char dir_template[] = "/tmp/enemyrunXXXXXX";
-        const char* dir = mkdtemp(dir_template);
-        ASSERT_NE(dir, nullptr);
-        dir_ = dir;
-        std::filesystem::copy(std::string(GAME_BUILD_DIR) + "/dat", dir_ + "/dat",
-                              std::filesystem::copy_options::recursive);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
+        ASSERT_TRUE(scratch_.Made());
+        scratch_.CopyData(GAME_BUILD_DIR);
     }
     void WriteSpawnFile(const std::string& rows) {
-        std::ofstream(dir_ + "/dat/csv/honban/stage0-0.csv", std::ios::binary)
-            << "frame,kind,sprite,x,y,hp,box_h,box_w\nenemy scenario\n"
-            << rows;
+        ASSERT_TRUE(scratch_.Write("dat/csv/honban/stage0-0.csv",
+                                   "frame,kind,sprite,x,y,hp,box_h,box_w\nenemy scenario\n" + rows));
     }
-    std::string dir_;
+    ScratchData scratch_{"enemyrun"};
 };
 
 struct Seen {
@@ -117,7 +108,7 @@ bool Armoured(int kind) {
 TEST_F(EnemyScenarioTest, OneEnemyOfEachKindFollowsItsRowFromSpawnToRemoval) {
     // A long floor at 500; walkers stand on it far to the right, fliers start high above the
     // screen, the gliders from (130, 40). All due at scene_timer 20, so slot k holds kind k.
-    std::ofstream(dir_ + "/dat/mapdat/stage1map.txt") << "-3000, 500, 6000, 500\n";
+    ASSERT_TRUE(scratch_.Write("dat/mapdat/stage1map.txt", "-3000, 500, 6000, 500\n"));
     std::string rows;
     for (int kind = 0; kind < 93; ++kind) {
         std::string place = "2800,-400,10,64,64";
@@ -127,7 +118,7 @@ TEST_F(EnemyScenarioTest, OneEnemyOfEachKindFollowsItsRowFromSpawnToRemoval) {
         rows += "20," + std::to_string(kind) + "," + std::to_string(kind % 4) + "," + place + "\n";
     }
     WriteSpawnFile(rows);
-    const GameRun run = RunGameWithData(dir_, {"--no-draw", "--start", "1:1", "--frames", "1100"});
+    const GameRun run = RunGameWithData(scratch_.Dir(), {"--no-draw", "--start", "1:1", "--frames", "1100"});
     ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
 
     std::map<int, std::map<int, Seen>> by_age;  // slot -> age -> what the trace showed
@@ -205,8 +196,9 @@ TEST_F(EnemyScenarioTest, ADozenEnemiesAreDrawnOnTheGroundOrFlyingFacingTheirWay
         "20,36,3,200,430,10,140,100\n"
         "20,37,3,650,430,10,140,100\n"
         "20,29,1,20,250,10,64,64\n");
-    const std::string shot = dir_ + "/shot.png";
-    const GameRun run = RunGameWithData(dir_, {"--start", "1:1", "--frames", "45", "--shot", "40:" + shot});
+    const std::string shot = scratch_.Path("shot.png").string();
+    const GameRun run =
+        RunGameWithData(scratch_.Dir(), {"--start", "1:1", "--frames", "45", "--shot", "40:" + shot});
     ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
     EXPECT_EQ(TraceInt(run.trace.back(), "enemies", "counts"), 12);
     // All but the last are right of the heroine (x 100) and face her, unmirrored; the last flies

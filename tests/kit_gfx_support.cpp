@@ -1,24 +1,17 @@
 #include "kit_gfx_support.h"
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 
 void KitGfxTest::SetUp() {
-    char dir_template[] = "/tmp/kitgfxXXXXXX";
-    const char* made = mkdtemp(dir_template);
-    ASSERT_NE(made, nullptr);
-    dir = made;
-    ASSERT_EQ(std::system(("mkdir -p '" + dir + "/dat'").c_str()), 0);
+    ASSERT_TRUE(scratch.Made());
+    ASSERT_TRUE(scratch.MakeFolder("dat"));
+    dir = scratch.Dir();
     Restart(false);
 }
 
 void KitGfxTest::TearDown() {
     MediaEnd();
     KitConfigure(KitOptions{});
-    std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 void KitGfxTest::Restart(bool no_draw, bool prefetch_pictures) {
@@ -41,7 +34,7 @@ std::string KitGfxTest::WritePicture(const std::string& name, int width, int hei
 }
 
 std::string KitGfxTest::WriteBytes(const std::string& name, const std::string& bytes) {
-    std::ofstream(dir + "/dat/" + name, std::ios::binary) << bytes;
+    EXPECT_TRUE(scratch.Write("dat/" + name, bytes));
     return "dat/" + name;
 }
 

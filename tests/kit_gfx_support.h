@@ -9,6 +9,7 @@
 
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
+#include "scratch_data.h"
 
 class KitGfxTest : public ::testing::Test {
    protected:
@@ -26,7 +27,8 @@ class KitGfxTest : public ::testing::Test {
     int Solid(const std::string& name, int width, int height, uint32_t argb);
     void FillScreen(uint32_t rgb);
 
-    std::string dir;
+    ScratchData scratch{"kitgfx"};
+    std::string dir;  // the scratch folder
 };
 
 // Channels within `tolerance` of each other (renderers round differently).

@@ -4,18 +4,16 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 #include "platform/kit_internal.h"
+#include "scratch_data.h"
 #include "sound_fixtures.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int RATE = 44100;
 
@@ -24,19 +22,16 @@ class SoundTest : public ::testing::Test {
     void SetUp() override {
         KitAudioStop();  // no device, no sounds: the mixer starts empty
         saved_options = KitGetOptions();
-        dir = ScratchFolder("kit_sound_" +
-                            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::create_directories(dir);
+        ASSERT_TRUE(scratch.Made());
     }
     void TearDown() override {
         KitAudioStop();
         KitConfigure(saved_options);
-        fs::remove_all(dir);
     }
     // Writes bytes to a file in the test folder and loads it.
     int Load(const std::vector<uint8_t>& bytes, const std::string& name = "sound.wav") {
-        const std::string path = (dir / name).string();
-        EXPECT_TRUE(WriteBytes(path, bytes));
+        const std::string path = scratch.Path(name).string();
+        EXPECT_TRUE(scratch.Write(name, bytes));
         return SndLoad(path.c_str(), 3, -1);
     }
     std::vector<int16_t> Mix(int frames) {
@@ -54,7 +49,7 @@ class SoundTest : public ::testing::Test {
         return frames;
     }
     KitOptions saved_options;
-    fs::path dir;
+    ScratchData scratch{"kit_sound"};
 };
 
 SampleAt Constant(int left, int right) {
@@ -112,10 +107,9 @@ TEST_F(SoundTest, FormatIsRecognisedByContentNotByName) {
     EXPECT_GT(Load(ogg, "really_an_ogg.wav"), 0);
 
     // A game path without an extension, resolved against the data folder.
-    fs::create_directories(dir / "dat/se/tarsel");
-    ASSERT_TRUE(WriteBytes((dir / "dat/se/tarsel/e_damage2").string(), wav));
+    ASSERT_TRUE(scratch.Write("dat/se/tarsel/e_damage2", wav));
     KitOptions options = saved_options;
-    options.data_dir = dir.string();
+    options.data_dir = scratch.Dir();
     KitConfigure(options);
     const int h = SndLoad("dat/se/tarsel/e_damage2", 3, -1);
     ASSERT_GT(h, 0);
@@ -336,7 +330,8 @@ TEST_F(SoundTest, RatesAndLengthsBeyondTheLimitsAreRefusedWithTheirReason) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(Load(c.bytes, "lying.snd"), -1) << c.what;
         const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(err, "game: " + (dir / "lying.snd").string() + ": sound refused: " + c.reason + "\n") << c.what;
+        EXPECT_EQ(err, "game: " + scratch.Path("lying.snd").string() + ": sound refused: " + c.reason + "\n")
+            << c.what;
     }
     // The limits themselves load.
     EXPECT_GE(Load(WithU32At(wav, 24, 4000)), 1);
@@ -378,7 +373,7 @@ TEST_F(SoundTest, MissingTruncatedGarbageAndUnsupportedFilesGiveMinusOne) {
         {"Ogg headers cut short", std::vector<uint8_t>(ogg.begin(), ogg.begin() + 200)},
     };
     for (const Case& c : cases) EXPECT_EQ(Load(c.bytes), -1) << c.what;
-    EXPECT_EQ(SndLoad((dir / "no_such_file.wav").string().c_str(), 3, -1), -1);
+    EXPECT_EQ(SndLoad(scratch.Path("no_such_file.wav").string().c_str(), 3, -1), -1);
     EXPECT_EQ(SndLoad(nullptr, 3, -1), -1);
     EXPECT_EQ(KitPlayingVoices(), 0);
 }

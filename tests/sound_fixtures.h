@@ -102,11 +102,6 @@ inline std::vector<uint8_t> EncodeOgg(int channels, int rate, int64_t frames, fl
     return out;
 }
 
-// A scratch folder of this test process: several builds may run the same test at once.
-inline std::string ScratchFolder(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()))).string();
-}
-
 inline bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (f == nullptr) return false;

@@ -58,8 +58,7 @@ class StageLoaderTest : public StageFilesTest {
     void SetUp() override {
         StageFilesTest::SetUp();
         // The repository's stage files, copied so that a test may remove some of them.
-        std::filesystem::copy(std::string(GAME_SOURCE_DIR) + "/dat", dir_ + "/dat",
-                              std::filesystem::copy_options::recursive);
+        scratch_.CopyData(GAME_SOURCE_DIR);
     }
     // Loads a stage with stderr captured; returns what was printed.
     std::string Load(int stage) {
@@ -124,7 +123,7 @@ TEST_F(StageLoaderTest, TheStageFilesAreReadWithoutComplaint) {
 TEST_F(StageLoaderTest, AMissingTerrainFileShowsTheBoxAndTheStageGoesOn) {
     Load(1);
     ASSERT_GT(terrain_segment_count, 0);
-    std::filesystem::remove(dir_ + "/dat/mapdat/stage3map.txt");
+    std::filesystem::remove(scratch_.Path("dat/mapdat/stage3map.txt"));
     std::memset(&block_grid, 0, sizeof block_grid);
     const std::string err = Load(2);
     EXPECT_NE(err.find("MESSAGEBOX: 読み込みエラー: ゲームを終了してください"), std::string::npos) << err;
@@ -136,7 +135,7 @@ TEST_F(StageLoaderTest, AMissingTerrainFileShowsTheBoxAndTheStageGoesOn) {
 TEST_F(StageLoaderTest, AMissingBlockFileKeepsTheEarlierGrid) {
     Load(0);
     const BlockGrid before = block_grid;
-    std::filesystem::remove(dir_ + "/dat/blockmat/stage2.txt");
+    std::filesystem::remove(scratch_.Path("dat/blockmat/stage2.txt"));
     const std::string err = Load(1);
     EXPECT_NE(err.find("MESSAGEBOX: 読み込みエラー: ゲームを終了してください"), std::string::npos) << err;
     EXPECT_EQ(std::memcmp(&before, &block_grid, sizeof before), 0);

@@ -2,10 +2,10 @@
 // section that goes on with a missing terrain file or a spawn file of random bytes.
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 
+#include "scratch_data.h"
 #include "test_support.h"
 
 namespace {
@@ -14,18 +14,10 @@ namespace {
 class StageScenarioTest : public ::testing::Test {
    protected:
     void SetUp() override {
-        char dir_template[] = "/tmp/stagerunXXXXXX";
-        const char* dir = mkdtemp(dir_template);
-        ASSERT_NE(dir, nullptr);
-        dir_ = dir;
-        std::filesystem::copy(std::string(GAME_SOURCE_DIR) + "/dat", dir_ + "/dat",
-                              std::filesystem::copy_options::recursive);
+        ASSERT_TRUE(scratch_.Made());
+        scratch_.CopyData(GAME_SOURCE_DIR);
     }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-    std::string dir_;
+    ScratchData scratch_{"stagerun"};
 };
 
 TEST(StageRunTest, TheHeroineLandsOnTheGroundStripInEveryStage) {
@@ -57,8 +49,8 @@ TEST(StageRunTest, ADoubleJumpReachesTheBlockPlatform) {
 }
 
 TEST_F(StageScenarioTest, AMissingTerrainFileShowsTheBoxAndTheSectionRuns) {
-    std::filesystem::remove(dir_ + "/dat/mapdat/stage3map.txt");
-    const GameRun run = RunGameWithData(dir_, {"--no-draw", "--start", "3:1", "--frames", "200"});
+    std::filesystem::remove(scratch_.Path("dat/mapdat/stage3map.txt"));
+    const GameRun run = RunGameWithData(scratch_.Dir(), {"--no-draw", "--start", "3:1", "--frames", "200"});
     ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
     EXPECT_NE(run.stderr_text.find("MESSAGEBOX: 読み込みエラー: ゲームを終了してください"), std::string::npos)
         << run.stderr_text;
@@ -76,8 +68,9 @@ TEST_F(StageScenarioTest, ASpawnFileOfRandomBytesRunsTheSection) {
         for (int i = 0; i < 4096; ++i) junk += static_cast<char>(bytes() & 255);
         if (variant == 1) junk = "a\nb\n" + junk;  // fields straight away
         if (variant == 2) junk = "a\nb\n1,3,0,400,400,10,64,64\n2," + junk;
-        std::ofstream(dir_ + "/dat/csv/honban/stage0-0.csv", std::ios::binary) << junk;
-        const GameRun run = RunGameWithData(dir_, {"--no-draw", "--start", "1:1", "--frames", "400"});
+        ASSERT_TRUE(scratch_.Write("dat/csv/honban/stage0-0.csv", junk));
+        const GameRun run =
+            RunGameWithData(scratch_.Dir(), {"--no-draw", "--start", "1:1", "--frames", "400"});
         ASSERT_EQ(run.exit_code, 0) << variant << run.stderr_text;
         EXPECT_EQ(TraceInt(run.trace.back(), "scene"), 11) << variant;
         EXPECT_EQ(TraceInt(run.trace.back(), "y", "player"), 460) << variant;

@@ -1,31 +1,20 @@
 #include "stage_test_support.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
 void StageFilesTest::SetUp() {
     WorldTest::SetUp();
     saved_ = KitGetOptions();
-    char dir_template[] = "/tmp/stagefilesXXXXXX";
-    const char* dir = mkdtemp(dir_template);
-    ASSERT_NE(dir, nullptr);
-    dir_ = dir;
+    ASSERT_TRUE(scratch_.Made());
     KitOptions options = saved_;
     options.headless = true;
-    options.data_dir = dir_;
+    options.data_dir = scratch_.Dir();
     KitConfigure(options);
 }
 
 void StageFilesTest::TearDown() {
     KitConfigure(saved_);
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
 }
 
 std::string StageFilesTest::Write(const std::string& game_path, const std::string& bytes) {
-    const std::filesystem::path full = std::filesystem::path(dir_) / game_path;
-    std::filesystem::create_directories(full.parent_path());
-    std::ofstream(full, std::ios::binary) << bytes;
+    EXPECT_TRUE(scratch_.Write(game_path, bytes)) << game_path;
     return game_path;
 }

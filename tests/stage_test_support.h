@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/kit_harness.h"
+#include "scratch_data.h"
 #include "test_support.h"
 
 // A scratch folder used as the data folder while the test runs; the kit's options are put back
@@ -14,7 +15,7 @@ class StageFilesTest : public WorldTest {
     void TearDown() override;
     // Writes bytes to a path under the scratch folder and returns the game path given.
     std::string Write(const std::string& game_path, const std::string& bytes);
-    std::string dir_;
+    ScratchData scratch_{"stagefiles"};
 
    private:
     KitOptions saved_;

@@ -1,6 +1,7 @@
 // Sound-effect requests and the music sequencer.
 #pragma once
 
+#include "audio/sound_names.h"
 #include "world/world.h"
 
 enum : int {
@@ -12,14 +13,17 @@ enum : int {
     MUSIC_BOSS_READY = 5,
 };
 
-constexpr int kSoundSlotCount = 40;  // slots 0..39 are loaded; 40..99 stay 0 and are never requested
-
 // The sound handle of every slot, loaded once at start-up.
-extern int sound_handles[100];
+extern int sound_handles[kSoundRequestCount];
 
-inline int (&sound_requests)[100] = world.audio.sound_requests;
+inline int (&sound_requests)[kSoundRequestCount] = world.audio.sound_requests;
 inline int& music_state = world.audio.music_state;
 inline int& music_handle = world.audio.music_handle;
+
+// Asks for a sound in this frame: the sound player starts it once, however often it is asked for.
+inline void RequestSound(SoundName sound) {
+    sound_requests[sound] = 1;
+}
 
 void LoadSounds();           // scene 0
 void PlayRequestedSounds();  // frame step 6

@@ -4,7 +4,7 @@
 #include "audio/audio.h"
 #include "platform/kit.h"
 
-int sound_handles[100];
+int sound_handles[kSoundRequestCount];
 
 namespace {
 
@@ -71,7 +71,7 @@ void LoadSounds() {
 
 void PlayRequestedSounds() {
     // A request always restarts its slot; the flag makes two requests in one frame start it once.
-    for (int k = 0; k < 100; ++k) {
+    for (int k = 0; k < kSoundRequestCount; ++k) {
         if (sound_requests[k] != 1) continue;
         if (SndIsPlaying(sound_handles[k])) SndStop(sound_handles[k]);
         SndPlay(sound_handles[k], 1, 1);

@@ -72,7 +72,7 @@ void Boss1Shockwave(int f) {
             wave.mirror = boss.facing;
             wave.sprite = 0;  // the flash and white-out show it
         }
-        sound_requests[17] = 1;
+        RequestSound(SOUND_BOSS_FLASH_CUT);
         SpawnFlashSlash();
         SpawnWhiteOut();
         boss.pose = POSE_DASH;
@@ -99,7 +99,7 @@ void Boss1Spirits(int f) {
         SpecialStart(0, 300);  // ends with the action
         boss.draw_dy = 0;
         boss.pose = POSE_STAND;
-        sound_requests[29] = 1;
+        RequestSound(SOUND_BOSS_SPIRITS);
     }
 }
 
@@ -114,7 +114,7 @@ void Boss1DashSlashes(int f) {
     if (r == 0) {
         boss.pose = POSE_DASH;
         BossStepTowardHeroine(10);
-        sound_requests[26] = 1;
+        RequestSound(SOUND_BOSS_DASH);
         boss.draw_dy = 0;
     }
     if (r == 60) {
@@ -136,11 +136,11 @@ void Boss1DashSlashes(int f) {
         }
         boss.pose = POSE_ATTACK_A;
         boss.vx = 0;
-        sound_requests[27] = 1;
+        RequestSound(SOUND_BOSS_CUT);
         boss.draw_dy = -20;
     }
     if (r == 62) {
-        for (int i = 0; i < 128; ++i) {
+        for (int i = 0; i < kBossObjectCount; ++i) {
             if (boss_objects[i].alive > 0) SpawnBossSlash(i);
         }
     }

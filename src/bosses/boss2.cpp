@@ -20,7 +20,7 @@ void Hover() {
     boss.vy = 0;
     boss.ignore_terrain = 1;
     boss.pose = POSE_ATTACK_B;
-    BossRequestSound(19);
+    RequestSound(SOUND_BOSS_KNIFE);
     SpecialStart(kKnifeSpecialHover, 30);
 }
 
@@ -30,7 +30,7 @@ void Drop() {
     boss.vy = 12;
     boss.ignore_terrain = 0;
     boss.pose = POSE_JUMP;
-    BossRequestSound(28);
+    RequestSound(SOUND_BOSS_JUMP);
 }
 
 void StandStill() {
@@ -61,7 +61,7 @@ void TimeStop(int f) {
             // Whatever she was doing, unless she is dying: her death runs on and restarts the fight.
             if (player.state != PLAYER_DEAD) player.state = PLAYER_FROZEN;
             boss.pose = POSE_GUARD;  // the time-stop pose
-            BossRequestSound(20);
+            RequestSound(SOUND_BOSS_TIME_STOP);
             break;
         case 200:
             BossJump(40);
@@ -101,7 +101,7 @@ void TimeStop(int f) {
             air_speed = boss.facing == 1 ? 5 : -5;
             boss.vx = air_speed;
             boss.pose = POSE_DASH;
-            BossRequestSound(26);
+            RequestSound(SOUND_BOSS_DASH);
             break;
         case 460:
             SpawnWhiteOut();
@@ -131,7 +131,7 @@ void KnifeVolleys(int f) {
         SpecialStart(kKnifeSpecialThrow, 30);
         boss.pose = POSE_ATTACK_A;
         SpawnThrowEffect();
-        BossRequestSound(19);
+        RequestSound(SOUND_BOSS_KNIFE);
         BossFaceHeroine();
     }
 }
@@ -158,7 +158,7 @@ void Dash(int f) {
         BossFaceHeroine();
         boss.vx = boss.facing == 1 ? 8 : -8;
         boss.pose = POSE_DASH;
-        BossRequestSound(26);
+        RequestSound(SOUND_BOSS_DASH);
     }
     if (f >= 80 && f <= 89) boss.vx *= 0.8;
     if (f >= 90 && f <= 119) StandStill();

@@ -53,7 +53,7 @@ void Guard(int f) {
             boss.draw_dy = -10;
             boss.draw_dx = boss.facing == 1 ? 10 : -10;  // the wide slash sheet leans forward
             boss.pose = POSE_ATTACK_A;
-            BossRequestSound(30);
+            RequestSound(SOUND_BOSS_SLASH);
             FrontBox(kGuardSlash.right, kGuardSlash.bottom, kGuardSlash.lifetime);
             boss.vx = 0;
         }
@@ -73,12 +73,12 @@ void DashSlash(int f) {
         // The blade is laid out before the turn: a heroine behind the boss finds it on the far side.
         FrontBox(kDashBlade.right, kDashBlade.bottom, kDashBlade.lifetime);
         BossFaceHeroine();
-        BossRequestSound(22);
+        RequestSound(SOUND_BOSS_DASH_CUT);
     }
     if (f >= 90 && f <= 99) {
         boss.vx = boss.facing == 1 ? 30 : -30;
         boss.pose = POSE_ATTACK_B;
-        BossRequestSound(26);
+        RequestSound(SOUND_BOSS_DASH);
     }
     if (f >= 100 && f <= 129) {
         boss.vx *= 0.5;
@@ -108,7 +108,7 @@ void FlyLeg(const StarLeg& leg) {
     SpawnDashTrail(d);
     boss.vx = std::cos(boss.draw_angle) * d / 10;
     boss.vy = std::sin(boss.draw_angle) * d / 10;
-    BossRequestSound(22);
+    RequestSound(SOUND_BOSS_DASH_CUT);
 }
 
 void Star(int f) {
@@ -127,7 +127,7 @@ void Star(int f) {
         for (const StarLeg& leg : star_legs)
             if (leg.frame == f) FlyLeg(leg);
         if (f == 270) boss.ignore_terrain = 1;
-        if (f == 310) BossRequestSound(17);
+        if (f == 310) RequestSound(SOUND_BOSS_FLASH_CUT);
         boss.pose = POSE_ATTACK_B;
     }
     if (f >= 320 && f <= 329) {

@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr int kSoundSpin = 31;     // the ball starts spinning overhead
-constexpr int kSoundRelease = 33;  // the ball is let fly
-
 constexpr int kSpinStart = 30;                     // action frame of the ball's creation
 constexpr int kSpinEnd = 209;                      // last spinning frame
 constexpr double kSpinStep = 0.31415926299999997;  // one sway every 20 frames
@@ -28,10 +25,6 @@ enum BallAction : int { BALL_THROW = 15, BALL_SWING = 10 };
 
 bool IsBall(const BossObject& o) {
     return o.alive > 0 && o.sprite == 1;
-}
-
-void RequestSound(int slot) {
-    sound_requests[slot] = 1;
 }
 
 // Points one chain at every ball in turn: the last ball in the pool decides.
@@ -107,7 +100,7 @@ void WindUp(int f, int anchor_rise) {
     if (f > kSpinEnd) return;
     boss.pose = POSE_CHARGE;
     if (f == kSpinStart) {
-        RequestSound(kSoundSpin);
+        RequestSound(SOUND_BALL_SPIN);
         CreateBallAndChain(anchor_rise);
     }
     SpinBalls();
@@ -120,7 +113,7 @@ void ThrowBalls() {
         const int a = ball.age;
         if (a >= 180 && a <= 219) {
             if (a == 180) {
-                RequestSound(kSoundRelease);
+                RequestSound(SOUND_BALL_THROW);
                 ball.angle = std::atan2(player.y - ball.y, player.x - ball.x);
             }
             ball.vx = std::cos(ball.angle) * 15;
@@ -144,7 +137,7 @@ void SwingBalls() {
         const int a = ball.age;
         if (a < 180 || a > 479) continue;
         if (a == 180) {
-            RequestSound(kSoundRelease);
+            RequestSound(SOUND_BALL_THROW);
             ball.vx = boss.facing == 1 ? 10 : -10;
         } else if ((a - 180) % 60 == 55) {
             ball.vx = -ball.vx;

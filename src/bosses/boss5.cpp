@@ -15,11 +15,7 @@
 
 namespace {
 
-constexpr int kSoundShot = 23;         // an aimed shot leaves
-constexpr int kSoundPillarWiden = 34;  // the pillar starts to widen
-constexpr int kSoundPillarDrop = 35;   // the pillar appears under the boss
-constexpr int kSoundRise = 36;         // the boss flies up out of the screen
-constexpr int kAimedShotSpecial = 3;   // its entry in the special routines
+constexpr int kAimedShotSpecial = 3;  // its entry in the special routines
 
 constexpr double kBobStep = 0.09666438861538461;  // one bob every 65 frames
 
@@ -37,10 +33,6 @@ constexpr Corner kCorners[4] = {
     {100, 400},  // 3 bottom left
 };
 static_assert(sizeof kCorners / sizeof kCorners[0] == 4, "one corner per draw 0..3");
-
-void RequestSound(int slot) {
-    sound_requests[slot] = 1;
-}
 
 void Hold() {
     boss.vx = 0;
@@ -141,7 +133,7 @@ void CornerShotsBody(int f) {
         if ((f - 90) % 60 == 0) {
             boss.pose = boss.y < 300 ? POSE_SHOOT_HIGH : POSE_SHOOT_LOW;
             SpecialStart(kAimedShotSpecial, 30);
-            RequestSound(kSoundShot);
+            RequestSound(SOUND_BOSS_SHOT);
         }
     } else if (f >= 390) {
         boss.pose = POSE_STAND;
@@ -159,14 +151,14 @@ void PillarBody(int f) {
     } else if (f == 90) {
         BossCharge();
     } else if (f == 270) {
-        RequestSound(kSoundRise);
+        RequestSound(SOUND_BOSS_RISE);
         boss.vy = -20;
         boss.pose = POSE_FLY_RISE;
     } else if (f == 330) {
         boss.y = -100;  // out of the heroine's reach until the pillar is gone
         boss.vy = 0;
     } else if (f == 350) {
-        RequestSound(kSoundPillarDrop);
+        RequestSound(SOUND_PILLAR_DROP);
         boss.x = player.x;
         CreatePillar();
     } else if (f == 980) {
@@ -186,7 +178,7 @@ void Boss5PillarStep() {
         if (o.alive <= 0) continue;
         const int a = o.age;
         if (a >= 120 && a <= 239) {
-            if (a == 120) RequestSound(kSoundPillarWiden);
+            if (a == 120) RequestSound(SOUND_PILLAR_WIDEN);
             o.w += 5;
         } else if (a >= 240 && a <= 499) {
             if (a == 240) StartPillarShake();

@@ -68,19 +68,15 @@ void BossJump(double v) {
     boss.hopping = 1;
     boss.vy = -v;
     boss.pose = POSE_JUMP;
-    sound_requests[28] = 1;
+    RequestSound(SOUND_BOSS_JUMP);
 }
 
 void BossFaceHeroine() {
     boss.facing = static_cast<unsigned char>(HeroineRightOfBoss());
 }
 
-void BossRequestSound(int slot) {
-    sound_requests[slot] = 1;
-}
-
 void BossCharge() {
     boss.pose = POSE_CHARGE;
     StartBossChargeEmitter();
-    sound_requests[18] = 1;
+    RequestSound(SOUND_BOSS_CHARGE);
 }

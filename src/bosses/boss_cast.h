@@ -14,10 +14,9 @@ void BossStepTowardHeroine(double speed);   // faces her and sets vx = +-speed
 // vx = 0 when the step would end beyond a side margin heading outward (the ground boss's rule).
 void BossKeepToScreenSides();
 // The shared action steps.
-void BossJump(double v);  // hopping 1, vy = -v, the jump pose, sound 28
-void BossFaceHeroine();   // facing = HeroineRightOfBoss()
-void BossCharge();        // the charge pose, the charge emitter, sound 18
-void BossRequestSound(int slot);
+void BossJump(double v);   // hopping 1, vy = -v, the jump pose, the jump sound
+void BossFaceHeroine();    // facing = HeroineRightOfBoss()
+void BossCharge();         // the charge pose, the charge emitter, the charge sound
 
 // The action mechanism. Every boss's chooser walks its rows with BossChooseFromRows: a new draw
 // action_type = RandInt(9) only when no action runs, then the row of that draw is played with

@@ -100,7 +100,7 @@ void BossFightClear() {
 }
 
 int BossObjectAlloc() {
-    for (int i = 0; i < 128; ++i) {
+    for (int i = 0; i < kBossObjectCount; ++i) {
         if (boss_objects[i].alive != 0) continue;
         std::memset(static_cast<void*>(&boss_objects[i]), 0, sizeof boss_objects[i]);
         return i;
@@ -109,7 +109,7 @@ int BossObjectAlloc() {
 }
 
 int SpecialAlloc() {
-    for (int i = 0; i < 248; ++i) {
+    for (int i = 0; i < kSpecialObjectCount; ++i) {
         if (special_objects[i].state != 0) continue;
         std::memset(static_cast<void*>(&special_objects[i]), 0, sizeof special_objects[i]);
         return i;
@@ -157,7 +157,7 @@ void BossTakeHits() {
         SpawnBossHit();
         boss.hp -= boss.pose == POSE_CHARGE ? kChargeDamage : attack_box.damage;
         boss.hit_count += 1;
-        sound_requests[14] = 1;
+        RequestSound(SOUND_HIT);
         SpendStrike();
         if (boss.hit_count >= kPauseEvery) {
             boss.state = BOSS_PAUSE;
@@ -168,7 +168,7 @@ void BossTakeHits() {
         if (!StrikeOverlapsBoss()) return;
         boss.state = BOSS_GUARD_RECOIL;
         boss.timer = 0;
-        sound_requests[21] = 1;
+        RequestSound(SOUND_BOSS_GUARD);
         SpendStrike();
         SpawnGuardSpark();
     }
@@ -184,7 +184,7 @@ void BossDyingUpdate() {
         BossObjectsClear();
         return;
     }
-    if (boss.timer >= 2 && boss.timer <= 99 && boss.timer % 10 == 0) sound_requests[16] = 1;
+    if (boss.timer >= 2 && boss.timer <= 99 && boss.timer % 10 == 0) RequestSound(SOUND_DEFEAT);
     if (boss.timer > kStageClearAfter) {
         scene = SCENE_STAGE_CLEAR;
         scene_timer = 0;

@@ -66,7 +66,7 @@ void LavaMove() {
 // The sword box stays as it is: one swing strikes every blob it overlaps, struck or not.
 void LavaStrike() {
     if (attack_box.active <= 0) return;
-    for (int i = 0; i < 128; ++i) {
+    for (int i = 0; i < kHazardObjectCount; ++i) {
         HazardObject& blob = hazard_objects[i];
         if (blob.state <= 0) continue;
         if (!(attack_box.right > blob.left && attack_box.bottom > blob.top && attack_box.left < blob.right &&
@@ -76,7 +76,7 @@ void LavaStrike() {
         blob.state = HAZARD_STRUCK;
         blob.vx = player.x - blob.x < 0 ? 20 : -20;  // away from her
         blob.vy = -5 - RandInt(5);
-        sound_requests[SOUND_HAZARD_STRUCK] = 1;
+        RequestSound(SOUND_HIT);
         SpawnHazardHit(i);
     }
 }

@@ -24,7 +24,7 @@ void WindSpawn() {
     gust.lifetime = kGustLifetime;
     gust.vx = RandInt(1) == 0 ? kGustSpeed : -kGustSpeed;
     SpawnWind(i);
-    sound_requests[SOUND_WIND] = 1;
+    RequestSound(SOUND_WIND);
 }
 
 // Pushes her (and her sword box with her) whatever she is doing, walls or not; once she is

@@ -39,7 +39,7 @@ void HazardsClear() {
 }
 
 int HazardAlloc() {
-    for (int i = 0; i < 128; ++i) {
+    for (int i = 0; i < kHazardObjectCount; ++i) {
         if (hazard_objects[i].state == HAZARD_FREE) {
             hazard_objects[i] = HazardObject{};
             return i;

@@ -9,12 +9,6 @@ enum : int {
     HAZARD_STRUCK = 2,  // struck by her sword: harms enemies only
 };
 
-// Sound slots the hazards request.
-enum : int {
-    SOUND_HAZARD_STRUCK = 14,
-    SOUND_WIND = 38,
-};
-
 // One turn every 120 frames, in the direction of travel.
 constexpr double kHazardTurnStep = 0.052359877166666666;
 

@@ -3,8 +3,8 @@
 
 #include "world/world.h"
 
-inline Effect (&effects)[1028] = world.effects.effects;
-inline EffectEmitter (&effect_emitters)[16] = world.effects.effect_emitters;
+inline Effect (&effects)[kEffectCount] = world.effects.effects;
+inline EffectEmitter (&effect_emitters)[kEmitterCount] = world.effects.effect_emitters;
 inline int& shake_on = world.effects.shake_on;
 inline int& shake_timer = world.effects.shake_timer;
 inline int& shake_duration = world.effects.shake_duration;

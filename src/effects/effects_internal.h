@@ -4,8 +4,6 @@
 #include "effects/effects.h"
 #include "world/random_spread.h"
 
-constexpr int kEffectCount = 1028;
-constexpr int kEmitterCount = 16;
 constexpr int kEffectKindCount = 28;
 constexpr int kEmitterKindCount = 4;
 

@@ -1,16 +1,7 @@
-// What the hit, death and item files share: their sound slots and the strict box test.
+// What the hit, death and item files share: their sound requests and the strict box test.
 #pragma once
 
 #include "audio/audio.h"
-
-enum : int {
-    SOUND_ENEMY_HIT = 14,
-    SOUND_ENEMY_REMOVED = 16,
-};
-
-inline void RequestCombatSound(int slot) {
-    sound_requests[slot] = 1;
-}
 
 // Touching edges do not overlap.
 inline bool BoxesOverlap(double a_left, double a_top, double a_right, double a_bottom, double b_left,

@@ -3,9 +3,9 @@
 
 #include "world/world.h"
 
-inline Enemy (&enemies)[1000] = world.enemies.enemies;
-inline EnemyShotGroup (&shot_groups)[512] = world.enemies.shot_groups;
-inline Item (&items)[128] = world.enemies.items;
+inline Enemy (&enemies)[kEnemyCount] = world.enemies.enemies;
+inline EnemyShotGroup (&shot_groups)[kShotGroupCount] = world.enemies.shot_groups;
+inline Item (&items)[kItemCount] = world.enemies.items;
 
 // Sprite frames of each sprite group (the armour has six, of which 0..3 are shown) and the shot.
 extern int enemy_sprites[4][6];
@@ -47,10 +47,10 @@ extern const ShotFireRoutine shot_group_kinds[2];
 // skipping it gives the same visits as looking at all 512 x 248.
 template <class Visit>
 void ForEachLiveShot(Visit&& visit) {
-    for (int g = 0; g < 512; ++g) {
+    for (int g = 0; g < kShotGroupCount; ++g) {
         EnemyShotGroup& group = shot_groups[g];
         if (group.state <= 0) continue;
-        for (int i = 0; i < 248; ++i) {
+        for (int i = 0; i < kShotsPerGroup; ++i) {
             if (group.shots[i].alive > 0) visit(g, i, group.shots[i]);
         }
     }

@@ -60,7 +60,7 @@ void Remove(int slot) {
     ItemDrop(slot);
     enemies[slot] = Enemy{};
     player.section_score += 1;
-    RequestCombatSound(SOUND_ENEMY_REMOVED);
+    RequestSound(SOUND_DEFEAT);
 }
 
 }  // namespace

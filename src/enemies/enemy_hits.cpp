@@ -19,19 +19,19 @@ void Hurt(int slot, int damage) {
     SpawnEnemyHit(slot);
     e.hp -= damage;
     e.state_timer = 0;
-    RequestCombatSound(SOUND_ENEMY_HIT);
+    RequestSound(SOUND_HIT);
 }
 
 // The struck hazards of this frame, in index order. Hits only ever use them up, never strike
 // new ones, so each enemy need look only at these (re-reading their state) instead of all 128.
 struct StruckHazards {
-    int index[128];
+    int index[kHazardObjectCount];
     int count;
 };
 
 StruckHazards FindStruckHazards() {
     StruckHazards struck{};
-    for (int i = 0; i < 128; ++i) {
+    for (int i = 0; i < kHazardObjectCount; ++i) {
         if (hazard_objects[i].state == kHazardStruck) struck.index[struck.count++] = i;
     }
     return struck;
@@ -90,7 +90,7 @@ void SwordHit(int slot) {
 // Only enemies in their normal state can be struck; a hurt one waits until it recovers.
 void EnemyHitResolution() {
     const StruckHazards struck = FindStruckHazards();
-    for (int slot = 0; slot < 1000; ++slot) {
+    for (int slot = 0; slot < kEnemyCount; ++slot) {
         if (enemies[slot].state != ENEMY_NORMAL) continue;
         HazardsHit(slot, struck);
         SwordHit(slot);  // even when a hazard has just hit it

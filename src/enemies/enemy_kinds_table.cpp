@@ -3,6 +3,8 @@
 
 namespace {
 
+constexpr double kPi = 3.14159263;  // the game's own value of pi
+
 constexpr Phases One(int from, int to, int every, PhaseOp op, double p = 0, double q = 0, int m = 0) {
     return Phases{{Phase{from, to, every, op, p, q, m}}, 1};
 }
@@ -72,8 +74,8 @@ constexpr Phases DiveHoverRise(double vy0, double vx0, double brake, double rise
 // From a120 a fresh random dash every 60 frames, braked by d each frame; from age c it also climbs.
 constexpr Phases Wander(double d, int c) {
     return Every(120, kForever, 60, OP_PICK_HEADING) +
-           Every(120, kForever, 60, OP_SPEED_AT_HEADING, 3.3333333333333335) +
-           From(120, OP_PUSH_ALONG_HEADING, -d) + From(c, OP_ADD_VY, -0.5);
+           Every(120, kForever, 60, OP_SPEED_AT_HEADING, 10.0 / 3) + From(120, OP_PUSH_ALONG_HEADING, -d) +
+           From(c, OP_ADD_VY, -0.5);
 }
 
 // Glides from the spawn point to (400, 400), arriving with speed 0 after t frames.
@@ -84,17 +86,16 @@ constexpr Phases Glide(int t, double t_squared) {
 
 // Coasts to a stop along theta, waits, aims at the heroine at a170 and charges at a180.
 constexpr Phases Charge(double theta) {
-    return At(0, OP_SPEED_AT_ANGLE, 5, theta) +
-           One(1, 59, 0, OP_PUSH_ALONG_ANGLE, -0.08333333333333333, theta) + At(60, OP_SET_VX, 0) +
-           At(60, OP_SET_VY, 0) + At(170, OP_AIM_AT_HEROINE) + At(180, OP_SPEED_AT_HEADING, 15);
+    return At(0, OP_SPEED_AT_ANGLE, 5, theta) + One(1, 59, 0, OP_PUSH_ALONG_ANGLE, -1.0 / 12, theta) +
+           At(60, OP_SET_VX, 0) + At(60, OP_SET_VY, 0) + At(170, OP_AIM_AT_HEROINE) +
+           At(180, OP_SPEED_AT_HEADING, 15);
 }
 
 // A loop: flat for 60 frames, one full circle climbing first, then a slant down.
 constexpr Phases Loop(double vx) {
     return During(0, 59, OP_SET_VX, vx) + During(0, 59, OP_SET_VY, 0) +
-           One(60, 119, 0, OP_COS_VX, vx, 0.10471975433333333, 60) +
-           One(60, 119, 0, OP_SINE_VY, -6, 0.10471975433333333, 60) + From(120, OP_SET_VX, vx) +
-           From(120, OP_SET_VY, 6);
+           One(60, 119, 0, OP_COS_VX, vx, kPi / 30, 60) + One(60, 119, 0, OP_SINE_VY, -6, kPi / 30, 60) +
+           From(120, OP_SET_VX, vx) + From(120, OP_SET_VY, 6);
 }
 
 // Flat for 100 frames, down for 60, then flat at a second speed until a299.
@@ -127,17 +128,17 @@ constexpr Phases March(double vx, int last_turn) {
 
 constexpr Phases kHoverRight = Always(OP_SET_VY, 0) + Pace(3);
 constexpr Phases kHoverLeft = Always(OP_SET_VY, 0) + Pace(-3);
-constexpr Phases kDash20Right = Dash(20, 59, -0.3333333333333333) + RandomHeading(90, 5);
-constexpr Phases kDash20Left = Dash(-20, 59, 0.3333333333333333) + RandomHeading(90, 5);
-constexpr Phases kDive10 = Dive(10, 89, -0.1111111111111111);
-constexpr Phases kDive13 = Dive(13.333333333333334, 89, -0.14814814814814814);
-constexpr Phases kDive26 = Dive(26.666666666666668, 44, -0.5925925925925926);
+constexpr Phases kDash20Right = Dash(20, 59, -1.0 / 3) + RandomHeading(90, 5);
+constexpr Phases kDash20Left = Dash(-20, 59, 1.0 / 3) + RandomHeading(90, 5);
+constexpr Phases kDive10 = Dive(10, 89, -1.0 / 9);
+constexpr Phases kDive13 = Dive(40.0 / 3, 89, -4.0 / 27);
+constexpr Phases kDive26 = Dive(80.0 / 3, 44, -16.0 / 27);
 constexpr Phases kDive13Pick = kDive13 + At(90, OP_PICK_HEADING) + At(120, OP_SPEED_AT_HEADING, 5);
 constexpr Phases kDive26Pick = kDive26 + At(45, OP_PICK_HEADING) + At(120, OP_SPEED_AT_HEADING, 10);
-constexpr Phases kDash35Right = Dash(35.55555555555556, 44, -0.7901234567901234) + At(45, OP_SET_VX, 0);
-constexpr Phases kDash35Left = Dash(-35.55555555555556, 44, 0.7901234567901234) + At(45, OP_SET_VX, 0);
-constexpr Phases kSineRight = Always(OP_SET_VX, 8) + SineVy(3, 100, 0.0628318526);
-constexpr Phases kSineLeft = Always(OP_SET_VX, -8) + SineVy(3, 100, 0.0628318526);
+constexpr Phases kDash35Right = Dash(320.0 / 9, 44, -64.0 / 81) + At(45, OP_SET_VX, 0);
+constexpr Phases kDash35Left = Dash(-320.0 / 9, 44, 64.0 / 81) + At(45, OP_SET_VX, 0);
+constexpr Phases kSineRight = Always(OP_SET_VX, 8) + SineVy(3, 100, kPi / 50);
+constexpr Phases kSineLeft = Always(OP_SET_VX, -8) + SineVy(3, 100, kPi / 50);
 constexpr Phases kGlide45 = Glide(45, 2025) + RandomHeading(90, 5);
 
 constexpr int Ends(int age) {
@@ -152,16 +153,16 @@ constexpr int After(int age) {
 // clang-format off
 constexpr KindScript enemy_kinds[kKindCount] = {
     {BODY_FLY, Ends(400), FACES_HEROINE, At(0, OP_SET_VY, 5) + At(60, OP_SET_VY, 0) + At(90, OP_SET_VY, -5)},  // 0: drops in, hovers, climbs out
-    {BODY_FLY, Ends(400), FACES_HEROINE, Always(OP_SET_VX, 5) + SineVy(8, 180, 0.03490658477777778)},  // 1: slow wave to the right
-    {BODY_FLY, Ends(400), FACES_HEROINE, Always(OP_SET_VX, -5) + SineVy(8, 180, 0.03490658477777778)},  // 2: slow wave to the left
+    {BODY_FLY, Ends(400), FACES_HEROINE, Always(OP_SET_VX, 5) + SineVy(8, 180, kPi / 90)},  // 1: slow wave to the right
+    {BODY_FLY, Ends(400), FACES_HEROINE, Always(OP_SET_VX, -5) + SineVy(8, 180, kPi / 90)},  // 2: slow wave to the left
     {BODY_WALK, Ends(400), FACES_HEROINE, Always(OP_SET_VX, 3)},                                         // 3: walks right
     {BODY_WALK, Ends(400), FACES_FIXED, Always(OP_SET_VX, -3)},                                          // 4: walks left, never turns
     {BODY_WALK, Ends(400), FACES_HEROINE, Pace(-3)},                                                     // 5: walks left, waits, walks back
     {BODY_WALK, Ends(400), FACES_HEROINE, Pace(3)},                                                      // 6: walks right, waits, walks back
-    {BODY_FLY, Ends(400), FACES_HEROINE, DiveHoverRise(11.11111111111111, 1, -0.12345679012345678, -0.06)},  // 7: dive, bob up, hover, rise
-    {BODY_FLY, Ends(400), FACES_HEROINE, DiveHoverRise(11.11111111111111, -1, -0.12345679012345678, -0.04)}, // 8: mirror of 7, slower rise
-    {BODY_FLY, Ends(400), FACES_HEROINE, DriftDive(8.333333333333334, 1, -0.06944444444444445) + During(120, 179, OP_SET_VX, 5)},    // 9: dive, then off right
-    {BODY_FLY, Ends(400), FACES_HEROINE, DriftDive(8.333333333333334, -1, -0.06944444444444445) + During(120, 179, OP_SET_VX, -5)},  // 10: dive, then off left
+    {BODY_FLY, Ends(400), FACES_HEROINE, DiveHoverRise(100.0 / 9, 1, -10.0 / 81, -0.06)},  // 7: dive, bob up, hover, rise
+    {BODY_FLY, Ends(400), FACES_HEROINE, DiveHoverRise(100.0 / 9, -1, -10.0 / 81, -0.04)}, // 8: mirror of 7, slower rise
+    {BODY_FLY, Ends(400), FACES_HEROINE, DriftDive(25.0 / 3, 1, -5.0 / 72) + During(120, 179, OP_SET_VX, 5)},    // 9: dive, then off right
+    {BODY_FLY, Ends(400), FACES_HEROINE, DriftDive(25.0 / 3, -1, -5.0 / 72) + During(120, 179, OP_SET_VX, -5)},  // 10: dive, then off left
     {BODY_FLY, Ends(300), FACES_HEROINE, During(0, 59, OP_SET_VX, 5) + During(0, 59, OP_SET_VY, 0) + From(60, OP_SET_VY, -4)},   // 11: right, then up
     {BODY_FLY, Ends(300), FACES_HEROINE, During(0, 59, OP_SET_VX, -5) + During(0, 59, OP_SET_VY, 0) + From(60, OP_SET_VY, -4)},  // 12: left, then up
     {BODY_FLY, Ends(300), FACES_HEROINE, During(0, 59, OP_SET_VX, 5) + During(0, 59, OP_SET_VY, 0) + From(60, OP_SET_VY, 4)},    // 13: right, then down
@@ -172,21 +173,21 @@ constexpr KindScript enemy_kinds[kKindCount] = {
     {BODY_FLY, Ends(400), FACES_HEROINE, kDive10 + From(120, OP_ADD_VY, -0.5)},                          // 18: dive, pause, shoots up
     {BODY_ARMOURED, kForever, FACES_HEROINE, ArmourPatrol(true)},                                        // 19: armour hopping back and forth for ever
     {BODY_ARMOURED, kForever, FACES_HEROINE, ArmourPatrol(false)},                                       // 20: armour pacing back and forth for ever
-    {BODY_FLY, Ends(400), FACES_HEROINE, DiveHoverRise(5.833333333333333, 1, -0.04861111111111111, -0.04)},   // 21: gentle dive, hover, rise
-    {BODY_FLY, Ends(400), FACES_HEROINE, DiveHoverRise(5.833333333333333, -1, -0.04861111111111111, -0.04)},  // 22: mirror of 21
-    {BODY_FLY, Ends(600), FACES_HEROINE, kDive10 + Wander(0.05555555555555555, 400)},                    // 23: dive, then random dashes
-    {BODY_FLY, Ends(600), FACES_HEROINE, Dash(8.333333333333334, 59, -0.1388888888888889) + RandomHeading(90, 5)},  // 24: slow dash right, then off
-    {BODY_FLY, Ends(600), FACES_HEROINE, Dash(-8.333333333333334, 59, 0.1388888888888889) + RandomHeading(90, 5)},  // 25: slow dash left, then off
+    {BODY_FLY, Ends(400), FACES_HEROINE, DiveHoverRise(35.0 / 6, 1, -7.0 / 144, -0.04)},   // 21: gentle dive, hover, rise
+    {BODY_FLY, Ends(400), FACES_HEROINE, DiveHoverRise(35.0 / 6, -1, -7.0 / 144, -0.04)},  // 22: mirror of 21
+    {BODY_FLY, Ends(600), FACES_HEROINE, kDive10 + Wander(1.0 / 18, 400)},                    // 23: dive, then random dashes
+    {BODY_FLY, Ends(600), FACES_HEROINE, Dash(25.0 / 3, 59, -5.0 / 36) + RandomHeading(90, 5)},  // 24: slow dash right, then off
+    {BODY_FLY, Ends(600), FACES_HEROINE, Dash(-25.0 / 3, 59, 5.0 / 36) + RandomHeading(90, 5)},  // 25: slow dash left, then off
     {BODY_FLY, Ends(600), FACES_HEROINE, kDash20Right},                                                  // 26: fast dash right, then off
     {BODY_FLY, Ends(600), FACES_HEROINE, kDash20Left},                                                   // 27: fast dash left, then off
-    {BODY_FLY, Ends(600), FACES_HEROINE, kDive13 + Wander(0.05555555555555555, 400)},                    // 28: faster dive, then random dashes
+    {BODY_FLY, Ends(600), FACES_HEROINE, kDive13 + Wander(1.0 / 18, 400)},                    // 28: faster dive, then random dashes
     {BODY_FLY, Ends(400), FACES_HEROINE, Cruise(3)},                                                     // 29: flat right, slow
     {BODY_FLY, Ends(400), FACES_HEROINE, Cruise(-3)},                                                    // 30: flat left, slow
     {BODY_FLY, Ends(400), FACES_HEROINE, Cruise(6)},                                                     // 31: flat right
     {BODY_FLY, Ends(400), FACES_HEROINE, Cruise(-6)},                                                    // 32: flat left
     {BODY_ARMOURED, Ends(800), FACES_HEROINE, March(-3, 600)},                                           // 33: armour marching left, turning every second
-    {BODY_FLY, Ends(600), FACES_HEROINE, Dash(17.77777777777778, 89, -0.19753086419753085) + At(90, OP_SET_VX, 0) + Wander(0.05555555555555555, 400)},  // 34: long dash right, random dashes
-    {BODY_FLY, Ends(600), FACES_HEROINE, Dash(-17.77777777777778, 89, 0.19753086419753085) + At(90, OP_SET_VX, 0) + Wander(0.05555555555555555, 400)},  // 35: long dash left, random dashes
+    {BODY_FLY, Ends(600), FACES_HEROINE, Dash(160.0 / 9, 89, -16.0 / 81) + At(90, OP_SET_VX, 0) + Wander(1.0 / 18, 400)},  // 34: long dash right, random dashes
+    {BODY_FLY, Ends(600), FACES_HEROINE, Dash(-160.0 / 9, 89, 16.0 / 81) + At(90, OP_SET_VX, 0) + Wander(1.0 / 18, 400)},  // 35: long dash left, random dashes
     {BODY_ARMOURED, Ends(500), FACES_HEROINE, March(3, 300)},                                            // 36: armour out right, four turns, ends rightwards
     {BODY_ARMOURED, Ends(500), FACES_HEROINE, March(-3, 300)},                                           // 37: armour out left, four turns, ends rightwards
     {BODY_ARMOURED, Ends(800), FACES_HEROINE, March(3, 600)},                                            // 38: armour marching right, turning every second
@@ -199,8 +200,8 @@ constexpr KindScript enemy_kinds[kKindCount] = {
     {BODY_FLY, Ends(400), FACES_HEROINE, kHoverRight + Shot(150, 0)},                                    // 45: 17 with an aimed shot
     {BODY_FLY, After(300), FACES_HEROINE, Step(7, -6)},                                                  // 46: right, down, back left
     {BODY_FLY, After(300), FACES_HEROINE, Step(-7, 6)},                                                  // 47: left, down, back right
-    {BODY_FLY, Ends(400), FACES_HEROINE, Always(OP_SET_VX, 10) + SineVy(3, 30, 0.20943950866666666)},    // 48: fast ripple right
-    {BODY_FLY, Ends(400), FACES_HEROINE, Always(OP_SET_VX, -10) + SineVy(3, 30, 0.20943950866666666)},   // 49: fast ripple left
+    {BODY_FLY, Ends(400), FACES_HEROINE, Always(OP_SET_VX, 10) + SineVy(3, 30, kPi / 15)},    // 48: fast ripple right
+    {BODY_FLY, Ends(400), FACES_HEROINE, Always(OP_SET_VX, -10) + SineVy(3, 30, kPi / 15)},   // 49: fast ripple left
     {BODY_FLY, Ends(400), FACES_HEROINE, kDive13Pick + Shot(90, 1)},                                     // 50: 15 with a fan
     {BODY_FLY, After(300), FACES_HEROINE, Step(6, 6)},                                                   // 51: right, down a step, right again
     {BODY_FLY, After(300), FACES_HEROINE, Step(-6, -6)},                                                 // 52: left, down a step, left again
@@ -213,37 +214,37 @@ constexpr KindScript enemy_kinds[kKindCount] = {
     {BODY_FLY, Ends(400), FACES_HEROINE, kDive13Pick + Shot(90, 0)},                                     // 59: 15 with an aimed shot
     {BODY_WALK, Ends(400), FACES_FIXED, Always(OP_SET_VX, 6)},                                           // 60: runs right, never turns
     {BODY_WALK, Ends(400), FACES_HEROINE, Always(OP_SET_VX, -6)},                                        // 61: runs left
-    {BODY_FLY, Ends(600), FACES_HEROINE, Dash(40, 29, -1.3333333333333333) + At(30, OP_SET_VX, 0) + RandomHeading(90, 10)},  // 62: burst right, stop, off fast
-    {BODY_FLY, Ends(600), FACES_HEROINE, Dash(-40, 29, 1.3333333333333333) + RandomHeading(90, 10)},                         // 63: burst left, drifts on, off fast
-    {BODY_FLY, Ends(600), FACES_HEROINE, Dash(40, 29, -1.3333333333333333) + RandomHeading(90, 10) + Shot(30, 0)},           // 64: burst right, drifts on, shoots
-    {BODY_FLY, Ends(600), FACES_HEROINE, Dash(-20, 59, 0.3333333333333333) + RandomHeading(90, 10) + Shot(60, 0)},           // 65: dash left, shoots, off fast
-    {BODY_FLY, Ends(600), FACES_HEROINE, kDash35Right + Wander(0.05555555555555555, 400)},               // 66: burst right, random dashes
-    {BODY_FLY, Ends(600), FACES_HEROINE, kDash35Left + Wander(0.2222222222222222, 400)},                 // 67: burst left, darting dashes
-    {BODY_FLY, Ends(600), FACES_HEROINE, kDash35Right + Wander(0.05555555555555555, 400) + Shot(90, 0)}, // 68: 66 with an aimed shot
-    {BODY_FLY, Ends(600), FACES_HEROINE, kDash35Left + Wander(0.2222222222222222, 400) + Shot(90, 0)},   // 69: 67 with an aimed shot
+    {BODY_FLY, Ends(600), FACES_HEROINE, Dash(40, 29, -4.0 / 3) + At(30, OP_SET_VX, 0) + RandomHeading(90, 10)},  // 62: burst right, stop, off fast
+    {BODY_FLY, Ends(600), FACES_HEROINE, Dash(-40, 29, 4.0 / 3) + RandomHeading(90, 10)},                         // 63: burst left, drifts on, off fast
+    {BODY_FLY, Ends(600), FACES_HEROINE, Dash(40, 29, -4.0 / 3) + RandomHeading(90, 10) + Shot(30, 0)},           // 64: burst right, drifts on, shoots
+    {BODY_FLY, Ends(600), FACES_HEROINE, Dash(-20, 59, 1.0 / 3) + RandomHeading(90, 10) + Shot(60, 0)},           // 65: dash left, shoots, off fast
+    {BODY_FLY, Ends(600), FACES_HEROINE, kDash35Right + Wander(1.0 / 18, 400)},               // 66: burst right, random dashes
+    {BODY_FLY, Ends(600), FACES_HEROINE, kDash35Left + Wander(2.0 / 9, 400)},                 // 67: burst left, darting dashes
+    {BODY_FLY, Ends(600), FACES_HEROINE, kDash35Right + Wander(1.0 / 18, 400) + Shot(90, 0)}, // 68: 66 with an aimed shot
+    {BODY_FLY, Ends(600), FACES_HEROINE, kDash35Left + Wander(2.0 / 9, 400) + Shot(90, 0)},   // 69: 67 with an aimed shot
     {BODY_FLY, Ends(400), FACES_HEROINE, kDive26Pick},                                                   // 70: plunge, pause, off fast
     {BODY_FLY, Ends(400), FACES_HEROINE, kDive26Pick + Shot(45, 0)},                                     // 71: 70 with an aimed shot
-    {BODY_FLY, Ends(600), FACES_HEROINE, kDive26 + Wander(0.05555555555555555, 400)},                    // 72: plunge, random dashes
-    {BODY_FLY, Ends(600), FACES_HEROINE, kDive26 + Wander(0.05555555555555555, 400) + Shot(90, 0)},      // 73: 72 with an aimed shot
-    {BODY_FLY, Ends(600), FACES_HEROINE, kDive26 + Wander(0.05555555555555555, 400) + Shot(90, 1)},      // 74: 72 with a fan
+    {BODY_FLY, Ends(600), FACES_HEROINE, kDive26 + Wander(1.0 / 18, 400)},                    // 72: plunge, random dashes
+    {BODY_FLY, Ends(600), FACES_HEROINE, kDive26 + Wander(1.0 / 18, 400) + Shot(90, 0)},      // 73: 72 with an aimed shot
+    {BODY_FLY, Ends(600), FACES_HEROINE, kDive26 + Wander(1.0 / 18, 400) + Shot(90, 1)},      // 74: 72 with a fan
     {BODY_FLY, Ends(400), FACES_HEROINE, kDive26Pick + Shot(45, 1)},                                     // 75: 70 with a fan
     {BODY_FLY, Ends(500), FACES_HEROINE, Loop(6)},                                                       // 76: loop rightwards
     {BODY_FLY, Ends(500), FACES_HEROINE, Loop(-6)},                                                      // 77: loop leftwards
-    {BODY_FLY, Ends(1000), FACES_HEROINE, kDash35Right + Wander(0.05555555555555555, 800)},              // 78: 66, staying longer
-    {BODY_FLY, Ends(1000), FACES_HEROINE, kDash35Left + Wander(0.2222222222222222, 800)},                // 79: 67, staying longer
-    {BODY_FLY, Ends(1000), FACES_HEROINE, kDash35Right + Wander(0.05555555555555555, 800) + Shot(90, 0)},  // 80: 78 with an aimed shot
-    {BODY_FLY, Ends(1000), FACES_HEROINE, kDash35Left + Wander(0.2222222222222222, 800) + Shot(90, 0)},    // 81: 79 with an aimed shot
-    {BODY_FLY, Ends(1000), FACES_HEROINE, kDive26 + Wander(0.05555555555555555, 800)},                   // 82: 72, staying longer
-    {BODY_FLY, Ends(1000), FACES_HEROINE, kDive26 + Wander(0.05555555555555555, 800) + Shot(90, 0)},     // 83: 82 with an aimed shot
-    {BODY_FLY, Ends(1000), FACES_HEROINE, kDive26 + Wander(0.05555555555555555, 800) + Shot(90, 1)},     // 84: 82 with a fan
-    {BODY_FLY, Ends(400), FACES_HEROINE, At(0, OP_SET_VY, 16.666666666666668) + At(0, OP_SET_VX, 1) + During(1, 59, OP_ADD_VY, -0.2777777777777778) + From(60, OP_ADD_VY, -0.06)},   // 85: swoop down and back up, right
-    {BODY_FLY, Ends(400), FACES_HEROINE, At(0, OP_SET_VY, 16.666666666666668) + At(0, OP_SET_VX, -1) + During(1, 59, OP_ADD_VY, -0.2777777777777778) + From(60, OP_ADD_VY, -0.04)},  // 86: swoop down and back up, left
+    {BODY_FLY, Ends(1000), FACES_HEROINE, kDash35Right + Wander(1.0 / 18, 800)},              // 78: 66, staying longer
+    {BODY_FLY, Ends(1000), FACES_HEROINE, kDash35Left + Wander(2.0 / 9, 800)},                // 79: 67, staying longer
+    {BODY_FLY, Ends(1000), FACES_HEROINE, kDash35Right + Wander(1.0 / 18, 800) + Shot(90, 0)},  // 80: 78 with an aimed shot
+    {BODY_FLY, Ends(1000), FACES_HEROINE, kDash35Left + Wander(2.0 / 9, 800) + Shot(90, 0)},    // 81: 79 with an aimed shot
+    {BODY_FLY, Ends(1000), FACES_HEROINE, kDive26 + Wander(1.0 / 18, 800)},                   // 82: 72, staying longer
+    {BODY_FLY, Ends(1000), FACES_HEROINE, kDive26 + Wander(1.0 / 18, 800) + Shot(90, 0)},     // 83: 82 with an aimed shot
+    {BODY_FLY, Ends(1000), FACES_HEROINE, kDive26 + Wander(1.0 / 18, 800) + Shot(90, 1)},     // 84: 82 with a fan
+    {BODY_FLY, Ends(400), FACES_HEROINE, At(0, OP_SET_VY, 50.0 / 3) + At(0, OP_SET_VX, 1) + During(1, 59, OP_ADD_VY, -5.0 / 18) + From(60, OP_ADD_VY, -0.06)},   // 85: swoop down and back up, right
+    {BODY_FLY, Ends(400), FACES_HEROINE, At(0, OP_SET_VY, 50.0 / 3) + At(0, OP_SET_VX, -1) + During(1, 59, OP_ADD_VY, -5.0 / 18) + From(60, OP_ADD_VY, -0.04)},  // 86: swoop down and back up, left
     {BODY_FLY, Ends(600), FACES_HEROINE, kGlide45},                                                      // 87: quick glide to the centre, then off
     {BODY_FLY, Ends(600), FACES_HEROINE, kGlide45 + Shot(70, 0)},                                        // 88: 87 with an aimed shot
     {BODY_FLY, Ends(400), FACES_FIXED, kDive26 + At(90, OP_SET_VX, 9)},                                  // 89: plunge, then off right without turning
     {BODY_FLY, Ends(400), FACES_FIXED, kDive26 + At(90, OP_SET_VX, -9)},                                 // 90: plunge, then off left without turning
-    {BODY_FLY, Ends(400), FACES_FIXED, Charge(0.7853981575)},                                            // 91: coasts down-right, charges the heroine
-    {BODY_FLY, Ends(400), FACES_HEROINE, Charge(3.9269907875)},                                          // 92: coasts up-left, charges the heroine
+    {BODY_FLY, Ends(400), FACES_FIXED, Charge(kPi / 4)},                                            // 91: coasts down-right, charges the heroine
+    {BODY_FLY, Ends(400), FACES_HEROINE, Charge(5 * kPi / 4)},                                          // 92: coasts up-left, charges the heroine
 };
 // clang-format on
 static_assert(sizeof enemy_kinds / sizeof enemy_kinds[0] == 93);

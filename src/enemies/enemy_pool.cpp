@@ -33,7 +33,7 @@ void EnemiesClear() {
 }
 
 int EnemyFindFree() {
-    for (int slot = 0; slot < 1000; ++slot)
+    for (int slot = 0; slot < kEnemyCount; ++slot)
         if (enemies[slot].state == ENEMY_FREE) return slot;
     return -1;
 }

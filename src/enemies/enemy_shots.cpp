@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kGroupCount = 512;  // enemy slots 512 and up have no group and never fire
-constexpr int kShotsPerGroup = 248;
 constexpr int kShotMaxAge = 300;
 constexpr double kShotSpeed = 5;
 constexpr int kFanShots = 10;
@@ -46,7 +44,7 @@ void ShotGroupsClear() {
 
 // A slot's group starts once per section: a later enemy in the same slot fires nothing.
 void ShotGroupStart(int slot, int group_kind) {
-    if (slot < 0 || slot >= kGroupCount) return;
+    if (slot < 0 || slot >= kShotGroupCount) return;
     EnemyShotGroup& group = shot_groups[slot];
     if (group.state != 0) return;
     group.state = 1;
@@ -107,7 +105,7 @@ void ShotGroupMove(int g) {
 }
 
 void ShotGroupsUpdate() {
-    for (int g = 0; g < kGroupCount; ++g) {
+    for (int g = 0; g < kShotGroupCount; ++g) {
         EnemyShotGroup& group = shot_groups[g];
         if (group.state <= 0) continue;
         // Only kinds 0 and 1 are ever requested; any other kind fires nothing but still moves.

@@ -30,7 +30,7 @@ void EnemyTerrainStep(Enemy& e) {
 }  // namespace
 
 void EnemyUpdateAll() {
-    for (int slot = 0; slot < 1000; ++slot) {
+    for (int slot = 0; slot < kEnemyCount; ++slot) {
         Enemy& e = enemies[slot];
         switch (e.state) {
             case ENEMY_FREE:

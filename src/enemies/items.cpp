@@ -46,7 +46,7 @@ void ItemDrop(int slot) {
 }
 
 void ItemsUpdate() {
-    for (int i = 0; i < 128; ++i) {
+    for (int i = 0; i < kItemCount; ++i) {
         Item& item = items[i];
         if (item.alive <= 0) continue;
         const double dx = std::cos(item.heading) * item.speed;

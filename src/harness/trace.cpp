@@ -63,7 +63,7 @@ void WriteProgress(long long frame) {
     Int("section_spawn_count", section_spawn_count);
     Int("music_state", music_state);
     Open("sounds", '[');
-    for (int k = 0; k < 100; ++k) {
+    for (int k = 0; k < kSoundRequestCount; ++k) {
         if (sound_requests[k] != 1) continue;  // exactly what the sound player starts
         Separate();
         std::fprintf(trace_file, "%d", k);

@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int kEndingDrumTime = 50;
-constexpr int kEndingDrumSlot = 39;
 constexpr int kLastSectionNo = 2;
 constexpr int kStageCount = 5;
 
@@ -128,7 +127,7 @@ void ScenePaused() {
 }
 
 void SceneEnding() {
-    if (scene_timer == kEndingDrumTime) sound_requests[kEndingDrumSlot] = 1;
+    if (scene_timer == kEndingDrumTime) RequestSound(SOUND_ENDING_DRUM);
     EndingScreen();  // runs the ending's ramp
     scene_timer += 1;
 }

@@ -5,7 +5,7 @@
 namespace {
 
 constexpr int kKeep = -1;  // the field keeps its previous value
-constexpr int kNoSound = -1;
+constexpr SoundName kNoSound = SoundName{-1};
 
 // Box edges relative to her centre.
 struct BoxOffsets {
@@ -20,7 +20,7 @@ struct AttackSetUp {
     int duration;     // the step ends when frame reaches this
     int chain_frame;  // a requested next strike begins from this frame on
     int combo_step;
-    int sounds[2];
+    SoundName sounds[2];
 };
 
 constexpr BoxOffsets kStrikeRight{0, -50, 64, 40};
@@ -39,13 +39,13 @@ constexpr AttackSetUp kAttackSetUps[] = {
     // 5: never set up
     {false, {}, {}, 0, 0, kKeep, kKeep, {kNoSound, kNoSound}},
     // 6: rising slash
-    {true, {-20, -60, 64, 20}, {-64, -60, 20, 20}, 20, 40, kKeep, 6, {SOUND_JUMP, SOUND_SLASH_HEAVY}},
+    {true, {-20, -60, 64, 20}, {-64, -60, 20, 20}, 20, 40, kKeep, 6, {SOUND_JUMP, SOUND_HEAVY_OR_DEATH}},
     // 7: plunging slash; its box lies mostly behind her and follows her dive
     {true, {-64, -20, 20, 80}, {-20, -20, 64, 80}, 20, 20, kKeep, 7, {SOUND_SLASH_FINISH, kNoSound}},
     // 8: dash slash, 84 wide facing left
     {true, {0, -40, 80, 40}, {-84, -40, 0, 40}, 30, 10, kKeep, 8, {SOUND_SLASH_FINISH, kNoSound}},
     // 9: spinning slash
-    {true, {-64, -20, 64, 20}, {-64, -20, 64, 20}, 20, 36, kKeep, 9, {SOUND_SLASH_HEAVY, kNoSound}},
+    {true, {-64, -20, 64, 20}, {-64, -20, 64, 20}, 20, 36, kKeep, 9, {SOUND_HEAVY_OR_DEATH, kNoSound}},
 };
 static_assert(sizeof kAttackSetUps / sizeof kAttackSetUps[0] == ATTACK_KIND_COUNT);
 
@@ -66,7 +66,7 @@ void StartAttack(int kind) {
     attack_box.duration = setup.duration;
     if (setup.chain_frame != kKeep) attack_box.chain_frame = setup.chain_frame;
     if (setup.combo_step != kKeep) player.combo_step = setup.combo_step;
-    for (int sound : setup.sounds) {
+    for (SoundName sound : setup.sounds) {
         if (sound != kNoSound) RequestSound(sound);
     }
 }

@@ -7,6 +7,16 @@
 
 namespace {
 
+// What each contact takes from her hit points, and what an item gives back.
+constexpr int kHazardDamage = 5;
+constexpr int kEnemyContactDamage = 10;
+constexpr int kShotDamage = 2;
+constexpr int kBossContactDamage = 20;
+constexpr int kSpecialObjectDamage = 10;
+constexpr int kSlowObjectDamage = 1;  // a style 1 object chips at her every frame
+constexpr int kBossObjectDamage = 20;
+constexpr int kItemHeal = 10;
+
 // Strict on all four sides: touching edges do not overlap.
 bool Touches(double left, double top, double right, double bottom) {
     return right > player.box_left && bottom > player.box_top && left < player.box_right &&
@@ -24,14 +34,14 @@ void Hurt(int hp_change, int kind) {
 
 void HazardContacts() {
     for (const HazardObject& h : hazard_objects) {
-        if (h.state == 1 && Touches(h.left, h.top, h.right, h.bottom)) Hurt(-5, HURT_FLINCH);
+        if (h.state == 1 && Touches(h.left, h.top, h.right, h.bottom)) Hurt(-kHazardDamage, HURT_FLINCH);
     }
 }
 
 void EnemyContacts() {
     for (const Enemy& e : enemies) {
         if (e.state == ENEMY_NORMAL && Touches(e.box_left, e.box_top, e.box_right, e.box_bottom)) {
-            Hurt(-10, HURT_FLINCH);
+            Hurt(-kEnemyContactDamage, HURT_FLINCH);
         }
     }
 }
@@ -43,14 +53,14 @@ void ShotContacts() {
         if (group.state == 0) continue;
         for (const EnemyShot& s : group.shots) {
             if (s.alive > 0 && Touches(s.box_left, s.box_top, s.box_right, s.box_bottom))
-                Hurt(-2, HURT_FLINCH);
+                Hurt(-kShotDamage, HURT_FLINCH);
         }
     }
 }
 
 void SpecialObjectContacts() {
     for (const SpecialObject& o : special_objects) {
-        if (o.state > 0 && Touches(o.left, o.top, o.right, o.bottom)) Hurt(-10, HURT_SPIN);
+        if (o.state > 0 && Touches(o.left, o.top, o.right, o.bottom)) Hurt(-kSpecialObjectDamage, HURT_SPIN);
     }
 }
 
@@ -59,9 +69,9 @@ void BossObjectContacts() {
     for (const BossObject& o : boss_objects) {
         if (o.alive <= 0 || !Touches(o.left, o.top, o.right, o.bottom)) continue;
         if (o.style == 1) {
-            if (o.age > 120) Hurt(-1, HURT_SLOW);
+            if (o.age > 120) Hurt(-kSlowObjectDamage, HURT_SLOW);
         } else {
-            Hurt(-20, HURT_SPIN);
+            Hurt(-kBossObjectDamage, HURT_SPIN);
         }
     }
 }
@@ -70,7 +80,7 @@ void ItemPickups() {
     for (Item& item : items) {
         if (item.alive <= 0 || !Touches(item.box_left, item.box_top, item.box_right, item.box_bottom))
             continue;
-        player.hp += 10;
+        player.hp += kItemHeal;
         if (player.hp > player.hp_max) player.hp = player.hp_max;
         item.alive = 0;  // taken even at full hp
         RequestSound(SOUND_HEAL);
@@ -91,7 +101,7 @@ void PlayerTakeHits() {
             if (boss.state == BOSS_DYING) return;
             if (boss.state != BOSS_NONE &&
                 Touches(boss.box_left, boss.box_top, boss.box_right, boss.box_bottom)) {
-                Hurt(-20, HURT_FLINCH);
+                Hurt(-kBossContactDamage, HURT_FLINCH);
             }
         }
         SpecialObjectContacts();

@@ -17,7 +17,7 @@ void PlayerDeathStep() {
     const int t = player.state_timer;
     if (t == 0) {
         SpawnHeroineDeathBurst();
-        RequestSound(SOUND_DEATH);
+        RequestSound(SOUND_HEAVY_OR_DEATH);
     }
     // Exactly 180 calls: the screen is black by the time the life is taken.
     if (t >= kFadeFrom && t < kLifeTaken) FadeOut();

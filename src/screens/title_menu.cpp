@@ -14,9 +14,6 @@ constexpr int kTitleItemCount = 3;
 static_assert(std::size(kTitleItemY) == kTitleItemCount);
 constexpr int kTitleItemCentreX = 220;
 
-constexpr int kSoundCursor = 24;
-constexpr int kSoundConfirm = 25;
-
 // The scene each title item leads to.
 constexpr int kTitleItemScene[] = {
     SCENE_STAGE_LOAD,  // start
@@ -37,10 +34,10 @@ void TitleMenu() {
     }
     GfxSetBright(255, 255, 255);
 
-    if (MoveMenuCursor(title_cursor, kTitleItemCount) > 0) sound_requests[kSoundCursor] = 1;
+    if (MoveMenuCursor(title_cursor, kTitleItemCount) > 0) RequestSound(SOUND_MENU_CURSOR);
 
     if (ButtonPressed(button_map.attack)) {
-        sound_requests[kSoundConfirm] = 1;
+        RequestSound(SOUND_MENU_CONFIRM);
         if (title_cursor >= 0 && title_cursor < kTitleItemCount) {
             scene = kTitleItemScene[title_cursor];
         } else {

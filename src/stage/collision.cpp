@@ -13,8 +13,6 @@ constexpr double kHalfPi = 1.570796315;
 constexpr double kQuarterPi = 0.7853981575;
 constexpr double kNinthPi = 0.34906584777777777;  // 20 degrees
 
-constexpr int kMaxSegments = 16;
-
 bool IsWall(const TerrainSegment& s) {
     return std::fabs(kHalfPi - std::fabs(s.angle)) < kNinthPi;
 }
@@ -97,9 +95,10 @@ int TerrainCollide(const ProbeCircle* foot_circles, int foot_count, const Terrai
     // The movement tested against floors is always the heroine's, whichever body asks.
     const StagePoint heroine{player.x, player.y};
     const StagePoint previous = terrain_prev_point;
-    const int count = terrain_segment_count < 0
-                          ? 0
-                          : (terrain_segment_count > kMaxSegments ? kMaxSegments : terrain_segment_count);
+    const int count =
+        terrain_segment_count < 0
+            ? 0
+            : (terrain_segment_count > kTerrainSegmentCount ? kTerrainSegmentCount : terrain_segment_count);
     Contacts contacts;
     for (int i = 0; i < count; ++i) {
         const TerrainSegment& segment = terrain_segments[i];

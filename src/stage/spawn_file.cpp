@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kSpawnEntries = 1000;
 constexpr int kFieldsPerEntry = 8;
 constexpr int kMaxFieldChars = 64;
 constexpr int kEndOfFile = -1;
@@ -130,7 +129,7 @@ struct SpawnReader {
         int column = 0;
         int entry = 0;
         int row_line = line;  // where the row being read began (its first value ended)
-        while (entry < kSpawnEntries) {
+        while (entry < kSpawnEntryCount) {
             const int at_line = line;
             const int c = Next();
             if (c == 0xFF) break;
@@ -156,7 +155,7 @@ struct SpawnReader {
             }
             if (c == kEndOfFile) break;
         }
-        if (column > 0 && entry < kSpawnEntries) FinishRow(spawn_table[entry], column, row_line);
+        if (column > 0 && entry < kSpawnEntryCount) FinishRow(spawn_table[entry], column, row_line);
     }
 };
 

@@ -3,10 +3,10 @@
 
 #include "world/world.h"
 
-inline TerrainSegment (&terrain_segments)[16] = world.stage.terrain_segments;
+inline TerrainSegment (&terrain_segments)[kTerrainSegmentCount] = world.stage.terrain_segments;
 inline int& terrain_segment_count = world.stage.terrain_segment_count;
 inline BlockGrid& block_grid = world.stage.block_grid;
-inline SpawnEntry (&spawn_table)[1000] = world.stage.spawn_table;
+inline SpawnEntry (&spawn_table)[kSpawnEntryCount] = world.stage.spawn_table;
 inline StagePoint& terrain_prev_point = world.stage.terrain_prev_point;
 inline StagePoint (&blocks)[4] = world.stage.blocks;
 inline int& block_count = world.stage.block_count;

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int kTerrainLineChars = 1024;  // a line of up to 1023 characters and its end
-constexpr int kMaxSegments = 16;
 
 bool Blank(const char* line) {
     return line[std::strspn(line, " \t\r")] == '\0';
@@ -39,8 +38,9 @@ int ReadTerrainFile(const char* path) {
             if (!Blank(line)) DiagnosticPrint("%s:%d: line skipped: not four integers", path, line_no);
             continue;
         }
-        if (terrain_segment_count >= kMaxSegments) {
-            DiagnosticPrint("%s:%d: line skipped: more than %d segments", path, line_no, kMaxSegments);
+        if (terrain_segment_count >= kTerrainSegmentCount) {
+            DiagnosticPrint("%s:%d: line skipped: more than %d segments", path, line_no,
+                            kTerrainSegmentCount);
             continue;
         }
         TerrainSegment& segment = terrain_segments[terrain_segment_count];

@@ -110,16 +110,20 @@ struct HazardObject {
     int lifetime;  // gusts only
 };
 
+constexpr int kBossObjectCount = 128;
+constexpr int kSpecialObjectCount = 248;
+constexpr int kHazardObjectCount = 128;
+
 struct BossesState {
     Boss boss;
     BossAction action;
-    BossObject boss_objects[128];
+    BossObject boss_objects[kBossObjectCount];
     int special_active;
     int special_kind;
     int special_counter;
     int special_duration;
-    SpecialObject special_objects[248];
-    HazardObject hazard_objects[128];
+    SpecialObject special_objects[kSpecialObjectCount];
+    HazardObject hazard_objects[kHazardObjectCount];
     int lava_vent;  // the vent of the current lava cycle: kept across sections and stages
     double air_speed;  // the second boss's sideways speed as it drops out of a hover
     // The first boss's hop speeds, each kept by its own hopping action from its first frame on.

@@ -27,9 +27,12 @@ struct EffectEmitter {
     double x, y;
 };
 
+constexpr int kEffectCount = 1028;
+constexpr int kEmitterCount = 16;
+
 struct EffectsState {
-    Effect effects[1028];
-    EffectEmitter effect_emitters[16];
+    Effect effects[kEffectCount];
+    EffectEmitter effect_emitters[kEmitterCount];
     int shake_on;
     int shake_timer;
     int shake_duration;

@@ -48,13 +48,15 @@ struct EnemyShot {
     double box_w, box_h;  // never set by firing: the box is the point (x, y)
 };
 
+constexpr int kShotsPerGroup = 248;
+
 // The shot group of enemy slot i (i < 512): started once per section, it then fires by itself.
 struct EnemyShotGroup {
     int state;       // 0 not started in this section
     int group_kind;  // 0 a single aimed shot, 1 a fan of ten
     int counter;     // frames since the start
     int owner;       // the enemy slot it fires from (its own index)
-    EnemyShot shots[248];
+    EnemyShot shots[kShotsPerGroup];
 };
 
 // A healing item: seen only through the sparkles it gives off.
@@ -68,8 +70,12 @@ struct Item {
     double speed;  // may be negative
 };
 
+constexpr int kEnemyCount = 1000;
+constexpr int kShotGroupCount = 512;  // enemy slots 512 and up have no group and never fire
+constexpr int kItemCount = 128;
+
 struct EnemiesState {
-    Enemy enemies[1000];
-    EnemyShotGroup shot_groups[512];
-    Item items[128];
+    Enemy enemies[kEnemyCount];
+    EnemyShotGroup shot_groups[kShotGroupCount];
+    Item items[kItemCount];
 };

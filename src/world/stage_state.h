@@ -32,11 +32,14 @@ struct StagePoint {
     double x, y;
 };
 
+constexpr int kTerrainSegmentCount = 16;
+constexpr int kSpawnEntryCount = 1000;
+
 struct StageState {
-    TerrainSegment terrain_segments[16];
+    TerrainSegment terrain_segments[kTerrainSegmentCount];
     int terrain_segment_count;
     BlockGrid block_grid;
-    SpawnEntry spawn_table[1000];
+    SpawnEntry spawn_table[kSpawnEntryCount];
     StagePoint terrain_prev_point;  // the heroine's centre at the end of the last terrain query
     StagePoint blocks[4];           // top-left corners of the decorative blocks
     int block_count;
