@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "audio/audio.h"
 #include "bosses/boss_cast.h"
 #include "bosses/object_box.h"
 #include "effects/effects.h"
