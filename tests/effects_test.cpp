@@ -510,8 +510,7 @@ TEST_F(EffectsTest, BossSpawnersStandBesideTheBoss) {
 }
 
 TEST_F(EffectsTest, WindAndItemSparkles) {
-    hazard_objects[9].vx = -5;
-    SpawnWind(9);
+    SpawnWind(-5, 0);
     ASSERT_EQ(Live(), 8);
     for (int i = 0; i < 8; ++i) {
         EXPECT_DOUBLE_EQ(effects[i].x, -400 + 200 * i);

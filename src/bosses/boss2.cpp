@@ -4,10 +4,10 @@
 #include <iterator>
 
 #include "bosses/boss_action_rows.h"
-#include "bosses/object_box.h"
 #include "effects/effects.h"
 #include "platform/kit.h"
 #include "player/player.h"
+#include "world/object_box.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include "audio/audio.h"
 #include "bosses/boss_cast.h"
-#include "bosses/object_box.h"
 #include "effects/effects.h"
 #include "platform/kit.h"
 #include "player/player.h"
+#include "world/object_box.h"
 
 namespace {
 

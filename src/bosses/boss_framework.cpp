@@ -6,10 +6,10 @@
 #include "audio/audio.h"
 #include "bosses/boss_cast.h"
 #include "bosses/boss_steps.h"
-#include "bosses/object_box.h"
 #include "effects/effects.h"
 #include "enemies/enemies.h"
 #include "player/player.h"
+#include "world/object_box.h"
 
 constexpr BossRoutine boss_setups[5] = {
     BossSetup1,  // stage 1

@@ -51,7 +51,7 @@ void ShakeUpdate();
 void SpawnEnemyDeathBurst(int slot);  // enemy slot
 void SpawnEnemyHit(int slot);
 void SpawnBossHit();
-void SpawnHazardHit(int index);  // hazard_objects index
+void SpawnHazardHit(double x, double y);  // a sword hit on a lava blob
 void SpawnHeroineDeathBurst();
 void SpawnSlashEffect(int kind);  // attack kind: the row of slash_frames
 void SpawnSpinEffect();
@@ -62,9 +62,9 @@ void SpawnDashTrail(double length);  // along the boss's draw_angle
 void SpawnBossSlash(int object);     // boss_objects index: lasts its lifetime
 void SpawnThrowEffect();
 void SpawnGuardSpark();
-void SpawnLightFlash(int object);     // special_objects index: the aimed shot
-void SpawnWind(int index);            // hazard_objects index: the gust
-void SpawnPillarEffects(int object);  // boss_objects index: the pillar
+void SpawnLightFlash(int object);      // special_objects index: the aimed shot
+void SpawnWind(double vx, double vy);  // the gust's speed
+void SpawnPillarEffects(int object);   // boss_objects index: the pillar
 void StartBossDefeatEmitter();
 void StartBossChargeEmitter();
 void StartSectionOpeningEmitter();

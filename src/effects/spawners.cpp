@@ -64,8 +64,8 @@ void SpawnBossHit() {
     SpawnHitAt(boss.x, boss.y, EFFECT_BOSS_HIT_FLASH, EFFECT_BOSS_HIT_SPARK);
 }
 
-void SpawnHazardHit(int index) {
-    SpawnHitAt(hazard_objects[index].x, hazard_objects[index].y, EFFECT_HIT_FLASH, EFFECT_HIT_SPARK);
+void SpawnHazardHit(double x, double y) {
+    SpawnHitAt(x, y, EFFECT_HIT_FLASH, EFFECT_HIT_SPARK);
 }
 
 void SpawnHeroineDeathBurst() {
@@ -154,12 +154,11 @@ void SpawnLightFlash(int object) {
 }
 
 // Eight gust pictures side by side, blown along with the gust.
-void SpawnWind(int index) {
-    const HazardObject& gust = hazard_objects[index];
+void SpawnWind(double vx, double vy) {
     for (int i = 0; i < 8; ++i) {
         if (Effect* e = EffectSpawn(EFFECT_WIND, wind_picture, -400 + 200 * i, 300, 100)) {
-            e->drift_x = gust.vx;
-            e->drift_y = gust.vy;
+            e->drift_x = vx;
+            e->drift_y = vy;
             e->lifetime = 120;
         }
     }

@@ -2,6 +2,7 @@
 #include "bosses/bosses.h"
 #include "effects/effects.h"
 #include "enemies/enemies.h"
+#include "hazards/hazards.h"
 #include "main/game_main.h"
 #include "platform/kit_harness.h"
 #include "player/player.h"

@@ -5,11 +5,12 @@
 #include "bosses/bosses.h"
 #include "effects/effects.h"
 #include "enemies/enemies.h"
+#include "hazards/hazards.h"
 #include "main/game_main.h"
 #include "main/table_resets.h"
-#include "world/world.h"
 #include "player/player.h"
 #include "screens/screens.h"
+#include "world/world.h"
 
 namespace {
 

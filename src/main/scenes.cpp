@@ -8,6 +8,7 @@
 #include "bosses/bosses.h"
 #include "effects/effects.h"
 #include "enemies/enemies.h"
+#include "hazards/hazards.h"
 #include "input/input.h"
 #include "main/game_main.h"
 #include "main/play_frames.h"

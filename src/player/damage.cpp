@@ -1,11 +1,16 @@
 // What hurts and heals the heroine: her body box against every source, once per update.
-#include "bosses/bosses.h"
 #include "effects/effects.h"
 #include "enemies/enemies.h"
 #include "player/player.h"
 #include "player/player_internal.h"
 
 namespace {
+
+// The hazards and the boss sit above the heroine: she reads their records in the world.
+const HazardObject (&hazard_objects)[128] = world.hazards.hazard_objects;
+const Boss& boss = world.bosses.boss;
+const BossObject (&boss_objects)[128] = world.bosses.boss_objects;
+const SpecialObject (&special_objects)[248] = world.bosses.special_objects;
 
 // Strict on all four sides: touching edges do not overlap.
 bool Touches(double left, double top, double right, double bottom) {

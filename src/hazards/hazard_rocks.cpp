@@ -1,8 +1,8 @@
 // Stage 5: rocks that roll in from either side over the terrain.
-#include "bosses/hazards.h"
-#include "bosses/object_box.h"
+#include "hazards/hazards.h"
 #include "platform/kit.h"
 #include "stage/stage.h"
+#include "world/object_box.h"
 
 namespace {
 
