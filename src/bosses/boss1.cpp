@@ -66,7 +66,7 @@ void Boss1Shockwave(int f) {
             wave.sprite = 0;  // the flash and white-out show it
         }
         sound_requests[17] = 1;
-        SpawnFlashSlash();
+        SpawnFlashSlash(boss.y);
         SpawnWhiteOut();
         boss.pose = POSE_DASH;
     }
@@ -134,7 +134,8 @@ void Boss1DashSlashes(int f) {
     }
     if (r == 62) {
         for (int i = 0; i < 128; ++i) {
-            if (boss_objects[i].alive > 0) SpawnBossSlash(i);
+            if (boss_objects[i].alive > 0)
+                SpawnBossSlash({boss.x, boss.y, boss.facing}, boss_objects[i].lifetime);
         }
     }
 }

@@ -130,7 +130,7 @@ void KnifeVolleys(int f) {
     if (f == 160 || f == 220 || f == 280) {
         SpecialStart(kKnifeSpecialThrow, 30);
         boss.pose = POSE_ATTACK_A;
-        SpawnThrowEffect();
+        SpawnBossSlash({boss.x, boss.y, boss.facing}, special_duration);
         BossRequestSound(19);
         BossFaceHeroine();
     }

@@ -77,7 +77,7 @@ void CreatePillar() {
     pillar.top = -50;
     pillar.right = pillar.x;
     pillar.bottom = 650;
-    SpawnPillarEffects(p);
+    SpawnPillarEffects(pillar.x);
 }
 
 void HoverDashBody(int f) {
@@ -235,7 +235,7 @@ void Boss5AimedShot() {
     shot.blend = 1;
     shot.scale = 1;
     shot.speed = 9;
-    SpawnLightFlash(s);
+    SpawnLightFlash({shot.x, shot.y, boss.facing});
 }
 
 // A dash, a sweep and the corner shots one time in ten each; the pillar seven times in ten.

@@ -51,6 +51,6 @@ void BossFaceHeroine() {
 
 void BossCharge() {
     boss.pose = POSE_CHARGE;
-    StartBossChargeEmitter();
+    StartBossChargeEmitter(boss.x, boss.y);
     sound_requests[18] = 1;
 }

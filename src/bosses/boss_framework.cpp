@@ -145,7 +145,7 @@ void SpecialObjectsMove() {
 void BossTakeHits() {
     if (boss.state == BOSS_FIGHTING) {
         if (!StrikeOverlapsBoss()) return;
-        SpawnBossHit();
+        SpawnBossHit(boss.x, boss.y);
         boss.hp -= boss.pose == POSE_CHARGE ? kChargeDamage : attack_box.damage;
         boss.hit_count += 1;
         sound_requests[14] = 1;
@@ -161,14 +161,14 @@ void BossTakeHits() {
         boss.timer = 0;
         sound_requests[21] = 1;
         SpendStrike();
-        SpawnGuardSpark();
+        SpawnGuardSpark({boss.x, boss.y, boss.facing});
     }
 }
 
 void BossDyingUpdate() {
     if (boss.state != BOSS_DYING) return;
     if (boss.timer == 1) {
-        StartBossDefeatEmitter();
+        StartBossDefeatEmitter(boss.x, boss.y);
         EnemiesClear();
         ShotGroupsClear();
         SpecialBlockClear();

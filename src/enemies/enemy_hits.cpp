@@ -18,7 +18,7 @@ constexpr int kHurtLast = 10;
 void Hurt(int slot, int damage) {
     Enemy& e = enemies[slot];
     e.state = ENEMY_HURT;
-    SpawnEnemyHit(slot);
+    SpawnHit(e.x, e.y);
     e.hp -= damage;
     e.state_timer = 0;
     RequestCombatSound(SOUND_ENEMY_HIT);

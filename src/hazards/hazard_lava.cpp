@@ -76,6 +76,6 @@ void LavaStrike() {
         blob.vx = player.x - blob.x < 0 ? 20 : -20;  // away from her
         blob.vy = -5 - RandInt(5);
         sound_requests[SOUND_HAZARD_STRUCK] = 1;
-        SpawnHazardHit(blob.x, blob.y);
+        SpawnHit(blob.x, blob.y);
     }
 }

@@ -1,12 +1,15 @@
 // What hurts and heals the heroine: her body box against every source, once per update.
 #include "effects/effects.h"
-#include "enemies/enemies.h"
 #include "player/player.h"
 #include "player/player_internal.h"
 
 namespace {
 
-// The hazards and the boss sit above the heroine: she reads their records in the world.
+// The enemies, the hazards and the boss sit above the heroine: she reads their records in the
+// world (and takes the items she touches).
+const Enemy (&enemies)[1000] = world.enemies.enemies;
+const EnemyShotGroup (&shot_groups)[512] = world.enemies.shot_groups;
+Item (&items)[128] = world.enemies.items;
 const HazardObject (&hazard_objects)[128] = world.hazards.hazard_objects;
 const Boss& boss = world.bosses.boss;
 const BossObject (&boss_objects)[128] = world.bosses.boss_objects;
@@ -79,7 +82,7 @@ void ItemPickups() {
         if (player.hp > player.hp_max) player.hp = player.hp_max;
         item.alive = 0;  // taken even at full hp
         RequestSound(SOUND_HEAL);
-        StartHealEmitter();
+        StartHealEmitter(player.x, player.y);
     }
 }
 
