@@ -18,6 +18,10 @@ EffectOrigin HeroineOrigin() {
     return {player.x, player.y, player.facing};
 }
 
+void SlashTrail(int kind) {
+    SpawnSlashEffect(kind, HeroineOrigin(), attack_box.duration);
+}
+
 }  // namespace
 
 void AttackUpdate() {
@@ -63,7 +67,7 @@ void AttackReadSpecial() {
 void AttackTick() {
     if (attack_box.active <= 0) return;
     if (attack_box.kind < ATTACK_SPINNING_SLASH && attack_box.frame == kSlashEffectFrame) {
-        SpawnSlashEffect(attack_box.kind, HeroineOrigin(), attack_box.duration);
+        SlashTrail(attack_box.kind);
     }
     ++attack_box.frame;
     if (attack_box.frame == attack_box.duration) {
@@ -96,21 +100,18 @@ void AttackMotion() {
     }
     switch (attack_box.kind) {
         case ATTACK_RISING_SLASH:
-            if (frame == kSlashEffectFrame)
-                SpawnSlashEffect(ATTACK_RISING_SLASH, HeroineOrigin(), attack_box.duration);
+            if (frame == kSlashEffectFrame) SlashTrail(ATTACK_RISING_SLASH);
             if (frame <= kRisingLiftLastFrame) player.vy = -10;
             break;
         case ATTACK_PLUNGING_SLASH:
-            if (frame == kSlashEffectFrame)
-                SpawnSlashEffect(ATTACK_PLUNGING_SLASH, HeroineOrigin(), attack_box.duration);
+            if (frame == kSlashEffectFrame) SlashTrail(ATTACK_PLUNGING_SLASH);
             if (frame >= kPlungeFromFrame) {
                 player.vx = player.facing ? 20 : -20;
                 player.vy = 20;
             }
             break;
         case ATTACK_DASH_SLASH:
-            if (frame == kSlashEffectFrame)
-                SpawnSlashEffect(ATTACK_DASH_SLASH, HeroineOrigin(), attack_box.duration);
+            if (frame == kSlashEffectFrame) SlashTrail(ATTACK_DASH_SLASH);
             if (player.dash_right) {
                 player.vx = 30;
             } else if (player.dash_left) {
