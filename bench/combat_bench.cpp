@@ -6,6 +6,7 @@
 #include "audio/audio.h"
 #include "bosses/bosses.h"
 #include "enemies/enemies.h"
+#include "hazards/hazards.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 #include "player/player.h"

@@ -8,6 +8,7 @@
 
 #include "effects/effects.h"
 #include "enemies/enemies.h"
+#include "main/effect_inputs.h"
 #include "main/game_main.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
@@ -28,22 +29,22 @@ void FillEffects(int count) {
         const int slot = i % 60;
         switch (i % 6) {
             case 0:
-                SpawnEnemyHit(slot);
+                SpawnHit(enemies[slot].x, enemies[slot].y);
                 break;
             case 1:
-                SpawnEnemyDeathBurst(slot);
+                SpawnEnemyDeathBurst(enemies[slot].x, enemies[slot].y);
                 break;
             case 2:
-                SpawnSlashEffect(i % 5);
+                SpawnSlashEffect(i % 5, {player.x, player.y, player.facing}, attack_box.duration);
                 break;
             case 3:
-                SpawnItemSparkle(i % 4);
+                SpawnItemSparkle(items[i % 4].x, items[i % 4].y, items[i % 4].alpha);
                 break;
             case 4:
-                SpawnSpinEffect();
+                SpawnSpinEffect({player.x, player.y, player.facing}, attack_box.duration);
                 break;
             default:
-                StartHealEmitter();
+                StartHealEmitter(player.x, player.y);
                 break;
         }
     }
@@ -98,9 +99,9 @@ void SetUpBusyFrame() {
         items[i].alpha = 255;
     }
     StartSectionOpeningEmitter();
-    for (int f = 0; f < 40; ++f) EffectsUpdate();
+    for (int f = 0; f < 40; ++f) EffectsUpdate(EffectAnchorsNow());
     FillEffects(150);
-    EffectsUpdate();  // a frame of growth and fading
+    EffectsUpdate(EffectAnchorsNow());  // a frame of growth and fading
     FillEffects(150);
 }
 
@@ -121,7 +122,7 @@ BENCHMARK(BM_BusyPlayFrame)->Unit(benchmark::kMillisecond);
 void BM_EffectPasses(benchmark::State& state) {
     SetUpBusyFrame();
     for (auto _ : state) {
-        EffectsDrawAllPasses();
+        EffectsDrawAllPasses(EffectDrawSourcesNow());
         benchmark::DoNotOptimize(KitReadPixel(400, 300));
     }
     state.SetLabel(KitRendererName());
@@ -139,7 +140,7 @@ void BM_EffectsUpdateFullPool(benchmark::State& state) {
         state.PauseTiming();
         world.effects = full;
         state.ResumeTiming();
-        EffectsUpdate();
+        EffectsUpdate(EffectAnchorsNow());
         benchmark::DoNotOptimize(effects[0].x);
     }
 }

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "world/world.h"
 #include "platform/kit_harness.h"
 #include "player/player.h"
 #include "stage/stage.h"
+#include "world/world.h"
 
 namespace {
 
@@ -37,8 +37,8 @@ void BM_TerrainCollideFullTable(benchmark::State& state) {
     const TerrainSegment* wall = nullptr;
     const TerrainSegment* ceiling = nullptr;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            TerrainCollide(feet, 2, &floor, &wall, &ceiling, {400, 440, 10}, {400, 460, 30}));
+        benchmark::DoNotOptimize(TerrainCollide(feet, 2, &floor, &wall, &ceiling, {400, 440, 10},
+                                                {400, 460, 30}, {player.x, player.y}));
         benchmark::DoNotOptimize(floor);
     }
 }

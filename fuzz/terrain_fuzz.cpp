@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const TerrainSegment* floor = nullptr;
             const TerrainSegment* wall = nullptr;
             const TerrainSegment* ceiling = nullptr;
-            TerrainCollide(feet, 2, &floor, &wall, &ceiling, {x, y - 20, 10}, {x, y, 30});
+            TerrainCollide(feet, 2, &floor, &wall, &ceiling, {x, y - 20, 10}, {x, y, 30},
+                           {player.x, player.y});
             if (floor != nullptr) LineYAt(*floor, x);
             if (ceiling != nullptr) LineYAt(*ceiling, x);
         }

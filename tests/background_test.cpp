@@ -4,8 +4,8 @@
 
 #include "effects/effects.h"
 #include "kit_gfx_support.h"
-#include "world/world.h"
 #include "stage/stage.h"
+#include "world/world.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ TEST_F(BackgroundTest, BlocksAndGroundShakeTheBackgroundDoesNot) {
     blocks[1] = {200, 300};
     shake_x = 3;
     shake_y = -2;
-    DrawBackground();
+    DrawBackground(shake_x, shake_y);
     EXPECT_TRUE(ColourNear(KitReadPixel(0, 0), kSky));
     EXPECT_TRUE(ColourNear(KitReadPixel(799, 599), kSky));  // under the shifted strip
     // Block 0 now covers x 3..102, y 298..337.
@@ -66,7 +66,7 @@ TEST_F(BackgroundTest, BlocksAndGroundShakeTheBackgroundDoesNot) {
 TEST_F(BackgroundTest, AStageWithoutBlocksDrawsOnlyBackgroundAndGround) {
     block_count = 0;
     blocks[0] = {0, 300};  // left from an earlier stage, not drawn
-    DrawBackground();
+    DrawBackground(shake_x, shake_y);
     EXPECT_TRUE(ColourNear(KitReadPixel(50, 310), kSky));
     EXPECT_TRUE(ColourNear(KitReadPixel(50, 499), kSky));
     EXPECT_TRUE(ColourNear(KitReadPixel(50, 500), kGround));
@@ -75,7 +75,7 @@ TEST_F(BackgroundTest, AStageWithoutBlocksDrawsOnlyBackgroundAndGround) {
 TEST_F(BackgroundTest, TheBossFightShowsTheBossPicture) {
     for (int section : {0, 1, 2, 3}) {
         section_no = section;
-        DrawBackground();
+        DrawBackground(shake_x, shake_y);
         EXPECT_TRUE(ColourNear(KitReadPixel(400, 100), section == 3 ? kBossHall : kSky)) << section;
     }
 }
@@ -88,13 +88,13 @@ TEST_F(BackgroundTest, TheSecondStageShowsItsOwnPicturesInSectionsAndBossFight) 
     WritePicture("img/stage2/block2.png", 100, 36, std::vector<uint32_t>(100 * 36, 0xFF000000 | kBlock));
     stage_loaders[1]();
     section_no = 0;
-    DrawBackground();
+    DrawBackground(shake_x, shake_y);
     EXPECT_TRUE(ColourNear(KitReadPixel(400, 100), kSky));
     for (int x : {0, 150, 650, 799}) EXPECT_TRUE(ColourNear(KitReadPixel(x, 310), kBlock)) << x;
     EXPECT_TRUE(ColourNear(KitReadPixel(400, 310), kSky));
     EXPECT_TRUE(ColourNear(KitReadPixel(400, 550), kGround));
     section_no = 3;
-    DrawBackground();
+    DrawBackground(shake_x, shake_y);
     EXPECT_TRUE(ColourNear(KitReadPixel(400, 100), kBossHall));
     EXPECT_TRUE(ColourNear(KitReadPixel(150, 310), kBlock));
 }
@@ -103,7 +103,7 @@ TEST_F(BackgroundTest, ShakenBlockPositionsAreTruncatedTowardZero) {
     block_count = 1;
     blocks[0] = {2.5, 300};
     shake_x = -3;  // -0.5 draws at 0, not at -1
-    DrawBackground();
+    DrawBackground(shake_x, shake_y);
     EXPECT_TRUE(ColourNear(KitReadPixel(99, 310), kBlock));
     EXPECT_TRUE(ColourNear(KitReadPixel(100, 310), kSky));
 }

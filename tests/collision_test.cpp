@@ -24,10 +24,13 @@ class CollisionTest : public WorldTest {
         player.x = x;
         player.y = y;
         const ProbeCircle feet[2] = {{x - 20, y + 40, 15}, {x + 20, y + 40, 15}};
-        return TerrainCollide(feet, 2, &floor_hit, &wall_hit, &ceiling_hit, {x, y - 20, 10}, {x, y, 30});
+        return TerrainCollide(feet, 2, &floor_hit, &wall_hit, &ceiling_hit, {x, y - 20, 10}, {x, y, 30},
+                              {player.x, player.y});
     }
     // One circle passed as foot, head and body.
-    int Probe(ProbeCircle c) { return TerrainCollide(&c, 1, &floor_hit, &wall_hit, &ceiling_hit, c, c); }
+    int Probe(ProbeCircle c) {
+        return TerrainCollide(&c, 1, &floor_hit, &wall_hit, &ceiling_hit, c, c, {player.x, player.y});
+    }
     const TerrainSegment* floor_hit = nullptr;
     const TerrainSegment* wall_hit = nullptr;
     const TerrainSegment* ceiling_hit = nullptr;
@@ -157,12 +160,16 @@ TEST_F(CollisionTest, TheMovementTestedIsAlwaysTheHeroines) {
     terrain_prev_point = {400, 100};  // she crossed the line since the last call
     const ProbeCircle enemy_feet[2] = {{590, 305, 10}, {610, 305, 10}};
     const ProbeCircle far{600, 100, 1};
-    EXPECT_EQ(TerrainCollide(enemy_feet, 2, &floor_hit, &wall_hit, &ceiling_hit, far, far), 1);
+    EXPECT_EQ(
+        TerrainCollide(enemy_feet, 2, &floor_hit, &wall_hit, &ceiling_hit, far, far, {player.x, player.y}),
+        1);
     EXPECT_EQ(floor_hit, &terrain_segments[0]);
     EXPECT_EQ(terrain_prev_point.x, 400);
     EXPECT_EQ(terrain_prev_point.y, 600);
     // Now her movement is a point below the line: the same feet find nothing.
-    EXPECT_EQ(TerrainCollide(enemy_feet, 2, &floor_hit, &wall_hit, &ceiling_hit, far, far), 0);
+    EXPECT_EQ(
+        TerrainCollide(enemy_feet, 2, &floor_hit, &wall_hit, &ceiling_hit, far, far, {player.x, player.y}),
+        0);
 }
 
 TEST_F(CollisionTest, TheBodyCircleNeedsThePositiveSide) {
@@ -172,8 +179,12 @@ TEST_F(CollisionTest, TheBodyCircleNeedsThePositiveSide) {
     player.y = 600;
     const ProbeCircle below{400, 310, 30};
     const ProbeCircle above{400, 290, 30};
-    EXPECT_EQ(TerrainCollide(nullptr, 0, &floor_hit, &wall_hit, &ceiling_hit, below, below), 0);
-    EXPECT_EQ(TerrainCollide(nullptr, 0, &floor_hit, &wall_hit, &ceiling_hit, above, above), 1);
+    EXPECT_EQ(
+        TerrainCollide(nullptr, 0, &floor_hit, &wall_hit, &ceiling_hit, below, below, {player.x, player.y}),
+        0);
+    EXPECT_EQ(
+        TerrainCollide(nullptr, 0, &floor_hit, &wall_hit, &ceiling_hit, above, above, {player.x, player.y}),
+        1);
     EXPECT_EQ(floor_hit, &terrain_segments[0]);
 }
 
@@ -208,7 +219,7 @@ TEST_F(CollisionTest, SlotsAreWrittenOnlyWhenGiven) {
     const ProbeCircle feet[2] = {{80, 500, 15}, {120, 500, 15}};
     const ProbeCircle far{400, 100, 1};
     // No floor slot: the wall slot is not written either, yet the contact is reported.
-    EXPECT_EQ(TerrainCollide(feet, 2, nullptr, &wall_hit, nullptr, far, far), 1);
+    EXPECT_EQ(TerrainCollide(feet, 2, nullptr, &wall_hit, nullptr, far, far, {player.x, player.y}), 1);
     EXPECT_EQ(wall_hit, &sentinel);
 }
 

@@ -4,6 +4,7 @@
 
 #include "bosses/bosses.h"
 #include "enemies/enemies.h"
+#include "hazards/hazards.h"
 #include "heroine_support.h"
 
 namespace {

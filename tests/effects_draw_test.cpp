@@ -4,6 +4,7 @@
 #include "effects/effects.h"
 #include "effects/effects_internal.h"
 #include "kit_gfx_support.h"
+#include "main/effect_inputs.h"
 #include "player/player.h"
 #include "stage/stage.h"
 
@@ -36,7 +37,7 @@ class EffectsDrawTest : public KitGfxTest {
     }
     void DrawAll(uint32_t background = 0) {
         FillScreen(background);
-        EffectsDrawAllPasses();
+        EffectsDrawAllPasses(EffectDrawSourcesNow());
     }
     int red = -1, green = -1, blue = -1, white = -1;
     std::array<FrameHandles, ATTACK_KIND_COUNT> saved_slashes{};

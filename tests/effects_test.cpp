@@ -8,7 +8,7 @@
 
 #include "bosses/bosses.h"
 #include "effects/effects_internal.h"
-#include "enemies/enemies.h"
+#include "main/effect_inputs.h"
 #include "player/player.h"
 #include "test_support.h"
 
@@ -24,7 +24,7 @@ class EffectsTest : public WorldTest {
         return *e;
     }
     static void Run(int frames) {
-        for (int i = 0; i < frames; ++i) EffectsUpdate();
+        for (int i = 0; i < frames; ++i) EffectsUpdate(EffectAnchorsNow());
     }
     static int Live() {
         int n = 0;
@@ -144,8 +144,7 @@ TEST_F(EffectsTest, StreaksStretchAHundredPixelsAFrame) {
 }
 
 TEST_F(EffectsTest, PillarLayersCycleAndTheRectangleStaysCentred) {
-    boss_objects[3].x = 250;
-    SpawnPillarEffects(3);
+    SpawnPillarEffects(250);
     ASSERT_EQ(Live(), 3);
     EXPECT_EQ(effects[0].blend_level, 0);
     EXPECT_EQ(effects[1].blend_level, 85);
@@ -227,11 +226,9 @@ TEST_F(EffectsTest, UnknownKindMovesButStays) {
 TEST_F(EffectsTest, FullPoolDropsEachEffectSilently) {
     for (Effect& e : effects) e.active = 1;
     EXPECT_EQ(EffectFindFree(), -1);
-    enemies[0].x = 100;
-    enemies[0].y = 100;
-    SpawnEnemyHit(0);
-    SpawnEnemyDeathBurst(0);
-    StartHealEmitter();
+    SpawnHit(100, 100);
+    SpawnEnemyDeathBurst(100, 100);
+    StartHealEmitter(0, 0);
     Run(1);  // the heal emitter's eight sparks find no room either
     for (const Effect& e : effects) EXPECT_EQ(e.kind, 0);
 
@@ -239,7 +236,7 @@ TEST_F(EffectsTest, FullPoolDropsEachEffectSilently) {
     effects[500].active = 0;
     effects[900].active = 0;
     EXPECT_EQ(EffectFindFree(), 500);
-    SpawnEnemyDeathBurst(0);
+    SpawnEnemyDeathBurst(100, 100);
     EXPECT_EQ(effects[500].kind, EFFECT_BURST);
     EXPECT_EQ(effects[900].kind, EFFECT_BURST);
     EXPECT_DOUBLE_EQ(effects[900].scale, 0.1);
@@ -312,9 +309,9 @@ TEST_F(EffectsTest, SectionOpeningPanelsAndStreaks) {
 TEST_F(EffectsTest, TwoHealEmittersRunTheirOwnTimelines) {
     player.x = 200;
     player.y = 400;
-    StartHealEmitter();
+    StartHealEmitter(player.x, player.y);
     Run(10);
-    StartHealEmitter();
+    StartHealEmitter(player.x, player.y);
     Run(1);
     EXPECT_EQ(effect_emitters[0].age, 11);
     EXPECT_EQ(effect_emitters[1].age, 1);
@@ -341,7 +338,7 @@ TEST_F(EffectsTest, TwoHealEmittersRunTheirOwnTimelines) {
 TEST_F(EffectsTest, HealEmitterEndsAfterSixHundredFramesAndLeavesTheTitlesAlone) {
     StartSectionOpeningEmitter();
     Run(50);
-    StartHealEmitter();
+    StartHealEmitter(0, 0);
     Run(1);
     EXPECT_EQ(effect_emitters[0].age, 51);
     EXPECT_EQ(effect_emitters[0].kind, EMITTER_SECTION_OPENING);
@@ -360,7 +357,7 @@ TEST_F(EffectsTest, HealEmitterEndsAfterSixHundredFramesAndLeavesTheTitlesAlone)
 TEST_F(EffectsTest, BossDefeatAndChargeEmitters) {
     boss.x = 500;
     boss.y = 250;
-    StartBossDefeatEmitter();
+    StartBossDefeatEmitter(boss.x, boss.y);
     int fragments = 0;
     for (int a = 0; a <= 64; ++a) {
         Run(1);
@@ -377,7 +374,7 @@ TEST_F(EffectsTest, BossDefeatAndChargeEmitters) {
     WorldReset();
     boss.x = 5000;  // the motes never arrive
     boss.y = 5000;
-    StartBossChargeEmitter();
+    StartBossChargeEmitter(boss.x, boss.y);
     boss.x = 400;
     boss.y = 300;
     Run(1);
@@ -398,11 +395,7 @@ TEST_F(EffectsTest, BossDefeatAndChargeEmitters) {
 }
 
 TEST_F(EffectsTest, HeroineSlashIsPlacedInFrontAndLastsTheAttack) {
-    player.x = 100;
-    player.y = 200;
-    player.facing = 1;
-    attack_box.duration = 17;
-    SpawnSlashEffect(2);
+    SpawnSlashEffect(2, {100, 200, 1}, 17);
     const Effect& right = effects[0];
     EXPECT_EQ(right.kind, EFFECT_SLASH);
     EXPECT_EQ(right.draw_type, DRAW_SLASH);
@@ -413,14 +406,12 @@ TEST_F(EffectsTest, HeroineSlashIsPlacedInFrontAndLastsTheAttack) {
     EXPECT_EQ(right.lifetime, 17);
     EXPECT_EQ(right.blend, EFFECT_BLEND_ADD);
 
-    player.facing = 0;
-    attack_box.duration = 40;
-    SpawnSlashEffect(6);
+    SpawnSlashEffect(6, {100, 200, 0}, 40);
     EXPECT_DOUBLE_EQ(effects[1].x, 80);
     EXPECT_EQ(effects[1].mirror, 0);
     EXPECT_EQ(effects[1].lifetime, 40);
 
-    SpawnSpinEffect();
+    SpawnSpinEffect({100, 200, 0}, 40);
     EXPECT_EQ(effects[2].draw_type, DRAW_SPIN);
     EXPECT_DOUBLE_EQ(effects[2].x, 100);
 }
@@ -442,9 +433,7 @@ TEST_F(EffectsTest, SlashFrameCountsDownOverTheSwing) {
 }
 
 TEST_F(EffectsTest, HitSparksFanOutFromTheBody) {
-    enemies[7].x = 300;
-    enemies[7].y = 200;
-    SpawnEnemyHit(7);
+    SpawnHit(300, 200);
     EXPECT_EQ(effects[0].kind, EFFECT_HIT_FLASH);
     EXPECT_DOUBLE_EQ(effects[0].scale, 0.2);
     EXPECT_DOUBLE_EQ(effects[0].x, 300);
@@ -459,27 +448,17 @@ TEST_F(EffectsTest, HitSparksFanOutFromTheBody) {
         const double middle = kPi / 2 + j * 1.0471975433333334;
         EXPECT_LE(std::abs(spark.angle - middle), 1.0471975433333334 + 1e-12);
     }
-    boss.x = 600;
-    boss.y = 100;
-    SpawnBossHit();
+    SpawnBossHit(600, 100);
     EXPECT_EQ(effects[7].kind, EFFECT_BOSS_HIT_FLASH);
     EXPECT_EQ(effects[8].kind, EFFECT_BOSS_HIT_SPARK);
     EXPECT_DOUBLE_EQ(effects[7].y, 100);
 }
 
 TEST_F(EffectsTest, BossSpawnersStandBesideTheBoss) {
-    boss.x = 300;
-    boss.y = 200;
-    boss.vx = 2;
-    boss.facing = 1;
-    boss.draw_angle = 0.5;
-    boss_objects[4].lifetime = 44;
-    special_duration = 30;
-    SpawnGuardSpark();
-    SpawnBossSlash(4);
-    boss.facing = 0;
-    SpawnThrowEffect();
-    SpawnDashTrail(250);
+    SpawnGuardSpark({300, 200, 1});
+    SpawnBossSlash({300, 200, 1}, 44);
+    SpawnBossSlash({300, 200, 0}, 30);
+    SpawnDashTrail(300, 200, 0.5, 250);
     EXPECT_EQ(effects[0].kind, EFFECT_BURST);
     EXPECT_EQ(effects[0].blend_level, 100);
     EXPECT_DOUBLE_EQ(effects[0].x, 320);
@@ -500,9 +479,7 @@ TEST_F(EffectsTest, BossSpawnersStandBesideTheBoss) {
     EXPECT_DOUBLE_EQ(effects[4].height, 64);
     EXPECT_DOUBLE_EQ(effects[4].angle, 0.5);
 
-    special_objects[2].x = 100;
-    special_objects[2].y = 100;
-    SpawnLightFlash(2);
+    SpawnLightFlash({100, 100, 0});
     EXPECT_EQ(effects[5].kind, EFFECT_LIGHT);
     EXPECT_DOUBLE_EQ(effects[5].x, 80);  // the boss faces left
     EXPECT_DOUBLE_EQ(effects[5].y, 120);
@@ -510,8 +487,7 @@ TEST_F(EffectsTest, BossSpawnersStandBesideTheBoss) {
 }
 
 TEST_F(EffectsTest, WindAndItemSparkles) {
-    hazard_objects[9].vx = -5;
-    SpawnWind(9);
+    SpawnWind(-5, 0);
     ASSERT_EQ(Live(), 8);
     for (int i = 0; i < 8; ++i) {
         EXPECT_DOUBLE_EQ(effects[i].x, -400 + 200 * i);
@@ -522,10 +498,7 @@ TEST_F(EffectsTest, WindAndItemSparkles) {
     EXPECT_DOUBLE_EQ(effects[0].x, -410);
 
     WorldReset();
-    items[3].x = 500;
-    items[3].y = 450;
-    items[3].alpha = 77;
-    SpawnItemSparkle(3);
+    SpawnItemSparkle(500, 450, 77);
     EXPECT_EQ(effects[0].kind, EFFECT_WISP);
     EXPECT_EQ(effects[0].blend_level, 77);
     EXPECT_LE(std::abs(effects[0].x - 500), 10);
@@ -533,9 +506,7 @@ TEST_F(EffectsTest, WindAndItemSparkles) {
 }
 
 TEST_F(EffectsTest, HeroineDeathBurst) {
-    player.x = 150;
-    player.y = 350;
-    SpawnHeroineDeathBurst();
+    SpawnHeroineDeathBurst(150, 350);
     ASSERT_EQ(Live(), 13);
     EXPECT_EQ(effects[0].picture, heroine_death_picture);
     for (int i = 0; i < 12; ++i) {
@@ -556,7 +527,7 @@ TEST_F(EffectsTest, ShakeStaysWithinItsAmplitudeForItsDuration) {
     shake_duration = 360;
     bool moved = false;
     for (int f = 1; f <= 360; ++f) {
-        EffectsUpdate();
+        EffectsUpdate(EffectAnchorsNow());
         ASSERT_EQ(shake_on, 1) << f;
         EXPECT_LE(std::abs(shake_x), 5) << f;
         EXPECT_LE(std::abs(shake_y), 5) << f;
@@ -564,7 +535,7 @@ TEST_F(EffectsTest, ShakeStaysWithinItsAmplitudeForItsDuration) {
     }
     EXPECT_TRUE(moved);
     for (int f = 361; f < 400; ++f) {
-        EffectsUpdate();
+        EffectsUpdate(EffectAnchorsNow());
         EXPECT_EQ(shake_on, 0);
         EXPECT_EQ(shake_x, 0);
         EXPECT_EQ(shake_y, 0);

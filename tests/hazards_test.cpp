@@ -1,6 +1,6 @@
 // The stage hazards on a reset world: the wind's push and its end at the screen edge, the lava
 // cycle and the struck blobs, the rocks falling, landing and rolling level, and the pool.
-#include "bosses/hazards.h"
+#include "hazards/hazards.h"
 
 #include <cmath>
 

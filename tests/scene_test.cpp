@@ -3,6 +3,7 @@
 #include "audio/audio.h"
 #include "bosses/bosses.h"
 #include "enemies/enemies.h"
+#include "hazards/hazards.h"
 #include "input/input.h"
 #include "main/scenes.h"
 #include "player/player.h"

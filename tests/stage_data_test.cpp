@@ -33,7 +33,8 @@ class StageDataTest : public WorldTest {
             const TerrainSegment* floor = nullptr;
             const TerrainSegment* wall = nullptr;
             const TerrainSegment* ceiling = nullptr;
-            TerrainCollide(feet, 2, &floor, &wall, &ceiling, {x, player.y - 20, 10}, {x, player.y, 30});
+            TerrainCollide(feet, 2, &floor, &wall, &ceiling, {x, player.y - 20, 10}, {x, player.y, 30},
+                           {player.x, player.y});
             if (floor != nullptr && vy > 0) {
                 player.y = LineYAt(*floor, x) - 40;
                 vy = 0;

@@ -6,9 +6,9 @@
 
 #include "audio/audio.h"
 #include "bosses/boss_cast.h"
-#include "bosses/object_box.h"
 #include "effects/effects.h"
 #include "platform/kit.h"
+#include "world/object_box.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ void Boss1Shockwave(int f) {
             wave.sprite = 0;  // the flash and white-out show it
         }
         RequestSound(SOUND_BOSS_FLASH_CUT);
-        SpawnFlashSlash();
+        SpawnFlashSlash(boss.y);
         SpawnWhiteOut();
         boss.pose = POSE_DASH;
     }
@@ -141,7 +141,8 @@ void Boss1DashSlashes(int f) {
     }
     if (r == 62) {
         for (int i = 0; i < kBossObjectCount; ++i) {
-            if (boss_objects[i].alive > 0) SpawnBossSlash(i);
+            if (boss_objects[i].alive > 0)
+                SpawnBossSlash({boss.x, boss.y, boss.facing}, boss_objects[i].lifetime);
         }
     }
 }

@@ -5,10 +5,11 @@
 
 #include "audio/audio.h"
 #include "bosses/boss_cast.h"
-#include "bosses/object_box.h"
+#include "world/object_box.h"
 #include "effects/effects.h"
 #include "platform/kit.h"
 #include "player/player.h"
+#include "world/object_box.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ void KnifeVolleys(int f) {
     if (f == 160 || f == 220 || f == 280) {
         SpecialStart(kKnifeSpecialThrow, 30);
         boss.pose = POSE_ATTACK_A;
-        SpawnThrowEffect();
+        SpawnBossSlash({boss.x, boss.y, boss.facing}, special_duration);
         RequestSound(SOUND_BOSS_KNIFE);
         BossFaceHeroine();
     }

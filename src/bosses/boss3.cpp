@@ -60,7 +60,8 @@ void Guard(int f) {
         }
         if (r == 2)
             for (int i = 0; i < static_cast<int>(std::size(boss_objects)); ++i)
-                if (boss_objects[i].alive > 0) SpawnBossSlash(i);
+                if (boss_objects[i].alive > 0)
+                    SpawnBossSlash({boss.x, boss.y, boss.facing}, boss_objects[i].lifetime);
     } else if (f < 450) {
         boss.pose = POSE_STAND;
         boss.draw_dx = 0;
@@ -106,7 +107,7 @@ void FlyLeg(const StarLeg& leg) {
     const double dy = leg.y - boss.y;
     const double d = std::sqrt(dx * dx + dy * dy);
     boss.draw_angle = std::atan2(dy, dx);
-    SpawnDashTrail(d);
+    SpawnDashTrail(boss.x, boss.y, boss.draw_angle, d);
     boss.vx = std::cos(boss.draw_angle) * d / 10;
     boss.vy = std::sin(boss.draw_angle) * d / 10;
     RequestSound(SOUND_BOSS_DASH_CUT);

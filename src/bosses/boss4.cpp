@@ -9,8 +9,8 @@
 
 #include "audio/audio.h"
 #include "bosses/boss_cast.h"
-#include "bosses/object_box.h"
 #include "player/player.h"
+#include "world/object_box.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 #include "audio/audio.h"
 #include "bosses/boss_cast.h"
-#include "bosses/object_box.h"
 #include "effects/effects.h"
 #include "platform/kit.h"
 #include "player/player.h"
+#include "world/object_box.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ void CreatePillar() {
     pillar.top = -50;
     pillar.right = pillar.x;
     pillar.bottom = 650;
-    SpawnPillarEffects(p);
+    SpawnPillarEffects(pillar.x);
 }
 
 void HoverDashBody(int f) {
@@ -214,7 +214,7 @@ void Boss5AimedShot() {
     shot.blend = 1;
     shot.scale = 1;
     shot.speed = 9;
-    SpawnLightFlash(s);
+    SpawnLightFlash({shot.x, shot.y, boss.facing});
 }
 
 namespace {

@@ -77,6 +77,6 @@ void BossFaceHeroine() {
 
 void BossCharge() {
     boss.pose = POSE_CHARGE;
-    StartBossChargeEmitter();
+    StartBossChargeEmitter(boss.x, boss.y);
     RequestSound(SOUND_BOSS_CHARGE);
 }

@@ -6,10 +6,10 @@
 #include "audio/audio.h"
 #include "bosses/boss_cast.h"
 #include "bosses/boss_steps.h"
-#include "bosses/object_box.h"
 #include "effects/effects.h"
 #include "enemies/enemies.h"
 #include "player/player.h"
+#include "world/object_box.h"
 
 constexpr BossRoutine boss_setups[5] = {
     BossSetup1,  // stage 1
@@ -154,7 +154,7 @@ void SpecialObjectsMove() {
 void BossTakeHits() {
     if (boss.state == BOSS_FIGHTING) {
         if (!StrikeOverlapsBoss()) return;
-        SpawnBossHit();
+        SpawnBossHit(boss.x, boss.y);
         boss.hp -= boss.pose == POSE_CHARGE ? kChargeDamage : attack_box.damage;
         boss.hit_count += 1;
         RequestSound(SOUND_HIT);
@@ -170,14 +170,14 @@ void BossTakeHits() {
         boss.timer = 0;
         RequestSound(SOUND_BOSS_GUARD);
         SpendStrike();
-        SpawnGuardSpark();
+        SpawnGuardSpark({boss.x, boss.y, boss.facing});
     }
 }
 
 void BossDyingUpdate() {
     if (boss.state != BOSS_DYING) return;
     if (boss.timer == 1) {
-        StartBossDefeatEmitter();
+        StartBossDefeatEmitter(boss.x, boss.y);
         EnemiesClear();
         ShotGroupsClear();
         SpecialBlockClear();

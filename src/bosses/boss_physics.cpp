@@ -51,7 +51,7 @@ int BossTerrainResponse() {
     const TerrainSegment* ceiling_hit = nullptr;
     // The query is made even while terrain is ignored; only the responses are skipped.
     if (TerrainCollide(boss.foot_circles, 2, &floor_hit, &wall_hit, &ceiling_hit, boss.head_circle,
-                       boss.body_circle) != 1) {
+                       boss.body_circle, {player.x, player.y}) != 1) {
         return 0;
     }
     int landed = 0;

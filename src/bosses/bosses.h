@@ -1,4 +1,4 @@
-// The boss fights, their object pools, and the stage hazards.
+// The boss fights and their object pools.
 #pragma once
 
 #include "world/world.h"
@@ -14,17 +14,14 @@ inline int& special_kind = world.bosses.special_kind;
 inline int& special_counter = world.bosses.special_counter;
 inline int& special_duration = world.bosses.special_duration;
 inline SpecialObject (&special_objects)[kSpecialObjectCount] = world.bosses.special_objects;
-inline HazardObject (&hazard_objects)[kHazardObjectCount] = world.bosses.hazard_objects;
-inline int& lava_vent = world.bosses.lava_vent;
-inline double& air_speed = world.bosses.air_speed;
-inline double& shockwave_hop_speed = world.bosses.shockwave_hop_speed;
-inline double& spirits_hop_speed = world.bosses.spirits_hop_speed;
+inline double& air_speed = world.boss_speeds.air_speed;
+inline double& shockwave_hop_speed = world.boss_speeds.shockwave_hop_speed;
+inline double& spirits_hop_speed = world.boss_speeds.spirits_hop_speed;
 
 using BossRoutine = void (*)();
 extern const BossRoutine boss_setups[5];
 extern const BossRoutine boss_choosers[5];
 extern const BossRoutine special_routines[4];
-extern const BossRoutine stage_updaters[5];
 
 // ---------------------------------------------------------------- the boss framework
 void BossReset();  // the boss record, its objects and the special block
@@ -34,8 +31,3 @@ void SpecialObjectsMove();
 void BossDraw();
 void SpecialObjectsDraw();
 void BossObjectsDraw();
-
-// ---------------------------------------------------------------- the stage hazards
-void HazardsClear();
-int HazardAlloc();  // first free record, -1 when all 128 are live
-void HazardsDraw();

@@ -11,6 +11,7 @@
 #include "bot/bot_geometry.h"
 #include "bot/bot_internal.h"
 #include "enemies/enemies.h"
+#include "hazards/hazards.h"
 #include "platform/kit.h"
 #include "player/player.h"
 

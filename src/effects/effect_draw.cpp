@@ -2,11 +2,8 @@
 #include <cmath>
 #include <iterator>
 
-#include "bosses/bosses.h"
 #include "effects/effects_internal.h"
 #include "platform/kit.h"
-#include "player/player.h"
-#include "stage/stage.h"
 
 namespace {
 
@@ -16,19 +13,18 @@ int SheetFrame(const FrameHandles& sheet, int frame, int count) {
     return frame >= 0 && frame < count ? sheet[static_cast<size_t>(frame)] : -1;
 }
 
-int SlashPicture(const Effect& e) {
+int SlashPicture(const Effect& e, const EffectDrawSources& sources) {
     if (e.picture < 0 || e.picture >= ATTACK_KIND_COUNT) return -1;
-    return SheetFrame(slash_frames[static_cast<size_t>(e.picture)], SlashFrame(e.age, e.lifetime),
-                      kSlashSheetFrames);
+    return SheetFrame(sources.slash_sheets[e.picture], SlashFrame(e.age, e.lifetime), kSlashSheetFrames);
 }
 
-int SpinPicture(const Effect& e) {
-    return SheetFrame(slash_frames[ATTACK_SPINNING_SLASH], 5 - (e.age % 18) / 3, 6);
+int SpinPicture(const Effect& e, const EffectDrawSources& sources) {
+    return SheetFrame(sources.slash_sheets[ATTACK_SPINNING_SLASH], 5 - (e.age % 18) / 3, 6);
 }
 
-int BossSlashPicture(const Effect& e) {
+int BossSlashPicture(const Effect& e, const EffectDrawSources& sources) {
     const int frame = 3 - (e.age % 20) / 5;
-    return frame >= 0 && frame < 4 ? boss_effect_frames[frame] : -1;
+    return frame >= 0 && frame < 4 ? sources.boss_slash_frames[frame] : -1;
 }
 
 // The picture stretched opaque along a band of the given length and thickness from (x, y).
@@ -58,7 +54,7 @@ void DrawCentred(const Effect& e, int picture, double dx, double dy) {
                    e.angle, picture, 1, e.mirror == 1 ? 1 : 0);
 }
 
-void DrawEffect(const Effect& e) {
+void DrawEffect(const Effect& e, const EffectDrawSources& sources) {
     switch (e.draw_type) {
         case DRAW_BEAM:
             DrawBeam(e);
@@ -70,13 +66,13 @@ void DrawEffect(const Effect& e) {
             DrawRect(e.rect_left, e.rect_top, e.rect_right, e.rect_bottom, e.picture);
             break;
         case DRAW_SLASH:
-            DrawCentred(e, SlashPicture(e), 0, 0);
+            DrawCentred(e, SlashPicture(e, sources), 0, 0);
             break;
         case DRAW_SPIN:
-            DrawCentred(e, SpinPicture(e), 0, 0);
+            DrawCentred(e, SpinPicture(e, sources), 0, 0);
             break;
         case DRAW_BOSS_SLASH:
-            DrawCentred(e, BossSlashPicture(e), boss.draw_dx, boss.draw_dy);
+            DrawCentred(e, BossSlashPicture(e, sources), sources.boss_draw_dx, sources.boss_draw_dy);
             break;
         default:
             DrawCentred(e, e.picture, 0, 0);
@@ -99,14 +95,14 @@ int SlashFrame(int age, int lifetime) {
 
 namespace {
 
-void DrawBlended(const Effect& e) {
+void DrawBlended(const Effect& e, const EffectDrawSources& sources) {
     GfxSetFilter(1);
     if (e.blend == EFFECT_BLEND_ADD) {
         GfxSetBlend(2, e.blend_level);
     } else if (e.blend == EFFECT_BLEND_ALPHA) {
         GfxSetBlend(1, e.blend_level);
     }
-    DrawEffect(e);
+    DrawEffect(e, sources);
     if (e.blend == EFFECT_BLEND_ADD || e.blend == EFFECT_BLEND_ALPHA) GfxSetBlend(0, 0);
     GfxSetFilter(0);
 }
@@ -117,7 +113,7 @@ constexpr int kPoolSize = static_cast<int>(std::size(EffectsState{}.effects));
 
 // Kind by kind, each kind in pool order: a counting sort of the live effects, so that the
 // pool is swept twice rather than once per kind.
-void EffectsDrawAllPasses() {
+void EffectsDrawAllPasses(const EffectDrawSources& sources) {
     static short order[kPoolSize];
     int start[kEffectPasses + 1] = {};
     for (const Effect& e : effects) {
@@ -130,5 +126,5 @@ void EffectsDrawAllPasses() {
         if (e.active == 1 && e.kind >= 0 && e.kind < kEffectPasses)
             order[start[e.kind]++] = static_cast<short>(i);
     }
-    for (int n = 0; n < live; ++n) DrawBlended(effects[order[n]]);
+    for (int n = 0; n < live; ++n) DrawBlended(effects[order[n]], sources);
 }

@@ -3,10 +3,8 @@
 #include <cmath>
 #include <iterator>
 
-#include "bosses/bosses.h"
 #include "effects/effects_internal.h"
 #include "platform/kit.h"
-#include "player/player.h"
 
 namespace {
 
@@ -20,25 +18,25 @@ void RemoveIf(Effect& e, bool gone) {
 }
 
 // Rides along with the heroine.
-void FollowHeroine(Effect& e) {
-    e.drift_x = player.vx;
-    e.drift_y = player.vy;
+void FollowHeroine(Effect& e, const EffectAnchors& anchors) {
+    e.drift_x = anchors.heroine_vx;
+    e.drift_y = anchors.heroine_vy;
 }
 
-void Burst(Effect& e) {
+void Burst(Effect& e, const EffectAnchors&) {
     const int a = Tick(e);
     e.scale += 0.1;
     if (a > 10) e.blend_level -= 2;
     RemoveIf(e, a > 15);
 }
 
-void Ring(Effect& e) {
+void Ring(Effect& e, const EffectAnchors&) {
     const int a = Tick(e);
     if (a < 10) e.scale += 0.3;
     RemoveIf(e, a > 15);
 }
 
-void Fragment(Effect& e) {
+void Fragment(Effect& e, const EffectAnchors&) {
     const int a = Tick(e);
     e.scale += 0.07;
     if (a > 20) e.blend_level -= 20;
@@ -46,32 +44,32 @@ void Fragment(Effect& e) {
 }
 
 // Pulses once every 120 frames.
-void PowerRing(Effect& e) {
+void PowerRing(Effect& e, const EffectAnchors&) {
     const int a = Tick(e);
     e.blend_level = 127 + static_cast<int>(127 * (std::sin((a % 120) * 0.052359877166666666) + 1));
     RemoveIf(e, a > 200);
 }
 
-void HitFlash(Effect& e) {
+void HitFlash(Effect& e, const EffectAnchors&) {
     const int a = Tick(e);
     e.scale += 0.15000000596046448;
     if (a > 7) e.blend_level -= 12;
     RemoveIf(e, a > 15);
 }
 
-void HitSpark(Effect& e) {
+void HitSpark(Effect& e, const EffectAnchors&) {
     const int a = Tick(e);
     e.blend_level += 1;
     RemoveIf(e, a > 10);
 }
 
 // Kinds nobody creates: they only count their frames.
-void Unused(Effect& e) {
+void Unused(Effect& e, const EffectAnchors&) {
     Tick(e);
 }
 
 // Full, then flickering, then fading; its size trembles throughout.
-void FlashSlash(Effect& e) {
+void FlashSlash(Effect& e, const EffectAnchors&) {
     const int a = Tick(e);
     if (a < 30) {
         e.blend_level = 255;
@@ -85,16 +83,16 @@ void FlashSlash(Effect& e) {
 }
 
 // Speeds up toward where the boss was aimed at until it reaches the boss, however long it takes.
-void ChargeMote(Effect& e) {
+void ChargeMote(Effect& e, const EffectAnchors& anchors) {
     Tick(e);
     e.blend_level = 50;
     e.speed += 0.1;
-    const double dx = boss.x - e.x;
-    const double dy = boss.y - e.y;
+    const double dx = anchors.boss_x - e.x;
+    const double dy = anchors.boss_y - e.y;
     RemoveIf(e, dx * dx + dy * dy <= 1600);
 }
 
-void WhiteOut(Effect& e) {
+void WhiteOut(Effect& e, const EffectAnchors&) {
     const int a = Tick(e);
     if (a < 10) {
         e.blend_level += 15;
@@ -109,14 +107,14 @@ void WhiteOut(Effect& e) {
     }
 }
 
-void OpeningStreak(Effect& e) {
+void OpeningStreak(Effect& e, const EffectAnchors&) {
     const int a = Tick(e);
     e.blend_level = 150 + RandInt(100);
     e.scale = 1 + RandSpread(0.5);
     RemoveIf(e, a >= 60);
 }
 
-void StreakAcross(Effect& e) {
+void StreakAcross(Effect& e, const EffectAnchors&) {
     const int a = Tick(e);
     e.width += 100;
     RemoveIf(e, a > 220);
@@ -124,7 +122,7 @@ void StreakAcross(Effect& e) {
 
 // Opens vertically about its middle line (4 taller, 2 higher a frame), holds, then swells and
 // fades.
-void StageTitle(Effect& e) {
+void StageTitle(Effect& e, const EffectAnchors&) {
     const int a = Tick(e);
     if (a >= 10 && a < 20) {
         e.height += 4;
@@ -141,14 +139,14 @@ void StageTitle(Effect& e) {
     RemoveIf(e, a >= 190);
 }
 
-void StreakDown(Effect& e) {
+void StreakDown(Effect& e, const EffectAnchors&) {
     const int a = Tick(e);
     e.height += 100;
     RemoveIf(e, a > 220);
 }
 
 // Opens horizontally about its centre, holds, then swells and fades.
-void StartTitle(Effect& e) {
+void StartTitle(Effect& e, const EffectAnchors&) {
     const int a = Tick(e);
     if (a >= 10 && a < 20) {
         e.width += 20;
@@ -166,7 +164,7 @@ void StartTitle(Effect& e) {
 }
 
 // Rises, swaying, and shrinks.
-void Wisp(Effect& e) {
+void Wisp(Effect& e, const EffectAnchors&) {
     const int a = Tick(e);
     if (a >= 10) e.scale -= 0.03;
     e.drift_x = 3 * std::cos((a % 20) * 0.31415926299999997);
@@ -174,9 +172,9 @@ void Wisp(Effect& e) {
     RemoveIf(e, a >= 40);
 }
 
-void HealBurst(Effect& e) {
+void HealBurst(Effect& e, const EffectAnchors& anchors) {
     const int a = Tick(e);
-    FollowHeroine(e);
+    FollowHeroine(e, anchors);
     if (a < 20) {
         e.scale += 0.03;
     } else if (a < 40) {
@@ -188,38 +186,38 @@ void HealBurst(Effect& e) {
     RemoveIf(e, a > 90);
 }
 
-void HealSparkle(Effect& e) {
+void HealSparkle(Effect& e, const EffectAnchors& anchors) {
     const int a = Tick(e);
-    FollowHeroine(e);
+    FollowHeroine(e, anchors);
     e.scale = 1 + RandSpread(0.5);
     e.blend_level = 150 + RandInt(100);
     e.y -= 1;
     RemoveIf(e, a >= 40);
 }
 
-void Slash(Effect& e) {
+void Slash(Effect& e, const EffectAnchors& anchors) {
     const int a = Tick(e);
-    FollowHeroine(e);
+    FollowHeroine(e, anchors);
     e.blend_level = 200;
     RemoveIf(e, a > e.lifetime);
 }
 
-void BossSlash(Effect& e) {
+void BossSlash(Effect& e, const EffectAnchors& anchors) {
     const int a = Tick(e);
-    e.drift_x = boss.vx;
-    e.drift_y = boss.vy;
+    e.drift_x = anchors.boss_vx;
+    e.drift_y = anchors.boss_vy;
     e.blend_level = 200;
     RemoveIf(e, a > e.lifetime);
 }
 
-void Light(Effect& e) {
+void Light(Effect& e, const EffectAnchors&) {
     const int a = Tick(e);
     e.scale += 0.3;
     e.blend_level = 200;
     RemoveIf(e, a > 10);
 }
 
-void Wind(Effect& e) {
+void Wind(Effect& e, const EffectAnchors&) {
     const int a = Tick(e);
     if (a < 10) {
         e.blend_level += 15;
@@ -233,7 +231,7 @@ void Wind(Effect& e) {
 
 // Widens for 120 frames, trembles at full width, narrows again; each layer's brightness cycles
 // on its own.
-void Pillar(Effect& e) {
+void Pillar(Effect& e, const EffectAnchors&) {
     const int a = Tick(e);
     if (a >= 120 && a < 240) {
         e.width += 6;

@@ -49,14 +49,14 @@ void ShakeUpdate() {
     }
 }
 
-void EffectsUpdate() {
+void EffectsUpdate(const EffectAnchors& anchors) {
     ShakeUpdate();
     for (Effect& e : effects) {
         if (e.active != 1) continue;
         e.x += std::cos(e.angle) * e.speed + e.drift_x;
         e.y += std::sin(e.angle) * e.speed + e.drift_y;
         if (e.kind >= 0 && e.kind < kEffectKindCount) {
-            effect_kinds[e.kind](e);
+            effect_kinds[e.kind](e, anchors);
         } else {
             DebugPrint("effect error");  // moves on, never removed
         }
@@ -64,7 +64,8 @@ void EffectsUpdate() {
     // Effects an emitter makes now are first moved in the next frame.
     for (EffectEmitter& emitter : effect_emitters) {
         if (emitter.active <= 0) continue;
-        if (emitter.kind >= 0 && emitter.kind < kEmitterKindCount) emitter_kinds[emitter.kind](emitter);
+        if (emitter.kind >= 0 && emitter.kind < kEmitterKindCount)
+            emitter_kinds[emitter.kind](emitter, anchors);
         emitter.age += 1;
     }
 }

@@ -65,11 +65,11 @@ double AnyAngle();
 Effect* EffectSpawn(int kind, int picture, double x, double y, int blend_level);
 
 // The rule of each kind, run once per frame after the common motion.
-using EffectRule = void (*)(Effect&);
+using EffectRule = void (*)(Effect&, const EffectAnchors&);
 extern const EffectRule effect_kinds[kEffectKindCount];
 
 // The rule of each emitter kind, run once per frame before its age advances.
-using EmitterRule = void (*)(EffectEmitter&);
+using EmitterRule = void (*)(EffectEmitter&, const EffectAnchors&);
 extern const EmitterRule emitter_kinds[kEmitterKindCount];
 
 // The slash sheet frame shown at `age` of a trail that lasts `lifetime` frames.

@@ -3,9 +3,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "bosses/bosses.h"
 #include "effects/effects_internal.h"
-#include "player/player.h"
 
 namespace {
 
@@ -24,7 +22,7 @@ void StartEmitter(int kind, double x, double y) {
 }
 
 // Fragments for a second, then two bursts and a ring.
-void BossDefeat(EffectEmitter& em) {
+void BossDefeat(EffectEmitter& em, const EffectAnchors&) {
     const int a = em.age;
     if (a % 2 == 0 && a <= 58) {
         if (Effect* e = EffectSpawn(EFFECT_FRAGMENT, fragment_picture, em.x, em.y, 200)) {
@@ -46,7 +44,7 @@ void BossDefeat(EffectEmitter& em) {
 }
 
 // Motes from all around fly at where the boss stood; 22 of them, six frames apart.
-void BossCharge(EffectEmitter& em) {
+void BossCharge(EffectEmitter& em, const EffectAnchors&) {
     const int a = em.age;
     if (a % 6 == 0) {
         // Placed once a slot is found, so a full pool draws no random numbers.
@@ -76,7 +74,7 @@ Effect* OpeningPanel(int kind, int picture, double x, double y, double width, do
 
 // A streak across, the stage title, a streak down and the start title, with loose streaks
 // drifting about the middle all along.
-void SectionOpening(EffectEmitter& em) {
+void SectionOpening(EffectEmitter& em, const EffectAnchors&) {
     const int a = em.age;
     if (a == 0) OpeningPanel(EFFECT_STREAK_ACROSS, streak_picture, 0, 295, 16, 16, EFFECT_BLEND_ADD);
     if (a == 10) OpeningPanel(EFFECT_STAGE_TITLE, stage_title_picture, 300, 300, 200, 0, EFFECT_BLEND_ALPHA);
@@ -103,11 +101,12 @@ void SectionOpening(EffectEmitter& em) {
 
 // Eight sparks round her at once, then a sparkle every five frames; it follows her, not where
 // it started.
-void Heal(EffectEmitter& em) {
+void Heal(EffectEmitter& em, const EffectAnchors& anchors) {
     const int a = em.age;
     if (a == 0) {
         for (int i = 0; i < 8; ++i) {
-            if (Effect* e = EffectSpawn(EFFECT_HEAL_BURST, power_picture, player.x, player.y, 255)) {
+            if (Effect* e = EffectSpawn(EFFECT_HEAL_BURST, power_picture, anchors.heroine_x,
+                                        anchors.heroine_y, 255)) {
                 e->angle = i * 0.7853981575;
                 e->speed = 5;
             }
@@ -115,8 +114,8 @@ void Heal(EffectEmitter& em) {
     }
     if (a >= 30 && a <= 95 && a % 5 == 0) {
         if (Effect* e = EffectSpawn(EFFECT_HEAL_SPARKLE, power_picture, 0, 0, 255)) {
-            e->x = player.x + Uniform(-40, 40);
-            e->y = player.y + Uniform(-40, 40);
+            e->x = anchors.heroine_x + Uniform(-40, 40);
+            e->y = anchors.heroine_y + Uniform(-40, 40);
             e->angle = AnyAngle();
         }
     }
@@ -133,18 +132,18 @@ const EmitterRule emitter_kinds[kEmitterKindCount] = {
 };
 static_assert(std::size(emitter_kinds) == kEmitterKindCount);
 
-void StartBossDefeatEmitter() {
-    StartEmitter(EMITTER_BOSS_DEFEAT, boss.x, boss.y);
+void StartBossDefeatEmitter(double x, double y) {
+    StartEmitter(EMITTER_BOSS_DEFEAT, x, y);
 }
 
-void StartBossChargeEmitter() {
-    StartEmitter(EMITTER_BOSS_CHARGE, boss.x, boss.y);
+void StartBossChargeEmitter(double x, double y) {
+    StartEmitter(EMITTER_BOSS_CHARGE, x, y);
 }
 
 void StartSectionOpeningEmitter() {
     StartEmitter(EMITTER_SECTION_OPENING, 0, 0);  // its place is fixed on the screen
 }
 
-void StartHealEmitter() {
-    StartEmitter(EMITTER_HEAL, player.x, player.y);
+void StartHealEmitter(double x, double y) {
+    StartEmitter(EMITTER_HEAL, x, y);
 }

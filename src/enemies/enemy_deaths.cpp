@@ -56,7 +56,7 @@ void Plunge(int slot, int t) {
 }
 
 void Remove(int slot) {
-    SpawnEnemyDeathBurst(slot);
+    SpawnEnemyDeathBurst(enemies[slot].x, enemies[slot].y);
     ItemDrop(slot);
     enemies[slot] = Enemy{};
     player.section_score += 1;

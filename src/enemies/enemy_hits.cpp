@@ -1,11 +1,13 @@
 // Enemies struck by knocked-away hazards and by the sword, and the short knock-back after a hit.
-#include "bosses/bosses.h"
 #include "effects/effects.h"
 #include "enemies/combat_internal.h"
 #include "enemies/enemies.h"
 #include "player/player.h"
 
 namespace {
+
+// The hazards sit above the enemies: the enemies read and use up their records in the world.
+HazardObject (&hazard_objects)[128] = world.hazards.hazard_objects;
 
 constexpr int kHazardStruck = 2;  // a hazard the sword knocked away: it harms enemies only
 constexpr int kHazardDamage = 20;
@@ -16,7 +18,7 @@ constexpr int kHurtLast = 10;
 void Hurt(int slot, int damage) {
     Enemy& e = enemies[slot];
     e.state = ENEMY_HURT;
-    SpawnEnemyHit(slot);
+    SpawnHit(e.x, e.y);
     e.hp -= damage;
     e.state_timer = 0;
     RequestSound(SOUND_HIT);

@@ -2,6 +2,7 @@
 // movement; then the shift of its box and circles by the same speed.
 #include "enemies/enemies.h"
 #include "enemies/enemy_kinds.h"
+#include "player/player.h"
 #include "stage/stage.h"
 
 namespace {
@@ -12,8 +13,8 @@ void EnemyTerrainStep(Enemy& e) {
     const TerrainSegment* floor = nullptr;
     const TerrainSegment* wall = nullptr;
     const TerrainSegment* ceiling = nullptr;
-    const int touched =
-        TerrainCollide(e.foot_circles, 2, &floor, &wall, &ceiling, e.head_circle, e.body_circle);
+    const int touched = TerrainCollide(e.foot_circles, 2, &floor, &wall, &ceiling, e.head_circle,
+                                       e.body_circle, {player.x, player.y});
     if (touched == 1 && floor != nullptr) {
         if (e.vy > 0) {
             e.vy = 0;

@@ -57,7 +57,7 @@ void ItemsUpdate() {
         item.box_top += dy;
         item.box_right += dx;
         item.box_bottom += dy;
-        SpawnItemSparkle(i);
+        SpawnItemSparkle(item.x, item.y, item.alpha);
         item.timer += 1;
         // A new course one frame before it disappears: heading first, then speed.
         if (item.timer % kNewCourseEvery == 0) {

@@ -8,6 +8,7 @@
 #include "bosses/bosses.h"
 #include "effects/effects.h"
 #include "enemies/enemies.h"
+#include "hazards/hazards.h"
 #include "player/player.h"
 #include "world/world.h"
 

@@ -2,6 +2,8 @@
 #include "bosses/bosses.h"
 #include "effects/effects.h"
 #include "enemies/enemies.h"
+#include "hazards/hazards.h"
+#include "main/effect_inputs.h"
 #include "main/game_main.h"
 #include "platform/kit_harness.h"
 #include "player/player.h"
@@ -10,7 +12,7 @@
 // A run without drawing (--no-draw) skips the whole walk: drawing changes no game state.
 void DrawFrame() {
     if (KitGetOptions().no_draw) return;
-    DrawBackground();  // background, blocks and the ground strip
+    DrawBackground(shake_x, shake_y);  // background, blocks and the ground strip
     HazardsDraw();
     PlayerDraw();  // the status display, then the heroine
     EnemyDrawAll();
@@ -18,5 +20,5 @@ void DrawFrame() {
     BossDraw();
     SpecialObjectsDraw();
     BossObjectsDraw();
-    EffectsDrawAllPasses();
+    EffectsDrawAllPasses(EffectDrawSourcesNow());
 }

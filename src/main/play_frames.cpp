@@ -6,11 +6,13 @@
 #include "effects/effects.h"
 #include "effects/fades.h"
 #include "enemies/enemies.h"
+#include "hazards/hazards.h"
+#include "main/effect_inputs.h"
 #include "main/game_main.h"
 #include "main/table_resets.h"
-#include "world/world.h"
 #include "player/player.h"
 #include "screens/screens.h"
+#include "world/world.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ void SectionFrame() {
     EnemyHitResolution();
     EnemySpawnDue();
     EnemiesStep();
-    EffectsUpdate();  // includes the screen shake
+    EffectsUpdate(EffectAnchorsNow());  // includes the screen shake
     DrawFrame();
     scene_timer += 1;
     // A section ends only by time, whatever is left alive.
@@ -55,7 +57,7 @@ void SectionFrame() {
 void TallyFrame() {
     PlayerUpdate();
     AttackUpdate();
-    EffectsUpdate();
+    EffectsUpdate(EffectAnchorsNow());
     DrawFrame();
     TallyScreen();
     CountScreenTime();
@@ -68,7 +70,7 @@ void TallyFrame() {
 void BossFrame() {
     AttackUpdate();
     PlayerUpdate();
-    EffectsUpdate();
+    EffectsUpdate(EffectAnchorsNow());
     BossObjectsMove();
     BossUpdate();
     if (special_active > 0) {
@@ -88,7 +90,7 @@ void BossFrame() {
 void StageClearFrame() {
     AttackUpdate();
     PlayerUpdate();
-    EffectsUpdate();
+    EffectsUpdate(EffectAnchorsNow());
     DrawFrame();
     CountScreenTime();
     if (scene_timer >= kScreenEndTime) scene = SCENE_NEXT_STAGE;

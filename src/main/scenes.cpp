@@ -9,6 +9,7 @@
 #include "effects/effects.h"
 #include "effects/fades.h"
 #include "enemies/enemies.h"
+#include "hazards/hazards.h"
 #include "input/input.h"
 #include "main/game_main.h"
 #include "main/play_frames.h"

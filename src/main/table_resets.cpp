@@ -3,10 +3,11 @@
 
 #include "bosses/bosses.h"
 #include "enemies/enemies.h"
-#include "world/world.h"
+#include "hazards/hazards.h"
 #include "platform/kit.h"
 #include "player/player.h"
 #include "stage/stage.h"
+#include "world/world.h"
 
 namespace {
 

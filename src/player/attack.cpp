@@ -13,6 +13,15 @@ bool IsComboStrike(int kind) {
     return kind >= ATTACK_STRIKE1 && kind <= ATTACK_STRIKE5;
 }
 
+// Her slash trails start at her centre, turned her way, and last as long as the attack.
+EffectOrigin HeroineOrigin() {
+    return {player.x, player.y, player.facing};
+}
+
+void SlashTrail(int kind) {
+    SpawnSlashEffect(kind, HeroineOrigin(), attack_box.duration);
+}
+
 }  // namespace
 
 void AttackUpdate() {
@@ -58,7 +67,7 @@ void AttackReadSpecial() {
 void AttackTick() {
     if (attack_box.active <= 0) return;
     if (attack_box.kind < ATTACK_SPINNING_SLASH && attack_box.frame == kSlashEffectFrame) {
-        SpawnSlashEffect(attack_box.kind);
+        SlashTrail(attack_box.kind);
     }
     ++attack_box.frame;
     if (attack_box.frame == attack_box.duration) {
@@ -91,18 +100,18 @@ void AttackMotion() {
     }
     switch (attack_box.kind) {
         case ATTACK_RISING_SLASH:
-            if (frame == kSlashEffectFrame) SpawnSlashEffect(ATTACK_RISING_SLASH);
+            if (frame == kSlashEffectFrame) SlashTrail(ATTACK_RISING_SLASH);
             if (frame <= kRisingLiftLastFrame) player.vy = -10;
             break;
         case ATTACK_PLUNGING_SLASH:
-            if (frame == kSlashEffectFrame) SpawnSlashEffect(ATTACK_PLUNGING_SLASH);
+            if (frame == kSlashEffectFrame) SlashTrail(ATTACK_PLUNGING_SLASH);
             if (frame >= kPlungeFromFrame) {
                 player.vx = player.facing ? 20 : -20;
                 player.vy = 20;
             }
             break;
         case ATTACK_DASH_SLASH:
-            if (frame == kSlashEffectFrame) SpawnSlashEffect(ATTACK_DASH_SLASH);
+            if (frame == kSlashEffectFrame) SlashTrail(ATTACK_DASH_SLASH);
             if (player.dash_right) {
                 player.vx = 30;
             } else if (player.dash_left) {
@@ -110,7 +119,7 @@ void AttackMotion() {
             }
             break;
         case ATTACK_SPINNING_SLASH:
-            if (frame == kSlashEffectFrame) SpawnSpinEffect();
+            if (frame == kSlashEffectFrame) SpawnSpinEffect(HeroineOrigin(), attack_box.duration);
             break;
         default:
             break;

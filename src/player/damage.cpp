@@ -1,7 +1,5 @@
 // What hurts and heals the heroine: her body box against every source, once per update.
-#include "bosses/bosses.h"
 #include "effects/effects.h"
-#include "enemies/enemies.h"
 #include "player/player.h"
 #include "player/player_internal.h"
 
@@ -16,6 +14,16 @@ constexpr int kSpecialObjectDamage = 10;
 constexpr int kSlowObjectDamage = 1;  // a style 1 object chips at her every frame
 constexpr int kBossObjectDamage = 20;
 constexpr int kItemHeal = 10;
+
+// The enemies, the hazards and the boss sit above the heroine: she reads their records in the
+// world (and takes the items she touches).
+const Enemy (&enemies)[kEnemyCount] = world.enemies.enemies;
+const EnemyShotGroup (&shot_groups)[kShotGroupCount] = world.enemies.shot_groups;
+Item (&items)[kItemCount] = world.enemies.items;
+const HazardObject (&hazard_objects)[kHazardObjectCount] = world.hazards.hazard_objects;
+const Boss& boss = world.bosses.boss;
+const BossObject (&boss_objects)[kBossObjectCount] = world.bosses.boss_objects;
+const SpecialObject (&special_objects)[kSpecialObjectCount] = world.bosses.special_objects;
 
 // Strict on all four sides: touching edges do not overlap.
 bool Touches(double left, double top, double right, double bottom) {
@@ -84,7 +92,7 @@ void ItemPickups() {
         if (player.hp > player.hp_max) player.hp = player.hp_max;
         item.alive = 0;  // taken even at full hp
         RequestSound(SOUND_HEAL);
-        StartHealEmitter();
+        StartHealEmitter(player.x, player.y);
     }
 }
 

@@ -16,7 +16,7 @@ void PlayerDeathStep() {
     if (player.state != PLAYER_DEAD) return;
     const int t = player.state_timer;
     if (t == 0) {
-        SpawnHeroineDeathBurst();
+        SpawnHeroineDeathBurst(player.x, player.y);
         RequestSound(SOUND_HEAVY_OR_DEATH);
     }
     // Exactly 180 calls: the screen is black by the time the life is taken.

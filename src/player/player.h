@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "effects/effects.h"
 #include "world/world.h"
 
 inline Player& player = world.player.player;
@@ -72,7 +73,6 @@ extern int hit_digit_images[10];
 void StatusDraw();
 
 // Pictures loaded by PlayerLoadSprites (-1 until loaded or when a file is missing).
-using FrameHandles = std::array<int, 6>;                          // one sheet, up to six frames
 extern std::array<FrameHandles, MOTION_COUNT> body_frames;        // by motion; motion 4 has no sheet
 extern std::array<FrameHandles, ATTACK_KIND_COUNT> slash_frames;  // by attack kind; kind 9 is the spin
 struct StatusImages {

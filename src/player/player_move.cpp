@@ -136,7 +136,7 @@ void PlayerTerrainResponse() {
     const TerrainSegment* wall = nullptr;
     const TerrainSegment* ceiling = nullptr;
     if (!TerrainCollide(player.foot_circles, 2, &floor, &wall, &ceiling, player.head_circle,
-                        player.body_circle)) {
+                        player.body_circle, {player.x, player.y})) {
         player.on_ground = 0;
         return;
     }

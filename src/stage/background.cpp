@@ -1,6 +1,5 @@
 // The first layer of every play frame: the background picture, the blocks and the ground strip.
 // Only the blocks and the ground shake with the screen.
-#include "effects/effects.h"
 #include "platform/kit.h"
 #include "stage/stage.h"
 
@@ -10,7 +9,7 @@ constexpr int kGroundTileWidth = 100;
 constexpr int kScreenWidth = 800;
 }  // namespace
 
-void DrawBackground() {
+void DrawBackground(int shake_x, int shake_y) {
     GfxDraw(0, 0, section_no <= 2 ? stage_back_image : boss_back_image, 0);
     for (int i = 0; i < block_count && i < 4; ++i) {
         GfxDraw(static_cast<int>(blocks[i].x + shake_x), static_cast<int>(blocks[i].y + shake_y), block_image,

@@ -2,7 +2,6 @@
 // ceiling. The query only reports; every caller applies its own response.
 #include <cmath>
 
-#include "player/player.h"
 #include "stage/stage.h"
 
 namespace {
@@ -91,9 +90,7 @@ double LineYAt(const TerrainSegment& segment, double x) {
 
 int TerrainCollide(const ProbeCircle* foot_circles, int foot_count, const TerrainSegment** floor_hit,
                    const TerrainSegment** wall_hit, const TerrainSegment** ceiling_hit,
-                   ProbeCircle head_circle, ProbeCircle body_circle) {
-    // The movement tested against floors is always the heroine's, whichever body asks.
-    const StagePoint heroine{player.x, player.y};
+                   ProbeCircle head_circle, ProbeCircle body_circle, StagePoint heroine) {
     const StagePoint previous = terrain_prev_point;
     const int count =
         terrain_segment_count < 0

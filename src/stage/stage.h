@@ -21,10 +21,12 @@ void ShowStageReadError();              // the "読み込みエラー" message b
 // ---------------------------------------------------------------- terrain collision
 // The one terrain query of the game. Fills the slots it is given with the first floor, wall and
 // ceiling in file order (nullptr when none); floor_hit and wall_hit are written only when a
-// floor_hit slot is given. Returns 1 when anything was found.
+// floor_hit slot is given. Returns 1 when anything was found. The movement tested against floors
+// is always the heroine's, whichever body asks: from where she stood at the last query to
+// `heroine`, her centre now.
 int TerrainCollide(const ProbeCircle* foot_circles, int foot_count, const TerrainSegment** floor_hit,
                    const TerrainSegment** wall_hit, const TerrainSegment** ceiling_hit,
-                   ProbeCircle head_circle, ProbeCircle body_circle);
+                   ProbeCircle head_circle, ProbeCircle body_circle, StagePoint heroine);
 double LineYAt(const TerrainSegment& segment, double x);
 int CircleTouchesSegment(const ProbeCircle& circle, const TerrainSegment& segment);
 int TerrainSideTest(const TerrainSegment& segment, StagePoint point);  // 1 on the positive side (cross >= 0)
@@ -33,7 +35,7 @@ int SegmentsCross(const TerrainSegment& segment, StagePoint from, StagePoint to)
 // ---------------------------------------------------------------- stage set-up and background
 using StageRoutine = void (*)();
 extern const StageRoutine stage_loaders[5];
-void DrawBackground();
+void DrawBackground(int shake_x, int shake_y);  // the blocks and the ground shake with the screen
 
 // Pictures each stage loader puts into its slots (-1: not loaded). A slot a stage does not
 // write keeps what an earlier stage loaded.

@@ -2,7 +2,6 @@
 // the terrain and the block grid. Slots a stage does not write keep an earlier stage's picture.
 #include <cstdio>
 
-#include "audio/audio.h"
 #include "platform/kit.h"
 #include "stage/stage.h"
 
@@ -192,7 +191,7 @@ void LoadStage() {
     static_assert(kStage >= 0 && kStage < kStages);
     for (const SlotRow& row : kSlotRows) LoadSlot(row, kStage);
     // Both the stage and the boss track loop from their very beginning.
-    SndSetLoopStart(0, music_handle);
+    SndSetLoopStart(0, world.audio.music_handle);
     const StageBlocks& stage_blocks = kStageBlocks[kStage];
     block_count = stage_blocks.count;
     for (int i = 0; i < stage_blocks.count; ++i) blocks[i] = stage_blocks.corners[i];

@@ -1,4 +1,4 @@
-// The boss record, its object pools and the stage hazards.
+// The boss record, its object pools and the speeds its actions keep.
 #pragma once
 
 #include "world/stage_state.h"
@@ -34,7 +34,7 @@ struct Boss {
     int state;
     double x, y;  // centre
     double vx, vy;
-    double draw_dx, draw_dy;  // sprite offset from the centre
+    double draw_dx, draw_dy;                          // sprite offset from the centre
     double box_left, box_top, box_right, box_bottom;  // hurt box: x +- box_w / 2, y - 40 .. y + 35
     double box_w;                                     // also the horizontal screen margin
     double box_h;                                     // the vertical screen margin only
@@ -97,22 +97,8 @@ struct SpecialObject {
     double w, h;
 };
 
-// Wind gusts, lava blobs and rolling rocks of the stage sections.
-struct HazardObject {
-    double x, y;
-    double vx, vy;
-    double left, top, right, bottom;
-    double w, h;
-    ProbeCircle probe;  // the rock's terrain probe
-    double angle;
-    int state;  // 0 free, 1 harms the heroine, 2 struck by her sword: harms enemies only
-    int age;
-    int lifetime;  // gusts only
-};
-
 constexpr int kBossObjectCount = 128;
 constexpr int kSpecialObjectCount = 248;
-constexpr int kHazardObjectCount = 128;
 
 struct BossesState {
     Boss boss;
@@ -123,8 +109,10 @@ struct BossesState {
     int special_counter;
     int special_duration;
     SpecialObject special_objects[kSpecialObjectCount];
-    HazardObject hazard_objects[kHazardObjectCount];
-    int lava_vent;  // the vent of the current lava cycle: kept across sections and stages
+};
+
+// Speeds a boss's action keeps from one of its frames to the next.
+struct BossSpeeds {
     double air_speed;  // the second boss's sideways speed as it drops out of a hover
     // The first boss's hop speeds, each kept by its own hopping action from its first frame on.
     double shockwave_hop_speed;

@@ -10,12 +10,15 @@
 #include "world/bosses_state.h"
 #include "world/effects_state.h"
 #include "world/enemies_state.h"
+#include "world/hazards_state.h"
 #include "world/input_state.h"
-#include "world/progress.h"
 #include "world/player_state.h"
+#include "world/progress.h"
 #include "world/screens_state.h"
 #include "world/stage_state.h"
 
+// The members lie in the order the state hash has always walked the bytes: the hazards and the
+// bosses' action speeds came after the boss's pools when all three were one record.
 struct World {
     Progress progress;
     InputState input;
@@ -25,6 +28,8 @@ struct World {
     EffectsState effects;
     EnemiesState enemies;
     BossesState bosses;
+    HazardsState hazards;
+    BossSpeeds boss_speeds;
     ScreensState screens;
 };
 static_assert(std::is_trivially_copyable_v<World>, "the world must stay plain data");

@@ -1,12 +1,11 @@
 // Stage 4: lava spurting and erupting from one of three vents in the floor. Blobs struck by
 // the sword fly back and hurt enemies instead of her.
 #include "audio/audio.h"
-#include "bosses/hazards.h"
-#include "bosses/object_box.h"
 #include "effects/effects.h"
-#include "enemies/enemies.h"
+#include "hazards/hazards.h"
 #include "platform/kit.h"
 #include "player/player.h"
+#include "world/object_box.h"
 #include "world/random_spread.h"
 
 namespace {
@@ -77,6 +76,6 @@ void LavaStrike() {
         blob.vx = player.x - blob.x < 0 ? 20 : -20;  // away from her
         blob.vy = -5 - RandInt(5);
         RequestSound(SOUND_HIT);
-        SpawnHazardHit(i);
+        SpawnHit(blob.x, blob.y);
     }
 }

@@ -1,7 +1,7 @@
 // Stage 3: gusts of wind that carry the heroine sideways.
 #include "audio/audio.h"
-#include "bosses/hazards.h"
 #include "effects/effects.h"
+#include "hazards/hazards.h"
 #include "platform/kit.h"
 #include "player/player.h"
 
@@ -23,7 +23,7 @@ void WindSpawn() {
     gust.age = 0;
     gust.lifetime = kGustLifetime;
     gust.vx = RandInt(1) == 0 ? kGustSpeed : -kGustSpeed;
-    SpawnWind(i);
+    SpawnWind(gust.vx, gust.vy);
     RequestSound(SOUND_WIND);
 }
 

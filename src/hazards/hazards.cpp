@@ -1,13 +1,13 @@
 // The pool of stage hazards, the table of stage updaters, and the hazards' drawing.
-#include "bosses/hazards.h"
+#include "hazards/hazards.h"
 
 #include <cstring>
 
-#include "bosses/object_box.h"
 #include "platform/kit.h"
 #include "stage/stage.h"
+#include "world/object_box.h"
 
-const BossRoutine stage_updaters[5] = {
+const StageRoutine stage_updaters[5] = {
     HazardsNone,    // stage 1: nothing
     HazardsNone,    // stage 2: nothing
     HazardsStage3,  // stage 3: wind

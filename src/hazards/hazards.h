@@ -1,13 +1,17 @@
-// The stage hazards' own routines: each stage's updater and its steps, usable alone.
+// The stage hazards: the pool, each stage's updater and its steps (usable alone), the drawing.
 #pragma once
 
-#include "bosses/bosses.h"
+#include "stage/stage.h"
+#include "world/world.h"
 
-enum : int {
-    HAZARD_FREE = 0,
-    HAZARD_LIVE = 1,    // harms the heroine
-    HAZARD_STRUCK = 2,  // struck by her sword: harms enemies only
-};
+inline HazardObject (&hazard_objects)[128] = world.hazards.hazard_objects;
+inline int& lava_vent = world.hazards.lava_vent;
+
+extern const StageRoutine stage_updaters[5];  // by stage: its hazards' frame
+
+void HazardsClear();
+int HazardAlloc();  // first free record, -1 when all 128 are live
+void HazardsDraw();
 
 // One turn every 120 frames, in the direction of travel.
 constexpr double kHazardTurnStep = 0.052359877166666666;

@@ -1,8 +1,9 @@
 // Stage 5: rocks that roll in from either side over the terrain.
-#include "bosses/hazards.h"
-#include "bosses/object_box.h"
+#include "hazards/hazards.h"
 #include "platform/kit.h"
+#include "player/player.h"
 #include "stage/stage.h"
+#include "world/object_box.h"
 
 namespace {
 
@@ -45,8 +46,8 @@ void RockRoll() {
         const TerrainSegment* floor_hit = nullptr;
         const TerrainSegment* wall_hit = nullptr;
         const TerrainSegment* ceiling_hit = nullptr;
-        const int found =
-            TerrainCollide(&rock.probe, 1, &floor_hit, &wall_hit, &ceiling_hit, rock.probe, rock.probe);
+        const int found = TerrainCollide(&rock.probe, 1, &floor_hit, &wall_hit, &ceiling_hit, rock.probe,
+                                         rock.probe, {player.x, player.y});
         if (found == 1 && floor_hit != nullptr) {
             if (rock.vy > 0) {
                 rock.vy = 0;
