@@ -7,6 +7,7 @@
 #include "audio/audio.h"
 #include "bosses/boss_cast.h"
 #include "effects/effects.h"
+#include "platform/game_math.h"
 #include "platform/kit.h"
 #include "world/object_box.h"
 
@@ -217,6 +218,6 @@ void Boss1SpiritSpecial() {
         if (spirit.state <= 0) continue;
         const int t = static_cast<int>(std::trunc(RandInt(10000) * -100 / 10000.0 + 50));
         spirit.alpha = 200 - t;
-        spirit.vx = 3 * std::sin((spirit.age % 60) * kSwayStep);
+        spirit.vx = 3 * MathSin((spirit.age % 60) * kSwayStep);
     }
 }

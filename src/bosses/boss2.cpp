@@ -5,8 +5,8 @@
 
 #include "audio/audio.h"
 #include "bosses/boss_cast.h"
-#include "world/object_box.h"
 #include "effects/effects.h"
+#include "platform/game_math.h"
 #include "platform/kit.h"
 #include "player/player.h"
 #include "world/object_box.h"
@@ -196,7 +196,7 @@ void SpawnKnife(double speed) {
     CentreBox(knife);
     knife.scale = 1;
     knife.speed = speed;
-    knife.heading = std::atan2(player.y - boss.y, player.x - boss.x);
+    knife.heading = MathAtan2(player.y - boss.y, player.x - boss.x);
     knife.angle = knife.heading;
     knife.sprite = 0;
     knife.lifetime = 2000;

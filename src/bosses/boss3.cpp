@@ -6,6 +6,7 @@
 #include "audio/audio.h"
 #include "bosses/boss_cast.h"
 #include "effects/effects.h"
+#include "platform/game_math.h"
 
 namespace {
 
@@ -106,10 +107,10 @@ void FlyLeg(const StarLeg& leg) {
     const double dx = leg.x - boss.x;
     const double dy = leg.y - boss.y;
     const double d = std::sqrt(dx * dx + dy * dy);
-    boss.draw_angle = std::atan2(dy, dx);
+    boss.draw_angle = MathAtan2(dy, dx);
     SpawnDashTrail(boss.x, boss.y, boss.draw_angle, d);
-    boss.vx = std::cos(boss.draw_angle) * d / 10;
-    boss.vy = std::sin(boss.draw_angle) * d / 10;
+    boss.vx = MathCos(boss.draw_angle) * d / 10;
+    boss.vy = MathSin(boss.draw_angle) * d / 10;
     RequestSound(SOUND_BOSS_DASH_CUT);
 }
 

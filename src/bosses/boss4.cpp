@@ -9,6 +9,7 @@
 
 #include "audio/audio.h"
 #include "bosses/boss_cast.h"
+#include "platform/game_math.h"
 #include "player/player.h"
 #include "world/object_box.h"
 
@@ -34,7 +35,7 @@ void AimChainAtBalls(BossObject& chain) {
         const double dx = ball.x - chain.x;
         const double dy = ball.y - chain.y;
         chain.length = std::sqrt(dx * dx + dy * dy);
-        chain.angle = std::atan2(dy, dx);
+        chain.angle = MathAtan2(dy, dx);
     }
 }
 
@@ -86,8 +87,8 @@ void SpinBalls() {
     for (BossObject& ball : boss_objects) {
         if (!IsBall(ball)) continue;
         const double k = (ball.age % 20) * kSpinStep;
-        ball.vx = 20 * std::cos(k);
-        ball.vy = 0.5 * std::cos(k);
+        ball.vx = 20 * MathCos(k);
+        ball.vy = 0.5 * MathCos(k);
     }
 }
 
@@ -114,17 +115,17 @@ void ThrowBalls() {
         if (a >= 180 && a <= 219) {
             if (a == 180) {
                 RequestSound(SOUND_BALL_THROW);
-                ball.angle = std::atan2(player.y - ball.y, player.x - ball.x);
+                ball.angle = MathAtan2(player.y - ball.y, player.x - ball.x);
             }
-            ball.vx = std::cos(ball.angle) * 15;
-            ball.vy = std::sin(ball.angle) * 15;
+            ball.vx = MathCos(ball.angle) * 15;
+            ball.vy = MathSin(ball.angle) * 15;
         } else if (a >= 220 && a <= 279) {
             ball.vx = 0;
             ball.vy = 0;
         } else if (a >= 280) {
-            if (a == 280) ball.angle = std::atan2(boss.y - ball.y, boss.x - ball.x);
-            ball.vx += std::cos(ball.angle) * 0.5;
-            ball.vy += std::sin(ball.angle) * 0.5;
+            if (a == 280) ball.angle = MathAtan2(boss.y - ball.y, boss.x - ball.x);
+            ball.vx += MathCos(ball.angle) * 0.5;
+            ball.vy += MathSin(ball.angle) * 0.5;
             if (BallCaught(ball)) ClearBossObjects();
         }
     }
@@ -142,7 +143,7 @@ void SwingBalls() {
         } else if ((a - 180) % 60 == 55) {
             ball.vx = -ball.vx;
         }
-        ball.vy = -15 * std::sin(((a - 310) % 90) * kLoopStep);  // % keeps the dividend's sign
+        ball.vy = -15 * MathSin(((a - 310) % 90) * kLoopStep);  // % keeps the dividend's sign
     }
 }
 
@@ -203,9 +204,9 @@ void BallSwingBody(int f) {
     if (f == 510) {
         for (BossObject& ball : boss_objects) {
             if (!IsBall(ball)) continue;
-            ball.angle = std::atan2(boss.y - ball.y, boss.x - ball.x);
-            ball.vx = std::cos(ball.angle) * 5;
-            ball.vy = std::sin(ball.angle) * 5;
+            ball.angle = MathAtan2(boss.y - ball.y, boss.x - ball.x);
+            ball.vx = MathCos(ball.angle) * 5;
+            ball.vy = MathSin(ball.angle) * 5;
         }
     }
     if (f >= 510) {

@@ -9,6 +9,7 @@
 #include "audio/audio.h"
 #include "bosses/boss_cast.h"
 #include "effects/effects.h"
+#include "platform/game_math.h"
 #include "platform/kit.h"
 #include "player/player.h"
 #include "world/object_box.h"
@@ -84,7 +85,7 @@ void HoverDashBody(int f) {
         boss.pose = POSE_STAND;
         boss.vx = 0;
     }
-    boss.vy = 2 * std::cos((f % 65) * kBobStep);
+    boss.vy = 2 * MathCos((f % 65) * kBobStep);
 }
 
 void SweepBody(int f) {
@@ -199,7 +200,7 @@ void Boss5AimedShot() {
     SpecialObject& shot = special_objects[s];
     shot = SpecialObject{};
     shot.state = 1;
-    shot.heading = std::atan2(player.y - boss.y, player.x - boss.x);
+    shot.heading = MathAtan2(player.y - boss.y, player.x - boss.x);
     shot.angle = shot.heading;
     shot.w = 32;
     shot.h = 32;

@@ -4,6 +4,7 @@
 #include "bosses/boss_cast.h"
 #include "bosses/boss_steps.h"
 #include "effects/effects.h"
+#include "platform/game_math.h"
 #include "platform/kit.h"
 #include "stage/stage.h"
 
@@ -134,8 +135,8 @@ void BossObjectsDraw() {
             const int links = static_cast<int>(std::trunc(object.length / 50));
             for (int i = 0; i < links; ++i) {
                 const double along = 50.0 * i + 25;
-                GfxDrawRotated(static_cast<float>(object.x + std::cos(object.angle) * along),
-                               static_cast<float>(object.y + std::sin(object.angle) * along), 1.0,
+                GfxDrawRotated(static_cast<float>(object.x + MathCos(object.angle) * along),
+                               static_cast<float>(object.y + MathSin(object.angle) * along), 1.0,
                                object.angle, boss_object_images[2], 1, 0);
             }
         }

@@ -8,6 +8,7 @@
 #include "bosses/boss_steps.h"
 #include "effects/effects.h"
 #include "enemies/enemies.h"
+#include "platform/game_math.h"
 #include "player/player.h"
 #include "world/object_box.h"
 
@@ -139,8 +140,8 @@ void SpecialObjectsMove() {
     for (SpecialObject& object : special_objects) {
         if (object.state <= 0) continue;
         object.age += 1;
-        object.x += std::cos(object.heading) * object.speed + object.vx;
-        object.y += std::sin(object.heading) * object.speed + object.vy;
+        object.x += MathCos(object.heading) * object.speed + object.vx;
+        object.y += MathSin(object.heading) * object.speed + object.vy;
         CentreBox(object);
         if (object.x < -400 || object.x > 1040 || object.y < -400 || object.y > 880 ||
             object.age > object.lifetime) {

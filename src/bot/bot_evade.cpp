@@ -9,6 +9,7 @@
 #include "bot/bot_geometry.h"
 #include "bot/bot_internal.h"
 #include "enemies/enemies.h"
+#include "platform/game_math.h"
 #include "platform/kit.h"
 
 namespace {
@@ -84,7 +85,7 @@ void FollowSpecial(const SpecialObject& o) {
     if (forecast.count == kMaxMovers) return;
     const int slot = forecast.count;
     const Box now = o.w > 0 ? Box{o.left, o.top, o.right, o.bottom} : Box{o.x - 8, o.y - 8, o.x + 8, o.y + 8};
-    const double c = std::cos(o.heading), s = std::sin(o.heading);
+    const double c = MathCos(o.heading), s = MathSin(o.heading);
     double dx = 0, dy = 0;
     forecast.boxes[0][slot] = now;
     for (int t = 1; t <= kHorizon; ++t) {
@@ -110,13 +111,13 @@ constexpr double kBallWaveStep = 0.06981316955555555;
 void BallVelocity(int f, int a, double x, double y, double& vx, double& vy) {
     if (f >= 30 && f <= 209) {
         const double k = (a % 20) * kBallSpinStep;
-        vx = 20 * std::cos(k), vy = 0.5 * std::cos(k);
+        vx = 20 * MathCos(k), vy = 0.5 * MathCos(k);
         return;
     }
     if (action_type <= 3) {
         if (a == 180) {
-            const double angle = std::atan2(player.y - y, player.x - x);
-            vx = std::cos(angle) * 15, vy = std::sin(angle) * 15;
+            const double angle = MathAtan2(player.y - y, player.x - x);
+            vx = MathCos(angle) * 15, vy = MathSin(angle) * 15;
         } else if (a >= 220 && a <= 279) {
             vx = 0, vy = 0;
         }
@@ -125,7 +126,7 @@ void BallVelocity(int f, int a, double x, double y, double& vx, double& vy) {
     if (a < 180 || a > 479) return;
     if (a == 180) vx = boss.facing ? 10 : -10;
     if ((a - 180) % 60 == 55) vx = -vx;
-    vy = -15 * std::sin(std::fmod(a - 310.0, 90.0) * kBallWaveStep);
+    vy = -15 * MathSin(std::fmod(a - 310.0, 90.0) * kBallWaveStep);
 }
 
 void FollowBall(const BossObject& o) {
@@ -182,7 +183,7 @@ void ForecastEnemies() {
     }
     ForEachLiveShot([](int, int, const EnemyShot& shot) {
         const Box point{shot.x - 0.5, shot.y - 0.5, shot.x + 0.5, shot.y + 0.5};
-        Follow(point, std::cos(shot.angle) * shot.speed, std::sin(shot.angle) * shot.speed, kHorizon, true);
+        Follow(point, MathCos(shot.angle) * shot.speed, MathSin(shot.angle) * shot.speed, kHorizon, true);
     });
 }
 

@@ -12,6 +12,7 @@
 #include "bot/bot_internal.h"
 #include "enemies/enemies.h"
 #include "hazards/hazards.h"
+#include "platform/game_math.h"
 #include "platform/kit.h"
 #include "player/player.h"
 
@@ -74,7 +75,7 @@ bool BlockableThreat() {
         if (group.state == 0) continue;
         for (const EnemyShot& s : group.shots) {
             if (s.alive == 0 || !near.Overlaps(Box{s.x - 1, s.y - 1, s.x + 1, s.y + 1})) continue;
-            const double vx = std::cos(s.angle) * s.speed, vy = std::sin(s.angle) * s.speed;
+            const double vx = MathCos(s.angle) * s.speed, vy = MathSin(s.angle) * s.speed;
             if (FramesToTouch(Box{s.x, s.y, s.x, s.y}.Grown(0.5), vx, vy, look_ahead)) return true;
         }
     }

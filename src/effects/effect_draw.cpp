@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "effects/effects_internal.h"
+#include "platform/game_math.h"
 #include "platform/kit.h"
 
 namespace {
@@ -29,8 +30,8 @@ int BossSlashPicture(const Effect& e, const EffectDrawSources& sources) {
 
 // The picture stretched opaque along a band of the given length and thickness from (x, y).
 void DrawBeam(const Effect& e) {
-    const double c = std::cos(e.angle);
-    const double s = std::sin(e.angle);
+    const double c = MathCos(e.angle);
+    const double s = MathSin(e.angle);
     const double x0 = e.x + shake_x;
     const double y0 = e.y + shake_y;
     const double l = e.width;

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "effects/effects_internal.h"
+#include "platform/game_math.h"
 #include "platform/kit.h"
 
 namespace {
@@ -46,7 +47,7 @@ void Fragment(Effect& e, const EffectAnchors&) {
 // Pulses once every 120 frames.
 void PowerRing(Effect& e, const EffectAnchors&) {
     const int a = Tick(e);
-    e.blend_level = 127 + static_cast<int>(127 * (std::sin((a % 120) * 0.052359877166666666) + 1));
+    e.blend_level = 127 + static_cast<int>(127 * (MathSin((a % 120) * 0.052359877166666666) + 1));
     RemoveIf(e, a > 200);
 }
 
@@ -167,7 +168,7 @@ void StartTitle(Effect& e, const EffectAnchors&) {
 void Wisp(Effect& e, const EffectAnchors&) {
     const int a = Tick(e);
     if (a >= 10) e.scale -= 0.03;
-    e.drift_x = 3 * std::cos((a % 20) * 0.31415926299999997);
+    e.drift_x = 3 * MathCos((a % 20) * 0.31415926299999997);
     e.drift_y = -2;
     RemoveIf(e, a >= 40);
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "effects/effects_internal.h"
+#include "platform/game_math.h"
 
 double AnyAngle() {
     return Uniform(-2 * kPi, 2 * kPi);
@@ -53,8 +54,8 @@ void EffectsUpdate(const EffectAnchors& anchors) {
     ShakeUpdate();
     for (Effect& e : effects) {
         if (e.active != 1) continue;
-        e.x += std::cos(e.angle) * e.speed + e.drift_x;
-        e.y += std::sin(e.angle) * e.speed + e.drift_y;
+        e.x += MathCos(e.angle) * e.speed + e.drift_x;
+        e.y += MathSin(e.angle) * e.speed + e.drift_y;
         if (e.kind >= 0 && e.kind < kEffectKindCount) {
             effect_kinds[e.kind](e, anchors);
         } else {

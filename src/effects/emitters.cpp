@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "effects/effects_internal.h"
+#include "platform/game_math.h"
 
 namespace {
 
@@ -51,10 +52,10 @@ void BossCharge(EffectEmitter& em, const EffectAnchors&) {
         if (Effect* e = EffectSpawn(EFFECT_CHARGE_MOTE, charge_mote_picture, 0, 0, 50)) {
             const double alpha = AnyAngle();
             const double beta = AnyAngle();
-            e->x = em.x + 300 * std::sin(alpha);
-            e->y = em.y + 300 * std::cos(beta);
+            e->x = em.x + 300 * MathSin(alpha);
+            e->y = em.y + 300 * MathCos(beta);
             e->speed = 10;
-            e->angle = std::atan2(em.y - e->y, em.x - e->x);
+            e->angle = MathAtan2(em.y - e->y, em.x - e->x);
             e->lifetime = 120;
         }
     }

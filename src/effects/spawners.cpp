@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "effects/effects_internal.h"
+#include "platform/game_math.h"
 
 namespace {
 
@@ -14,8 +15,8 @@ void SpawnHitAt(double x, double y, int flash_kind, int spark_kind) {
     for (int j = 0; j < 6; ++j) {
         if (Effect* e = EffectSpawn(spark_kind, hit_spark_picture, 0, 0, 200)) {
             const double theta = kPi / 2 + j * kSixthTurn + Uniform(-kSixthTurn, kSixthTurn);
-            e->x = x + 50 * std::cos(theta);
-            e->y = y + 50 * std::sin(theta);
+            e->x = x + 50 * MathCos(theta);
+            e->y = y + 50 * MathSin(theta);
             e->scale = 0.5;
             e->speed = 25;
             e->angle = theta;

@@ -4,6 +4,7 @@
 
 #include "enemies/enemies.h"
 #include "enemies/enemy_kinds.h"
+#include "platform/game_math.h"
 #include "world/random_spread.h"
 
 namespace {
@@ -14,8 +15,8 @@ bool PhaseDue(const Phase& phase, int age) {
 }
 
 void SpeedAlong(Enemy& e, double speed, double angle) {
-    e.vx = speed * std::cos(angle);
-    e.vy = speed * std::sin(angle);
+    e.vx = speed * MathCos(angle);
+    e.vy = speed * MathSin(angle);
 }
 
 // Distance and direction from the spawn point to the centre of the glide, (400, 400).
@@ -25,7 +26,7 @@ struct Glide {
 Glide GlideFromHome(const Enemy& e) {
     const double dx = 400 - e.home_x;
     const double dy = 400 - e.home_y;
-    return {std::sqrt(dx * dx + dy * dy), std::atan2(dy, dx)};
+    return {std::sqrt(dx * dx + dy * dy), MathAtan2(dy, dx)};
 }
 
 void ApplyPhase(int slot, Enemy& e, const Phase& phase, int age) {
@@ -46,17 +47,17 @@ void ApplyPhase(int slot, Enemy& e, const Phase& phase, int age) {
             e.vx = -e.vx;
             break;
         case OP_SINE_VY:
-            e.vy = phase.p * std::sin((age % phase.m) * phase.q);
+            e.vy = phase.p * MathSin((age % phase.m) * phase.q);
             break;
         case OP_COS_VX:
-            e.vx = phase.p * std::cos((age % phase.m) * phase.q);
+            e.vx = phase.p * MathCos((age % phase.m) * phase.q);
             break;
         case OP_SPEED_AT_ANGLE:
             SpeedAlong(e, phase.p, phase.q);
             break;
         case OP_PUSH_ALONG_ANGLE:
-            e.vx += phase.p * std::cos(phase.q);
-            e.vy += phase.p * std::sin(phase.q);
+            e.vx += phase.p * MathCos(phase.q);
+            e.vy += phase.p * MathSin(phase.q);
             break;
         case OP_PICK_HEADING:
             e.heading = RandSpread(6.28318526);
@@ -68,8 +69,8 @@ void ApplyPhase(int slot, Enemy& e, const Phase& phase, int age) {
             SpeedAlong(e, phase.p, e.heading);
             break;
         case OP_PUSH_ALONG_HEADING:
-            e.vx += phase.p * std::cos(e.heading);
-            e.vy += phase.p * std::sin(e.heading);
+            e.vx += phase.p * MathCos(e.heading);
+            e.vy += phase.p * MathSin(e.heading);
             break;
         case OP_SPEED_TO_CENTRE: {
             const Glide g = GlideFromHome(e);
@@ -78,8 +79,8 @@ void ApplyPhase(int slot, Enemy& e, const Phase& phase, int age) {
         }
         case OP_BRAKE_TO_CENTRE: {
             const Glide g = GlideFromHome(e);
-            e.vx -= (2 * g.d / phase.p) * std::cos(g.theta);
-            e.vy -= (2 * g.d / phase.p) * std::sin(g.theta);
+            e.vx -= (2 * g.d / phase.p) * MathCos(g.theta);
+            e.vy -= (2 * g.d / phase.p) * MathSin(g.theta);
             break;
         }
         case OP_JUMP:

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "enemies/enemies.h"
+#include "platform/game_math.h"
 #include "platform/kit.h"
 #include "player/player.h"
 #include "stage/stage.h"
@@ -91,5 +92,5 @@ int HeroineRightOf(int slot) {
 }
 
 double AngleToHeroine(int slot) {
-    return std::atan2(player.y - enemies[slot].y, player.x - enemies[slot].x);
+    return MathAtan2(player.y - enemies[slot].y, player.x - enemies[slot].x);
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "enemies/enemies.h"
+#include "platform/game_math.h"
 #include "platform/kit.h"
 #include "player/player.h"
 
@@ -55,7 +56,7 @@ void ShotGroupStart(int slot, int group_kind) {
 
 double ShotAimAngle(int g) {
     const Enemy& owner = enemies[shot_groups[g].owner];
-    return std::atan2(player.y - owner.y, player.x - owner.x);
+    return MathAtan2(player.y - owner.y, player.x - owner.x);
 }
 
 int ShotFreeSlot(int g) {
@@ -89,8 +90,8 @@ void ShotFireFan(int g) {
 void ShotGroupMove(int g) {
     for (EnemyShot& shot : shot_groups[g].shots) {
         if (shot.alive <= 0) continue;
-        shot.x += std::cos(shot.angle) * shot.speed;
-        shot.y += std::sin(shot.angle) * shot.speed;
+        shot.x += MathCos(shot.angle) * shot.speed;
+        shot.y += MathSin(shot.angle) * shot.speed;
         shot.age += 1;
         shot.box_left = shot.x - shot.box_w * 0.5;
         shot.box_top = shot.y - shot.box_h * 0.5;

@@ -5,6 +5,7 @@
 
 #include "effects/effects.h"
 #include "enemies/enemies.h"
+#include "platform/game_math.h"
 #include "platform/kit.h"
 #include "world/random_spread.h"
 
@@ -49,8 +50,8 @@ void ItemsUpdate() {
     for (int i = 0; i < kItemCount; ++i) {
         Item& item = items[i];
         if (item.alive <= 0) continue;
-        const double dx = std::cos(item.heading) * item.speed;
-        const double dy = std::sin(item.heading) * item.speed;
+        const double dx = MathCos(item.heading) * item.speed;
+        const double dy = MathSin(item.heading) * item.speed;
         item.x += dx;
         item.y += dy;
         item.box_left += dx;
@@ -64,7 +65,7 @@ void ItemsUpdate() {
             item.heading = RandSpread(kFullTurn);
             item.speed = RandSpread(5);
         }
-        item.y += std::sin((item.timer % 30) * kBobStep);  // the centre bobs, the pickup box does not
+        item.y += MathSin((item.timer % 30) * kBobStep);  // the centre bobs, the pickup box does not
         if (item.x >= kAreaRight || item.x < kAreaLeft || item.y >= kAreaBottom || item.y < kAreaTop) {
             item.heading += kHalfTurn;
         }

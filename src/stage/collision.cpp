@@ -2,6 +2,7 @@
 // ceiling. The query only reports; every caller applies its own response.
 #include <cmath>
 
+#include "platform/game_math.h"
 #include "stage/stage.h"
 
 namespace {
@@ -85,7 +86,7 @@ int SegmentsCross(const TerrainSegment& segment, StagePoint from, StagePoint to)
 }
 
 double LineYAt(const TerrainSegment& segment, double x) {
-    return segment.y1 + std::tan(segment.angle) * (x - segment.x1);
+    return segment.y1 + MathTan(segment.angle) * (x - segment.x1);
 }
 
 int TerrainCollide(const ProbeCircle* foot_circles, int foot_count, const TerrainSegment** floor_hit,

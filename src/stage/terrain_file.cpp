@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/game_math.h"
 #include "platform/kit.h"
 #include "stage/stage.h"
 
@@ -48,7 +49,7 @@ int ReadTerrainFile(const char* path) {
         segment.y1 = y1;
         segment.x2 = x2;
         segment.y2 = y2;
-        segment.angle = std::atan2(segment.y2 - segment.y1, segment.x2 - segment.x1);
+        segment.angle = MathAtan2(segment.y2 - segment.y1, segment.x2 - segment.x1);
         ++terrain_segment_count;
     }
     FileClose(file);
