@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "boss_support.h"
+#include "platform/game_math.h"
 
 namespace {
 
@@ -81,10 +82,10 @@ TEST_F(Boss4FightTest, PauseAnywhereInABallActionKeepsTheBallOnItsSteps) {
                 ++releases;
                 ASSERT_NE(ball, nullptr);
                 if (c.action == kThrow) {
-                    const double at_her = std::atan2(player.y - ball->y, player.x - ball->x);
+                    const double at_her = MathAtan2(player.y - ball->y, player.x - ball->x);
                     EXPECT_EQ(ball->angle, at_her);
-                    EXPECT_EQ(ball->vx, std::cos(at_her) * 15);
-                    EXPECT_EQ(ball->vy, std::sin(at_her) * 15);
+                    EXPECT_EQ(ball->vx, MathCos(at_her) * 15);
+                    EXPECT_EQ(ball->vy, MathSin(at_her) * 15);
                 } else {
                     EXPECT_EQ(ball->vx, -10) << "toward her on the left";
                 }
