@@ -7,6 +7,7 @@
 #include "harness/input_script.h"
 #include "harness/recorder.h"
 #include "platform/kit.h"
+#include "scratch_data.h"
 #include "test_support.h"
 
 namespace {
@@ -159,12 +160,6 @@ TEST(InputScriptTest, RefusesBadLinesWithTheirNumber) {
     EXPECT_NE(error.find("line 2"), std::string::npos) << error;
 }
 
-std::string TempDir() {
-    char name[] = "/tmp/harnesstestXXXXXX";
-    const char* dir = mkdtemp(name);
-    return dir == nullptr ? "/tmp" : dir;
-}
-
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path);
     std::stringstream text;
@@ -173,7 +168,9 @@ std::string ReadAll(const std::string& path) {
 }
 
 TEST(RecorderTest, WritesChangesOnlyAndReadsBack) {
-    const std::string path = TempDir() + "/rec.txt";
+    const ScratchData scratch("harnesstest");
+    ASSERT_TRUE(scratch.Made());
+    const std::string path = scratch.Dir() + "/rec.txt";
     std::string error;
     ASSERT_TRUE(RecorderOpen(path, 42, error)) << error;
     const unsigned z = 1u << 4;
@@ -335,7 +332,9 @@ TEST(HarnessRunTest, SameSeedSameGameWithOrWithoutDrawing) {
 }
 
 TEST(HarnessRunTest, RecordingReplaysTheSameGame) {
-    const std::string dir = TempDir();
+    const ScratchData scratch("harnesstest");
+    ASSERT_TRUE(scratch.Made());
+    const std::string dir = scratch.Dir();
     const std::string record = dir + "/played.txt";
     const std::string script =
         "50 z\n52 -\n60 z\n61 -\n80 pad\n90 pad:3 left\n95 lshift x\n99 -\n150 pad:1\n151 right\n";
@@ -364,7 +363,9 @@ std::pair<int, int> PngSize(const std::string& path) {
 }
 
 TEST(HarnessRunTest, ShotsAreWrittenAfterTheirFrames) {
-    const std::string dir = TempDir();
+    const ScratchData scratch("harnesstest");
+    ASSERT_TRUE(scratch.Made());
+    const std::string dir = scratch.Dir();
     const GameRun run = RunGame({"--frames", "30", "--shot", "29:" + dir + "/last.png", "--shot",
                                  "5:" + dir + "/early.png", "--shot", "30:" + dir + "/never.png"});
     ASSERT_EQ(run.exit_code, 0) << run.stderr_text;

@@ -5,6 +5,7 @@
 
 #include "audio/audio.h"
 #include "bosses/boss_cast.h"
+#include "bosses/boss_motion.h"
 #include "effects/effects.h"
 #include "platform/game_math.h"
 #include "platform/kit.h"
@@ -108,10 +109,10 @@ void TimeStop(int f) {
         case 460:
             SpawnWhiteOut();
             break;
-        case 470:
+        case kKnifeReleaseFrame:
             if (player.state != PLAYER_DEAD) player.state = PLAYER_NORMAL;
             for (SpecialObject& knife : special_objects)
-                if (knife.state > 0) knife.speed = 5;
+                if (knife.state > 0) knife.speed = kKnifeReleaseSpeed;
             break;
         default:
             break;
@@ -119,9 +120,9 @@ void TimeStop(int f) {
     // A hover skips the physics' screen margins; the drift still stops at the side of the screen.
     if (boss.ignore_terrain == 1) BossKeepToScreenSides();
     // Time runs again: every knife on the screen, whichever special planted it, speeds up.
-    if (f >= 470 && f <= 599)
+    if (f >= kKnifeReleaseFrame && f <= kKnifeLastGainFrame)
         for (SpecialObject& knife : special_objects)
-            if (knife.state > 0) knife.speed += 0.5;
+            if (knife.state > 0) knife.speed += kKnifeSpeedGain;
 }
 
 void KnifeVolleys(int f) {

@@ -9,17 +9,14 @@
 
 #include "audio/audio.h"
 #include "bosses/boss_cast.h"
+#include "bosses/boss_motion.h"
 #include "platform/game_math.h"
 #include "player/player.h"
 #include "world/object_box.h"
 
 namespace {
 
-constexpr int kSpinStart = 30;                     // action frame of the ball's creation
-constexpr int kSpinEnd = 209;                      // last spinning frame
-constexpr double kSpinStep = 0.31415926299999997;  // one sway every 20 frames
-constexpr double kLoopStep = 0.06981316955555555;  // one loop every 90 frames
-constexpr double kCatchDistanceSq = 6400;          // caught within 80 pixels of the boss centre
+constexpr double kCatchDistanceSq = 6400;  // caught within 80 pixels of the boss centre
 
 // The ball and chain of an action: where the chain is anchored above the boss's centre.
 enum BallAction : int { BALL_THROW = 15, BALL_SWING = 10 };
@@ -86,7 +83,7 @@ void CreateBallAndChain(int anchor_rise) {
 void SpinBalls() {
     for (BossObject& ball : boss_objects) {
         if (!IsBall(ball)) continue;
-        const double k = (ball.age % 20) * kSpinStep;
+        const double k = (ball.age % kBallSpinPeriod) * kBallSpinStep;
         ball.vx = 20 * MathCos(k);
         ball.vy = 0.5 * MathCos(k);
     }
@@ -94,13 +91,13 @@ void SpinBalls() {
 
 // Frames 0 to 209 of both ball actions: face the heroine, then spin the new ball overhead.
 void WindUp(int f, int anchor_rise) {
-    if (f < kSpinStart) {
+    if (f < kBallSpinStart) {
         BossFaceHeroine();
         return;
     }
-    if (f > kSpinEnd) return;
+    if (f > kBallSpinEnd) return;
     boss.pose = POSE_CHARGE;
-    if (f == kSpinStart) {
+    if (f == kBallSpinStart) {
         RequestSound(SOUND_BALL_SPIN);
         CreateBallAndChain(anchor_rise);
     }
@@ -112,18 +109,18 @@ void ThrowBalls() {
     for (BossObject& ball : boss_objects) {
         if (!IsBall(ball)) continue;
         const int a = ball.age;
-        if (a >= 180 && a <= 219) {
-            if (a == 180) {
+        if (a >= kBallReleaseAge && a < kBallHangAge) {
+            if (a == kBallReleaseAge) {
                 RequestSound(SOUND_BALL_THROW);
                 ball.angle = MathAtan2(player.y - ball.y, player.x - ball.x);
             }
-            ball.vx = MathCos(ball.angle) * 15;
-            ball.vy = MathSin(ball.angle) * 15;
-        } else if (a >= 220 && a <= 279) {
+            ball.vx = MathCos(ball.angle) * kBallThrowSpeed;
+            ball.vy = MathSin(ball.angle) * kBallThrowSpeed;
+        } else if (a >= kBallHangAge && a < kBallPullAge) {
             ball.vx = 0;
             ball.vy = 0;
-        } else if (a >= 280) {
-            if (a == 280) ball.angle = MathAtan2(boss.y - ball.y, boss.x - ball.x);
+        } else if (a >= kBallPullAge) {
+            if (a == kBallPullAge) ball.angle = MathAtan2(boss.y - ball.y, boss.x - ball.x);
             ball.vx += MathCos(ball.angle) * 0.5;
             ball.vy += MathSin(ball.angle) * 0.5;
             if (BallCaught(ball)) ClearBossObjects();
@@ -136,14 +133,15 @@ void SwingBalls() {
     for (BossObject& ball : boss_objects) {
         if (!IsBall(ball)) continue;
         const int a = ball.age;
-        if (a < 180 || a > 479) continue;
-        if (a == 180) {
+        if (a < kBallReleaseAge || a > kBallSwingEndAge) continue;
+        if (a == kBallReleaseAge) {
             RequestSound(SOUND_BALL_THROW);
-            ball.vx = boss.facing == 1 ? 10 : -10;
-        } else if ((a - 180) % 60 == 55) {
+            ball.vx = boss.facing == 1 ? kBallSwingSpeed : -kBallSwingSpeed;
+        } else if ((a - kBallReleaseAge) % kBallTurnPeriod == kBallTurnAt) {
             ball.vx = -ball.vx;
         }
-        ball.vy = -15 * MathSin(((a - 310) % 90) * kLoopStep);  // % keeps the dividend's sign
+        ball.vy = -kBallLoopSpeed * MathSin(((a - kBallLoopPhase) % kBallLoopPeriod) *
+                                            kBallLoopStep);  // % keeps the dividend's sign
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bosses/boss_motion.h"
 #include "bosses/bosses.h"
 #include "bot/bot_geometry.h"
 #include "bot/bot_internal.h"
@@ -21,11 +22,7 @@ constexpr int kMaxMovers = 128;       // the nearest this many things are follow
 constexpr double kArenaFloorY = 460;  // her centre when she stands on a boss arena's floor
 constexpr double kReach = 300;        // nothing further than this from her can matter within the horizon
 
-// The second boss's time stop: the hanging knives leave at this action frame at 5 pixels per
-// frame and gain half a pixel every frame until the action ends.
-constexpr int kKnifeStage = 1;
-constexpr int kKnifeReleaseFrame = 470;
-constexpr int kKnifeLastGainFrame = 599;
+constexpr int kKnifeStage = 1;  // the second boss's time stop releases hanging knives
 
 struct Plan {
     int dir;    // -1 left, 0 none, +1 right
@@ -53,7 +50,8 @@ bool hard_threat_foreseen;
 int stay_touch;  // when standing still would be hit, as foreseen this frame
 
 bool TimeStopReleasing() {
-    return stage_no == kKnifeStage && boss.state != BOSS_NONE && action_type <= 1 && action_active != 0;
+    return stage_no == kKnifeStage && boss.state != BOSS_NONE && action_type <= kTimeStopLastDraw &&
+           action_active != 0;
 }
 
 // The knife speed of a special object t frames from now.
@@ -61,7 +59,8 @@ double SpecialSpeedAt(const SpecialObject& o, int t) {
     if (!TimeStopReleasing()) return o.speed;
     const int f = action_frame + t;
     if (f < kKnifeReleaseFrame) return o.speed;
-    return 5 + 0.5 * (std::min(f, kKnifeLastGainFrame) - (kKnifeReleaseFrame - 1));
+    return kKnifeReleaseSpeed +
+           kKnifeSpeedGain * (std::min(f, kKnifeLastGainFrame) - (kKnifeReleaseFrame - 1));
 }
 
 bool WithinReach(const Box& start, const Box& end) {
@@ -101,32 +100,29 @@ void FollowSpecial(const SpecialObject& o) {
     ++forecast.count;
 }
 
-// The fourth boss's iron ball: swung round over the boss's head from action frame 30, thrown at
-// her at 15 pixels per frame at age 180 (ball actions 1 to 3), or swept round the screen from
-// age 180 to 479 (actions 4 and 5). Its velocity is set after it moves, so it carries a frame.
+// The fourth boss's iron ball. Its velocity is set after it moves, so it carries a frame.
 constexpr int kBallStage = 3;
-constexpr double kBallSpinStep = 0.31415926299999997;
-constexpr double kBallWaveStep = 0.06981316955555555;
 
 void BallVelocity(int f, int a, double x, double y, double& vx, double& vy) {
-    if (f >= 30 && f <= 209) {
-        const double k = (a % 20) * kBallSpinStep;
+    if (f >= kBallSpinStart && f <= kBallSpinEnd) {
+        const double k = (a % kBallSpinPeriod) * kBallSpinStep;
         vx = 20 * MathCos(k), vy = 0.5 * MathCos(k);
         return;
     }
-    if (action_type <= 3) {
-        if (a == 180) {
+    if (action_type <= kBallThrowLastDraw) {
+        if (a == kBallReleaseAge) {
             const double angle = MathAtan2(player.y - y, player.x - x);
-            vx = MathCos(angle) * 15, vy = MathSin(angle) * 15;
-        } else if (a >= 220 && a <= 279) {
+            vx = MathCos(angle) * kBallThrowSpeed, vy = MathSin(angle) * kBallThrowSpeed;
+        } else if (a >= kBallHangAge && a < kBallPullAge) {
             vx = 0, vy = 0;
         }
         return;
     }
-    if (a < 180 || a > 479) return;
-    if (a == 180) vx = boss.facing ? 10 : -10;
-    if ((a - 180) % 60 == 55) vx = -vx;
-    vy = -15 * MathSin(std::fmod(a - 310.0, 90.0) * kBallWaveStep);
+    if (a < kBallReleaseAge || a > kBallSwingEndAge) return;
+    if (a == kBallReleaseAge) vx = boss.facing ? kBallSwingSpeed : -kBallSwingSpeed;
+    if ((a - kBallReleaseAge) % kBallTurnPeriod == kBallTurnAt) vx = -vx;
+    vy = -kBallLoopSpeed *
+         MathSin(std::fmod(a - double(kBallLoopPhase), double(kBallLoopPeriod)) * kBallLoopStep);
 }
 
 void FollowBall(const BossObject& o) {
