@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The browser build's tests: builds it (scripts/web.sh), then
 #  1. the same game under node (game-node.js, the harness headless) runs scripted and bot games to
-#     a state hash, compared with the desktop build's (a run without a hash fails; a different hash
-#     is reported: the two C libraries' sin, cos and atan2 differ in the last bit now and then);
+#     a state hash, which must equal the desktop build's (the game's own sine, cosine and atan2
+#     round alike in both); a run without a hash, or with another, fails;
 #  2. chromium, headless, plays the page (scripts/web/browser-test.mjs): the logo, then the title
 #     by their pixels against the desktop build's screenshots, a key moving the title's cursor, the
 #     audio context running after the first key, no error on the console.
@@ -56,9 +56,8 @@ compare_run() {  # name, harness options...
     echo "FAIL $name: desktop $a, node $b"
     differ=$((differ + 1))
   else
-    # Known: play that goes through sin, cos and atan2 drifts apart, as the browser build's C library
-    # rounds some of them differently from the desktop's. Reported, not yet failed.
-    echo "DIFFERS $name: desktop $a, node $b (first differing trace line: $(cmp "$out/native/$name.jsonl" "$out/node/$name.jsonl" | sed 's/.*line //'))"
+    echo "FAIL $name: desktop $a, node $b (first differing trace line: $(cmp "$out/native/$name.jsonl" "$out/node/$name.jsonl" | sed 's/.*line //'))"
+    differ=$((differ + 1))
   fi
 }
 cat > "$out/title.script" <<'S'
