@@ -228,7 +228,8 @@ TEST_F(SoundTest, VolumeFollowsTheLoudnessCurve) {
         SndSetVolume(volume, h);
         SndPlay(h, 1, 1);
         // Half the volume value sounds half as loud: 10 dB less.
-        const double expected = volume == 0 ? 0.0 : 20000 * std::pow(10.0, 10.0 * std::log2(volume / 255.0) / 20);
+        const double expected =
+            volume == 0 ? 0.0 : 20000 * std::pow(10.0, 10.0 * std::log2(volume / 255.0) / 20);
         EXPECT_NEAR(Mix(1)[0], expected, 2.0) << "volume " << volume;  // 16.16 gain, truncated mix
     }
     // Two sounds add; the sum is clipped, not wrapped.
@@ -310,7 +311,8 @@ std::vector<uint8_t> WithOggRate(std::vector<uint8_t> ogg, uint32_t rate) {
 // 2,000,000,000 Hz Ogg track stalled every frame decoding. Each refusal is one diagnostic line.
 TEST_F(SoundTest, RatesAndLengthsBeyondTheLimitsAreRefusedWithTheirReason) {
     const std::vector<uint8_t> wav = MakeWav(16, 1, 8000, 17500, Constant(1, 1));  // 35 KB
-    const std::vector<uint8_t> ogg = EncodeOgg(1, RATE, 4410, 0.2f, [](int64_t f, int) { return std::sin(f); });
+    const std::vector<uint8_t> ogg =
+        EncodeOgg(1, RATE, 4410, 0.2f, [](int64_t f, int) { return std::sin(f); });
     ASSERT_GE(Load(WithOggRate(ogg, RATE), "same.ogg"), 1) << "the checksum is made right";
     struct Case {
         const char* what;
@@ -379,3 +381,65 @@ TEST_F(SoundTest, MissingTruncatedGarbageAndUnsupportedFilesGiveMinusOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where each Ogg page of `ogg` starts, and where the last one ends.
+std::vector<size_t> OggPageStarts(const std::vector<uint8_t>& ogg) {
+    std::vector<size_t> starts;
+    size_t at = 0;
+    while (at + 27 <= ogg.size()) {
+        starts.push_back(at);
+        const size_t segments = ogg[at + 26];
+        size_t body = 0;
+        for (size_t k = 0; k < segments; ++k) body += ogg[at + 27 + k];
+        at += 27 + segments + body;
+    }
+    starts.push_back(at);
+    return starts;
+}
+
+std::vector<uint8_t> Joined(std::vector<uint8_t> a, const std::vector<uint8_t>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+}  // namespace
+
+// The decoder's library has been seen to overrun its buffers on crafted mixes of pages, so only
+// one plain stream is handed to it; each refusal is one diagnostic line.
+TEST_F(SoundTest, OggFilesThatAreNotOnePlainStreamAreRefused) {
+    const std::vector<uint8_t> ogg =
+        EncodeOgg(1, RATE, 5 * RATE, 0.2f, [](int64_t f, int) { return std::sin(f * 0.05); });
+    const std::vector<size_t> pages = OggPageStarts(ogg);
+    ASSERT_GE(pages.size(), 5u) << "a few pages to mix";
+    ASSERT_EQ(pages.back(), ogg.size());
+    const std::vector<uint8_t> head(ogg.begin(), ogg.begin() + static_cast<long>(pages[3]));
+    const std::vector<uint8_t> tail(ogg.begin() + static_cast<long>(pages[2]), ogg.end());
+    std::vector<uint8_t> other_serial = ogg;
+    other_serial[14] ^= 0x5a;  // a second stream's first page (its checksum is no matter here)
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a page repeated", Joined(head, tail), "Ogg pages out of sequence"},
+        {"a chained second stream", Joined(ogg, ogg), "more after the page that ends its stream"},
+        {"bytes between pages", Joined(Joined(head, {'x', 'y'}), tail), "bytes between its pages"},
+        {"two streams' pages mixed",
+         Joined(std::vector<uint8_t>(ogg.begin(), ogg.begin() + static_cast<long>(pages[1])),
+                std::vector<uint8_t>(other_serial.begin(), other_serial.end())),
+         "more than one stream"},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Load(c.bytes, "mixed.ogg"), -1) << c.what;
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err, "game: " + scratch.Path("mixed.ogg").string() + ": sound refused: " + c.reason + "\n")
+            << c.what;
+    }
+    // One plain stream loads, and so does one whose last page was cut short.
+    EXPECT_GE(Load(ogg), 1);
+    EXPECT_GE(Load(std::vector<uint8_t>(ogg.begin(), ogg.end() - 10)), 1);
+}

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/ogg_pages.h"
 #include "platform/resample.h"
 #include "platform/sound_internal.h"
 
@@ -103,6 +104,8 @@ bool OggRecognise(const uint8_t* data, size_t size) {
 }
 
 OggStream* OggStreamOpen(std::vector<uint8_t>&& bytes, int mixer_rate, const char** why) {
+    *why = OggPagesRefusal(bytes.data(), bytes.size());
+    if (*why != nullptr) return nullptr;
     auto* s = new OggStream;
     s->bytes = std::move(bytes);
     if (ov_open_callbacks(s, &s->file, nullptr, 0, memory_callbacks) != 0) {
@@ -111,11 +114,11 @@ OggStream* OggStreamOpen(std::vector<uint8_t>&& bytes, int mixer_rate, const cha
         return nullptr;
     }
     const vorbis_info* info = ov_info(&s->file, -1);
-    *why = info == nullptr                                                  ? "no stream information"
-           : info->channels < 1 || info->channels > 2                       ? "not 1 or 2 channels"
-           : info->rate < SOUND_MIN_RATE || info->rate > SOUND_MAX_RATE     ? "rate outside 4000 to 384000 Hz"
-           : ov_seekable(&s->file) == 0                                     ? "not seekable"
-                                                                            : nullptr;
+    *why = info == nullptr                                              ? "no stream information"
+           : info->channels < 1 || info->channels > 2                   ? "not 1 or 2 channels"
+           : info->rate < SOUND_MIN_RATE || info->rate > SOUND_MAX_RATE ? "rate outside 4000 to 384000 Hz"
+           : ov_seekable(&s->file) == 0                                 ? "not seekable"
+                                                                        : nullptr;
     if (*why != nullptr) {
         ov_clear(&s->file);
         delete s;
