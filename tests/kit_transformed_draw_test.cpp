@@ -1,9 +1,13 @@
 // Rotated and scaled pictures, drawn in one pass: the colours, blending and brightness they get
 // match a plain draw of the same picture, they cover the area they should, and pictures partly or
 // wholly off the screen are cut cleanly.
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "kit_gfx_support.h"
+#include "platform/gfx_internal.h"
 
 namespace {
 
@@ -101,4 +105,57 @@ TEST_F(KitGfxTest, ACapturedPictureDrawsTurned) {
     FillScreen(kGrey);
     GfxDrawRotated(300.0f, 300.0f, 2.0, 0.4, capture, 0, 0);
     EXPECT_TRUE(ColourNear(KitReadPixel(300, 300), 0x2040C0, 0));
+}
+
+// The four-pixels-at-once path gives the very bits of the one-pixel path, whatever is drawn over
+// whatever: pictures with every kind of alpha, upright, turned, scaled and mirrored, nearest and
+// bilinear, under each blend mode, brightness and opacity, with runs of every length.
+TEST(TransformedDrawTest, FourAtOnceMatchesOnePixelAtATime) {
+    uint32_t seed = 2024;
+    auto next = [&seed](uint32_t bound) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % bound;
+    };
+    constexpr int kTexture = 40;
+    std::vector<uint32_t> texture(kTexture * kTexture);
+    for (uint32_t& texel : texture) {
+        const uint32_t alpha_kinds[4] = {0, 255, next(256), 1};
+        texel = alpha_kinds[next(4)] << 24 | next(1u << 24);
+    }
+    SDL_Surface* wide = SDL_CreateRGBSurfaceWithFormat(0, 120, 90, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* narrow = SDL_CreateRGBSurfaceWithFormat(0, 120, 90, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(wide, nullptr);
+    ASSERT_NE(narrow, nullptr);
+    const SDL_BlendMode blends[3] = {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD};
+    const double angles[4] = {0.0, 0.0, 0.6, -2.4};
+    const double scales[4] = {1.0, 1.0, 0.55, 2.3};
+    int differing_draws = 0;
+    for (int n = 0; n < 600; ++n) {
+        auto* screen = static_cast<uint32_t*>(wide->pixels);
+        for (int i = 0; i < wide->w * wide->h; ++i) screen[i] = next(0xFFFFFFFFu);
+        std::copy(screen, screen + wide->w * wide->h, static_cast<uint32_t*>(narrow->pixels));
+        const SDL_Rect source{static_cast<int>(next(10)), static_cast<int>(next(10)),
+                              1 + static_cast<int>(next(30)), 1 + static_cast<int>(next(30))};
+        const double scale = scales[next(4)];
+        const bool tinted = next(2) == 1;
+        TransformedDraw draw{static_cast<float>(next(120)) + (next(2) == 1 ? 0.5f : 0.0f),
+                             static_cast<float>(next(90)),
+                             source.w * scale,
+                             source.h * scale,
+                             angles[next(4)],
+                             next(2) == 1,
+                             next(2) == 1,
+                             blends[next(3)],
+                             tinted,
+                             tinted ? next(256) : 255,
+                             tinted ? next(256) : 255,
+                             tinted ? next(256) : 255,
+                             next(2) == 1 ? 255 : next(256)};
+        DrawTransformed(wide, texture.data(), kTexture, source, draw);
+        DrawTransformedOnePixelAtATime(narrow, texture.data(), kTexture, source, draw);
+        differing_draws += std::memcmp(wide->pixels, narrow->pixels, static_cast<size_t>(wide->pitch) * wide->h) != 0;
+    }
+    EXPECT_EQ(differing_draws, 0);
+    SDL_FreeSurface(wide);
+    SDL_FreeSurface(narrow);
 }

@@ -97,6 +97,9 @@ struct TransformedDraw {
 // `pixels` are the whole texture (0xAARRGGBB, `pitch` per row); `source` the part drawn.
 void DrawTransformed(SDL_Surface* target, const uint32_t* pixels, int pitch, const SDL_Rect& source,
                      const TransformedDraw& draw);
+// The same draw one pixel at a time, as builds without SSE2 make it: the wide path must match it.
+void DrawTransformedOnePixelAtATime(SDL_Surface* target, const uint32_t* pixels, int pitch, const SDL_Rect& source,
+                                    const TransformedDraw& draw);
 
 // ---------------------------------------------------------------- text and the diagnostic overlay
 // Font slot 0 is the kit's own (the diagnostic overlay); the game's handles start at 1, so the

@@ -1,9 +1,18 @@
 // Rotated, scaled and mirrored pictures drawn straight into an in-memory back buffer in one pass:
 // every covered pixel maps back into the picture, is sampled (nearest or bilinear), tinted and
 // blended where it lands. No temporary picture is made, nothing is allocated.
+//
+// Where the processor has SSE2 (every 64-bit PC), four pixels are tinted and blended at once in
+// 16-bit lanes with the very integer arithmetic of the one-pixel path, so both give the same bits;
+// the one-pixel path serves everywhere else (the browser) and is what the wide path is tested
+// against.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/gfx_internal.h"
 
@@ -51,19 +60,29 @@ struct Sampler {
         return pixels[y * pitch + x];
     }
 
-    // Each channel apart (straight alpha), the neighbours beyond the edge being the edge itself.
-    [[gnu::always_inline]] uint32_t Bilinear(int64_t u, int64_t v) const {
+    // The four texels round a point and its weights between them (0..255 towards the second),
+    // the neighbours beyond the edge being the edge itself.
+    struct Square {
+        uint32_t top_left, top_right, bottom_left, bottom_right;
+        uint32_t wx, wy;
+    };
+    [[gnu::always_inline]] Square SquareAt(int64_t u, int64_t v) const {
         const int64_t fu = u - kOne / 2;
         const int64_t fv = v - kOne / 2;
         const int x_floor = static_cast<int>(fu >> kFractionBits);
         const int y_floor = static_cast<int>(fv >> kFractionBits);
-        const uint32_t wx = static_cast<uint32_t>(fu >> (kFractionBits - 8)) & 255u;
-        const uint32_t wy = static_cast<uint32_t>(fv >> (kFractionBits - 8)) & 255u;
         const int x0 = std::clamp(x_floor, 0, width - 1);
         const int x1 = std::clamp(x_floor + 1, 0, width - 1);
         const uint32_t* row0 = pixels + std::clamp(y_floor, 0, height - 1) * pitch;
         const uint32_t* row1 = pixels + std::clamp(y_floor + 1, 0, height - 1) * pitch;
-        return Lerp(Lerp(row0[x0], row0[x1], wx), Lerp(row1[x0], row1[x1], wx), wy);
+        return {row0[x0], row0[x1], row1[x0], row1[x1], static_cast<uint32_t>(fu >> (kFractionBits - 8)) & 255u,
+                static_cast<uint32_t>(fv >> (kFractionBits - 8)) & 255u};
+    }
+
+    // Each channel apart (straight alpha): along the rows first, then between them.
+    [[gnu::always_inline]] uint32_t Bilinear(int64_t u, int64_t v) const {
+        const Square q = SquareAt(u, v);
+        return Lerp(Lerp(q.top_left, q.top_right, q.wx), Lerp(q.bottom_left, q.bottom_right, q.wx), q.wy);
     }
 };
 
@@ -129,14 +148,219 @@ void DrawRunIn(const Sampler& sampler, const TransformedDraw& draw, uint32_t* ou
     }
 }
 
+#if defined(__SSE2__)
+// ---------------------------------------------------------------- four pixels at once
+// A pixel 0xAARRGGBB unpacks to the 16-bit lanes B, G, R, A; a register holds two pixels.
+struct WideTint {
+    __m128i colour;  // the brightness per lane: blue, green, red, and 255 for alpha
+    __m128i alpha;   // the draw's opacity in every lane
+};
+
+WideTint WideTintOf(const TransformedDraw& draw) {
+    const uint32_t r = draw.tinted ? draw.red : 255;
+    const uint32_t g = draw.tinted ? draw.green : 255;
+    const uint32_t b = draw.tinted ? draw.blue : 255;
+    const auto lane = [](uint32_t v) { return static_cast<short>(v); };
+    return {_mm_setr_epi16(lane(b), lane(g), lane(r), 255, lane(b), lane(g), lane(r), 255),
+            _mm_set1_epi16(lane(draw.alpha))};
+}
+
+// MulDiv255 in every lane: x * y / 255 rounded, for x and y up to 255; times 255 leaves x as it is
+// and times 0 gives 0, so untinted and fully opaque draws go through it unchanged.
+[[gnu::always_inline]] inline __m128i MulDiv255Wide(__m128i x, __m128i y) {
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, y), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// Two pixels' new values in 16-bit lanes (for an additive draw: what is added to the screen).
+template <SDL_BlendMode kBlend>
+[[gnu::always_inline]] inline __m128i BlendPair(__m128i src, __m128i dst, const WideTint& tint) {
+    const __m128i alpha_lanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+    // Each pixel's alpha in its four lanes, then with the draw's opacity.
+    __m128i sa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF);
+    sa = MulDiv255Wide(sa, tint.alpha);
+    const __m128i colour = MulDiv255Wide(src, tint.colour);
+    if constexpr (kBlend == SDL_BLENDMODE_NONE) {
+        return _mm_or_si128(_mm_andnot_si128(alpha_lanes, colour), _mm_and_si128(alpha_lanes, sa));
+    } else if constexpr (kBlend == SDL_BLENDMODE_ADD) {
+        // The alpha lane is times 0: the screen keeps its own alpha.
+        return MulDiv255Wide(colour, _mm_andnot_si128(alpha_lanes, sa));
+    } else {
+        // Colour times alpha over the screen times what is left; the alpha lane is 255 times alpha
+        // (the alpha itself) over the screen's alpha times what is left.
+        const __m128i opaque_colour = _mm_or_si128(colour, _mm_and_si128(alpha_lanes, _mm_set1_epi16(255)));
+        const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), sa);
+        return _mm_add_epi16(MulDiv255Wide(opaque_colour, sa), MulDiv255Wide(dst, keep));
+    }
+}
+
+// Four texels over four screen pixels; sums above 255 are held at 255 as the one-pixel path does.
+template <SDL_BlendMode kBlend>
+[[gnu::always_inline]] inline __m128i BlendFour(__m128i texels, __m128i dst, const WideTint& tint) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low = BlendPair<kBlend>(_mm_unpacklo_epi8(texels, zero), _mm_unpacklo_epi8(dst, zero), tint);
+    const __m128i high = BlendPair<kBlend>(_mm_unpackhi_epi8(texels, zero), _mm_unpackhi_epi8(dst, zero), tint);
+    const __m128i packed = _mm_packus_epi16(low, high);
+    if constexpr (kBlend == SDL_BLENDMODE_ADD) return _mm_adds_epu8(dst, packed);
+    return packed;
+}
+
+// Whether all four texels are fully see-through: blended or added, they leave the screen as it is.
+[[gnu::always_inline]] inline bool AllClear(__m128i texels) {
+    const __m128i alpha = _mm_and_si128(texels, _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xFFFF;
+}
+
+// Where the run steps through the picture one texel a pixel along a row (upright at its natural
+// size, mirrored or not), the texels are read four at a time.
+struct Texels {
+    const Sampler& sampler;
+    int64_t u, v, du, dv;
+    const uint32_t* row = nullptr;  // the row read straight along, or null
+    int step = 0;                   // +1 or -1 along that row
+
+    Texels(const Sampler& s, int64_t u0, int64_t v0, int64_t du0, int64_t dv0, int count, bool bilinear)
+        : sampler(s), u(u0), v(v0), du(du0), dv(dv0) {
+        if (bilinear || dv != 0 || (du != kOne && du != -kOne)) return;
+        const int64_t first = u >> kFractionBits;
+        const int64_t last = (u + du * (count - 1)) >> kFractionBits;
+        const int64_t y = v >> kFractionBits;
+        if (std::min(first, last) < 0 || std::max(first, last) >= s.width || y < 0 || y >= s.height) return;
+        row = s.pixels + y * s.pitch + first;
+        step = du > 0 ? 1 : -1;
+    }
+
+    template <bool kBilinear>
+    [[gnu::always_inline]] uint32_t Next() {
+        const uint32_t texel = kBilinear ? sampler.Bilinear(u, v) : sampler.Nearest(u, v);
+        u += du;
+        v += dv;
+        return texel;
+    }
+
+    template <bool kBilinear>
+    [[gnu::always_inline]] __m128i NextFour() {
+        if (row != nullptr) {
+            __m128i four;
+            if (step > 0) {
+                four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row));
+            } else {
+                four = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row - 3)), 0x1B);
+            }
+            row += 4 * step;
+            return four;
+        }
+        if constexpr (kBilinear) {
+            const __m128i first = BilinearPair();
+            return _mm_packus_epi16(first, BilinearPair());
+        }
+        const uint32_t a = Next<kBilinear>();
+        const uint32_t b = Next<kBilinear>();
+        const uint32_t c = Next<kBilinear>();
+        const uint32_t d = Next<kBilinear>();
+        return _mm_setr_epi32(static_cast<int>(a), static_cast<int>(b), static_cast<int>(c), static_cast<int>(d));
+    }
+
+    // The next two pixels' bilinear samples in 16-bit lanes, with Lerp's arithmetic per lane:
+    // a + (b - a) w / 256 is (a (256 - w) + b w) / 256, which never passes 16 bits.
+    [[gnu::always_inline]] __m128i BilinearPair() {
+        const Sampler::Square p = sampler.SquareAt(u, v);
+        const Sampler::Square q = sampler.SquareAt(u + du, v + dv);
+        u += 2 * du;
+        v += 2 * dv;
+        const __m128i zero = _mm_setzero_si128();
+        const auto pair = [&zero](uint32_t a, uint32_t b) {
+            return _mm_unpacklo_epi8(
+                _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(a)), _mm_cvtsi32_si128(static_cast<int>(b))),
+                zero);
+        };
+        const auto weights = [](uint32_t a, uint32_t b) {
+            const __m128i both = _mm_cvtsi32_si128(static_cast<int>(a | b << 16));
+            return _mm_unpacklo_epi64(_mm_shufflelo_epi16(both, 0x00), _mm_shufflelo_epi16(both, 0x55));
+        };
+        const __m128i all = _mm_set1_epi16(256);
+        const __m128i wx = weights(p.wx, q.wx);
+        const __m128i wy = weights(p.wy, q.wy);
+        const __m128i rest_x = _mm_sub_epi16(all, wx);
+        const __m128i top = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(pair(p.top_left, q.top_left), rest_x),
+                                                         _mm_mullo_epi16(pair(p.top_right, q.top_right), wx)),
+                                           8);
+        const __m128i bottom =
+            _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(pair(p.bottom_left, q.bottom_left), rest_x),
+                                         _mm_mullo_epi16(pair(p.bottom_right, q.bottom_right), wx)),
+                           8);
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(top, _mm_sub_epi16(all, wy)), _mm_mullo_epi16(bottom, wy)), 8);
+    }
+
+    template <bool kBilinear>
+    [[gnu::always_inline]] uint32_t NextOne() {
+        if (row != nullptr) {
+            const uint32_t texel = *row;
+            row += step;
+            return texel;
+        }
+        return Next<kBilinear>();
+    }
+};
+
+template <bool kBilinear, SDL_BlendMode kBlend>
+void DrawRunWide(const Sampler& sampler, const TransformedDraw& draw, uint32_t* out, int count, int64_t u, int64_t v,
+                 int64_t du, int64_t dv) {
+    const WideTint tint = WideTintOf(draw);
+    Texels texels(sampler, u, v, du, dv, count, kBilinear);
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i four = texels.template NextFour<kBilinear>();
+        if (kBlend != SDL_BLENDMODE_NONE && AllClear(four)) continue;
+        auto* dst = reinterpret_cast<__m128i*>(out + i);
+        _mm_storeu_si128(dst, BlendFour<kBlend>(four, _mm_loadu_si128(dst), tint));
+    }
+    if (i == count) return;
+    // The last one to three pixels go through the same four-wide arithmetic from a copy.
+    alignas(16) uint32_t src[4] = {0, 0, 0, 0};
+    alignas(16) uint32_t dst[4] = {0, 0, 0, 0};
+    const int rest = count - i;
+    for (int k = 0; k < rest; ++k) {
+        src[k] = texels.template NextOne<kBilinear>();
+        dst[k] = out[i + k];
+    }
+    const __m128i blended = BlendFour<kBlend>(_mm_load_si128(reinterpret_cast<const __m128i*>(src)),
+                                              _mm_load_si128(reinterpret_cast<const __m128i*>(dst)), tint);
+    _mm_store_si128(reinterpret_cast<__m128i*>(dst), blended);
+    for (int k = 0; k < rest; ++k) out[i + k] = dst[k];
+}
+#endif
+
+// A run of pixels, four at a time where the processor allows (kWide), else one at a time.
+template <bool kWide, bool kBilinear>
+void DrawRunAny(const Sampler& sampler, const TransformedDraw& draw, uint32_t* out, int count, int64_t u, int64_t v,
+                int64_t du, int64_t dv) {
+#if defined(__SSE2__)
+    if constexpr (kWide) {
+        switch (draw.blend) {
+            case SDL_BLENDMODE_NONE:
+                DrawRunWide<kBilinear, SDL_BLENDMODE_NONE>(sampler, draw, out, count, u, v, du, dv);
+                return;
+            case SDL_BLENDMODE_ADD:
+                DrawRunWide<kBilinear, SDL_BLENDMODE_ADD>(sampler, draw, out, count, u, v, du, dv);
+                return;
+            default:
+                DrawRunWide<kBilinear, SDL_BLENDMODE_BLEND>(sampler, draw, out, count, u, v, du, dv);
+                return;
+        }
+    }
+#endif
+    DrawRunIn<kBilinear>(sampler, draw, out, count, u, v, du, dv);
+}
+
 int64_t Fixed(double value) {
     return static_cast<int64_t>(std::llround(value * static_cast<double>(kOne)));
 }
 
-}  // namespace
-
-void DrawTransformed(SDL_Surface* target, const uint32_t* pixels, int pitch, const SDL_Rect& source,
-                     const TransformedDraw& draw) {
+template <bool kWide>
+void DrawTransformedWith(SDL_Surface* target, const uint32_t* pixels, int pitch, const SDL_Rect& source,
+                         const TransformedDraw& draw) {
     if (target == nullptr || pixels == nullptr || source.w <= 0 || source.h <= 0) return;
     if (!(draw.width > 0.0) || !(draw.height > 0.0)) return;
     const Sampler sampler{pixels + source.y * pitch + source.x, pitch, source.w, source.h};
@@ -188,9 +412,21 @@ void DrawTransformed(SDL_Surface* target, const uint32_t* pixels, int pitch, con
         const int64_t v = Fixed(v0 + dv_dx * x_first);
         const int count = x_last - x_first + 1;
         if (bilinear) {
-            DrawRunIn<true>(sampler, draw, row + x_first, count, u, v, du, dv);
+            DrawRunAny<kWide, true>(sampler, draw, row + x_first, count, u, v, du, dv);
         } else {
-            DrawRunIn<false>(sampler, draw, row + x_first, count, u, v, du, dv);
+            DrawRunAny<kWide, false>(sampler, draw, row + x_first, count, u, v, du, dv);
         }
     }
+}
+
+}  // namespace
+
+void DrawTransformed(SDL_Surface* target, const uint32_t* pixels, int pitch, const SDL_Rect& source,
+                     const TransformedDraw& draw) {
+    DrawTransformedWith<true>(target, pixels, pitch, source, draw);
+}
+
+void DrawTransformedOnePixelAtATime(SDL_Surface* target, const uint32_t* pixels, int pitch, const SDL_Rect& source,
+                                    const TransformedDraw& draw) {
+    DrawTransformedWith<false>(target, pixels, pitch, source, draw);
 }
