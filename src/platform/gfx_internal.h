@@ -5,7 +5,10 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 constexpr int kScreenWidth = 800;
@@ -31,14 +34,36 @@ void BackBufferBind();
 bool BackBufferRead(const SDL_Rect& rect, uint32_t* argb);
 
 // ---------------------------------------------------------------- PNG files
-// A decoded picture: 0xAARRGGBB pixels, row after row.
+// Pixels that are written whole before they are read (a decoded picture, a copy of one) are not
+// cleared first: an allocator whose plain resize leaves the values as they come.
+template <class T>
+struct UnclearedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UnclearedAllocator<U>;
+    };
+    UnclearedAllocator() = default;
+    template <class U>
+    explicit UnclearedAllocator(const UnclearedAllocator<U>& /*other*/) {}
+    template <class U>
+    void construct(U* place) {
+        ::new (static_cast<void*>(place)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* place, Args&&... args) {
+        ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+    }
+};
+// 0xAARRGGBB pixels, row after row.
+using PixelBuffer = std::vector<uint32_t, UnclearedAllocator<uint32_t>>;
+
+// A decoded picture.
 struct DecodedImage {
     bool header_only = false;  // set before decoding: the size alone, with the header's checks
     int width = 0;
     int height = 0;
-    std::vector<uint32_t> argb;
-    std::vector<unsigned char> rgba;           // libpng's rows while decoding
-    std::vector<unsigned char*> row_pointers;  // into rgba
+    PixelBuffer argb;
+    std::vector<unsigned char*> row_pointers;  // into argb, while decoding
 };
 // Any colour type and bit depth; false (and never a crash) on a missing or damaged file.
 bool PngDecodeFile(const char* path, DecodedImage* image);

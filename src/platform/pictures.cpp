@@ -25,7 +25,7 @@ struct Texture {
     int height = 0;
     int users = 0;  // pictures showing a part of it
     // Drawing in memory, the rotated and scaled draws sample these (0xAARRGGBB) themselves.
-    std::vector<uint32_t> pixels;
+    PixelBuffer pixels;
 };
 
 struct Picture {
@@ -41,7 +41,7 @@ int picture_count = 0;
 // The region a capture copies, read back from the back buffer.
 uint32_t capture_pixels[kScreenWidth * kScreenHeight];
 
-SDL_Texture* MakeTexture(const std::vector<uint32_t>& argb, int width, int height) {
+SDL_Texture* MakeTexture(const PixelBuffer& argb, int width, int height) {
     SDL_Texture* texture = SDL_CreateTexture(kit_display.renderer, SDL_PIXELFORMAT_ARGB8888,
                                              SDL_TEXTUREACCESS_STATIC, width, height);
     if (texture == nullptr) return nullptr;
@@ -54,7 +54,7 @@ SDL_Texture* MakeTexture(const std::vector<uint32_t>& argb, int width, int heigh
 
 // Takes the pixels: kept beside the texture when drawing in memory, dropped otherwise. With
 // --no-draw there are no pixels and no texture, only the slot and the size.
-int AddTexture(std::vector<uint32_t>&& argb, int width, int height) {
+int AddTexture(PixelBuffer&& argb, int width, int height) {
     if (kit_display.renderer == nullptr) return -1;
     SDL_Texture* texture = nullptr;
     if (KitDrawEnabled()) {
@@ -163,7 +163,7 @@ int GfxGetSize(int handle, int* width, int* height) {
 int GfxMakeScreen(int width, int height, int alpha) {
     if (width <= 0 || height <= 0 || width > kMaxScreenSide || height > kMaxScreenSide) return -1;
     // Starts black: opaque without an alpha channel, clear with one.
-    std::vector<uint32_t> black;
+    PixelBuffer black;
     if (KitDrawEnabled()) black.assign(static_cast<size_t>(width) * height, alpha != 0 ? 0u : 0xFF000000u);
     const int texture = AddTexture(std::move(black), width, height);
     if (texture < 0) return -1;

@@ -74,10 +74,13 @@ void ReadBody(png_structp png, png_infop info, const ReadContext& context, Decod
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
 
-    // Palette, grey, 16-bit and tRNS all become 8-bit RGBA.
+    // Palette, grey, 16-bit and tRNS all become 8-bit B, G, R, A: in the memory of a little-endian
+    // machine, the 0xAARRGGBB pixels themselves, decoded straight into place.
+    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "pixels are decoded as B, G, R, A bytes");
     png_set_expand(png);
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);
+    png_set_bgr(png);
     png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
@@ -85,10 +88,10 @@ void ReadBody(png_structp png, png_infop info, const ReadContext& context, Decod
 
     image->width = static_cast<int>(width);
     image->height = static_cast<int>(height);
-    image->rgba.resize(static_cast<size_t>(width) * height * 4);
+    image->argb.resize(static_cast<size_t>(width) * height);
     image->row_pointers.resize(height);
     for (png_uint_32 y = 0; y < height; ++y)
-        image->row_pointers[y] = &image->rgba[static_cast<size_t>(y) * width * 4];
+        image->row_pointers[y] = reinterpret_cast<unsigned char*>(&image->argb[static_cast<size_t>(y) * width]);
     png_read_image(png, image->row_pointers.data());
     png_read_end(png, nullptr);
 }
@@ -158,18 +161,9 @@ bool PngDecodeFile(const char* path, DecodedImage* image) {
     image->row_pointers.clear();
     if (!ok) {
         DiagnosticPrint("%s: picture refused: %s", path, context.error[0] != '\0' ? context.error : "damaged");
-        image->rgba.clear();
+        image->argb.clear();
         return false;
     }
-    if (image->header_only) return true;
-    const size_t count = static_cast<size_t>(image->width) * image->height;
-    image->argb.resize(count);
-    const unsigned char* p = image->rgba.data();
-    for (size_t i = 0; i < count; ++i, p += 4) {
-        image->argb[i] = (static_cast<uint32_t>(p[3]) << 24) | (static_cast<uint32_t>(p[0]) << 16) |
-                         (static_cast<uint32_t>(p[1]) << 8) | p[2];
-    }
-    image->rgba.clear();
     return true;
 }
 
