@@ -92,3 +92,28 @@ TEST_F(KitGfxTest, NoDrawKnowsEverySizeWithoutDecoding) {
     Restart(true);
     EXPECT_EQ(sizes(), drawn);
 }
+
+// Loads of one file decoded ahead share its pixels: a capture into one of them (the kit copies
+// before it writes) leaves the other as the file has it, drawn upright or turned. A file asked
+// for ahead of the others loads as any other.
+TEST_F(KitGfxTest, ACaptureIntoOneLoadOfAFileLeavesTheOtherLoadAlone) {
+    std::system(("mkdir -p '" + dir + "/dat/img'").c_str());
+    WritePicture("img/plain.png", 40, 40, std::vector<uint32_t>(1600, 0xFF3070B0u));
+    Restart(false, true);
+    GfxPrefetch("dat/img/plain.png");
+    GfxPrefetch("dat/img/not-there.png");
+    const int captured = GfxLoad("dat/img/plain.png", 0);
+    const int kept = GfxLoad("dat/img/plain.png", 0);
+    ASSERT_GE(captured, 1);
+    ASSERT_GE(kept, 1);
+    FillScreen(0xC02020);
+    GfxCapture(0, 0, 40, 40, captured, 0);
+    for (const int handle : {captured, kept}) {
+        FillScreen(0x101010);
+        GfxDraw(100, 100, handle, 1);
+        GfxDrawRotated(300.0f, 300.0f, 1.0, 0.3, handle, 1, 0);
+        const uint32_t expected = handle == captured ? 0xC02020u : 0x3070B0u;
+        EXPECT_EQ(KitReadPixel(120, 120), expected) << "upright, handle " << handle;
+        EXPECT_EQ(KitReadPixel(300, 300), expected) << "turned, handle " << handle;
+    }
+}

@@ -39,8 +39,13 @@ const ShotFireRoutine shot_group_kinds[2] = {
 };
 static_assert(sizeof shot_group_kinds / sizeof shot_group_kinds[0] == 2);
 
+// A group not started since the last clear has fired nothing: its record is still all zero. So
+// only started groups are cleared, and a section start does not write (nor, the first time, fault
+// in) the twelve megabytes of every group's empty shots.
 void ShotGroupsClear() {
-    std::memset(static_cast<void*>(shot_groups), 0, sizeof shot_groups);
+    for (EnemyShotGroup& group : shot_groups) {
+        if (group.state != 0) std::memset(static_cast<void*>(&group), 0, sizeof group);
+    }
 }
 
 // A slot's group starts once per section: a later enemy in the same slot fires nothing.

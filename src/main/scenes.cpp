@@ -32,8 +32,10 @@ void Bright(int level) {
     GfxSetBright(level, level, level);
 }
 
-// Every shared picture, sound and font, once.
+// Every shared picture, sound and font, once. The first stage's pictures are decoded meanwhile
+// on the side, so a game started at once finds them ready.
 void SceneBoot() {
+    StagePrefetch(0);
     PlayerLoadSprites();
     EnemyLoadGraphics();
     LoadSounds();

@@ -74,9 +74,17 @@ bool PngWriteFile(const char* path, const uint32_t* argb, int width, int height)
 // and MediaEnd stops it.
 void PicturePrefetchStart();
 void PicturePrefetchStop();
+// A picture's pixels, shared by the worker's store of decoded files and the textures made from
+// them, so that a load copies nothing; whoever writes into shared pixels takes a copy first.
+using SharedPixels = std::shared_ptr<PixelBuffer>;
+struct LoadedPixels {
+    int width = 0;
+    int height = 0;
+    SharedPixels pixels;
+};
 // Decodes the file at `path` (as resolved for loading), or takes the worker's decoding of it:
 // the same result either way.
-bool PictureDecode(const std::string& path, DecodedImage* image);
+bool PictureDecode(const std::string& path, LoadedPixels* loaded);
 
 // ---------------------------------------------------------------- pictures
 struct PictureView {

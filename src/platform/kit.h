@@ -25,6 +25,9 @@ void ScreenPresent();  // presents and paces the loop at 60 updates per second
 
 // ---------------------------------------------------------------- pictures
 int GfxLoad(const char* path, int flag);
+// Asks for the picture at `path` to be decoded ahead, before the pictures no one has asked for
+// yet, so that its GfxLoad finds it ready; nothing else changes (handles come from GfxLoad alone).
+void GfxPrefetch(const char* path);
 int GfxLoadFrames(const char* path, int total, int columns, int rows, int frame_w, int frame_h, int* handles,
                   int flag);
 void GfxDraw(int x, int y, int handle, int transparent);

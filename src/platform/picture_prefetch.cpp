@@ -6,9 +6,11 @@
 //
 // A load the worker has not reached yet is decoded by the loading thread itself (the worker skips
 // it); a load the worker is in the middle of waits for it. Decoded files stay for later loads of
-// the same file (a stage started again, one sheet cut into two frame sets).
+// the same file (a stage started again, one sheet cut into two frame sets). GfxPrefetch puts a
+// file ahead of the name order: the game names what it will load next.
 #include <algorithm>
 #include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "platform/gfx_internal.h"
+#include "platform/kit.h"
 #include "platform/kit_harness.h"
 
 namespace {
@@ -27,11 +30,13 @@ struct Entry {
     std::string path;  // as GfxLoad resolves it
     EntryState state = EntryState::kQueued;
     bool ok = false;
-    DecodedImage image;
+    LoadedPixels image;
 };
 
 struct Prefetch {
     std::vector<Entry> entries;  // fixed once the worker starts
+    size_t walked = 0;           // the name order: entries before this one have been taken
+    std::deque<Entry*> asked;    // files asked for ahead of the name order, first asked first
     std::mutex mutex;
     std::condition_variable done;
     bool stop = false;
@@ -42,22 +47,40 @@ Prefetch prefetch;
 void Decode(Entry& entry) {
     DecodedImage image;
     const bool ok = PngDecodeFile(entry.path.c_str(), &image);
+    LoadedPixels loaded{image.width, image.height, nullptr};
+    if (ok) loaded.pixels = std::make_shared<PixelBuffer>(std::move(image.argb));
     const std::lock_guard lock(prefetch.mutex);
-    entry.image = std::move(image);
+    entry.image = std::move(loaded);
     entry.ok = ok;
     entry.state = EntryState::kDone;
     prefetch.done.notify_all();
 }
 
+// The next file to decode, taken under the lock: the first one asked for, else the next by name.
+Entry* TakeNext() {
+    while (!prefetch.asked.empty()) {
+        Entry* entry = prefetch.asked.front();
+        prefetch.asked.pop_front();
+        if (entry->state == EntryState::kQueued) return entry;
+    }
+    while (prefetch.walked < prefetch.entries.size()) {
+        Entry& entry = prefetch.entries[prefetch.walked++];
+        if (entry.state == EntryState::kQueued) return &entry;
+    }
+    return nullptr;
+}
+
 void WorkerLoop() {
-    for (Entry& entry : prefetch.entries) {
+    for (;;) {
+        Entry* entry = nullptr;
         {
             const std::lock_guard lock(prefetch.mutex);
             if (prefetch.stop) return;
-            if (entry.state != EntryState::kQueued) continue;
-            entry.state = EntryState::kDecoding;
+            entry = TakeNext();
+            if (entry == nullptr) return;  // every file has been decoded or taken
+            entry->state = EntryState::kDecoding;
         }
-        Decode(entry);
+        Decode(*entry);
     }
 }
 
@@ -107,11 +130,26 @@ void PicturePrefetchStop() {
         prefetch.worker.join();
     }
     prefetch.entries.clear();
+    prefetch.asked.clear();
+    prefetch.walked = 0;
 }
 
-bool PictureDecode(const std::string& path, DecodedImage* image) {
+void GfxPrefetch(const char* path) {
+    if (path == nullptr || !prefetch.worker.joinable()) return;
+    Entry* entry = FindEntry(KitDataPath(path));
+    if (entry == nullptr) return;
+    const std::lock_guard lock(prefetch.mutex);
+    if (entry->state == EntryState::kQueued) prefetch.asked.push_back(entry);
+}
+
+bool PictureDecode(const std::string& path, LoadedPixels* loaded) {
     Entry* entry = FindEntry(path);
-    if (entry == nullptr) return PngDecodeFile(path.c_str(), image);
+    if (entry == nullptr) {
+        DecodedImage image;
+        if (!PngDecodeFile(path.c_str(), &image)) return false;
+        *loaded = LoadedPixels{image.width, image.height, std::make_shared<PixelBuffer>(std::move(image.argb))};
+        return true;
+    }
     std::unique_lock lock(prefetch.mutex);
     if (entry->state == EntryState::kQueued) {
         entry->state = EntryState::kDecoding;
@@ -121,8 +159,6 @@ bool PictureDecode(const std::string& path, DecodedImage* image) {
     }
     prefetch.done.wait(lock, [entry] { return entry->state == EntryState::kDone; });
     if (!entry->ok) return false;
-    image->width = entry->image.width;
-    image->height = entry->image.height;
-    image->argb = entry->image.argb;
+    *loaded = entry->image;
     return true;
 }

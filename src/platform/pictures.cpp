@@ -20,12 +20,14 @@ constexpr int kMaxPictures = 16384;
 
 struct Texture {
     bool used = false;
-    SDL_Texture* texture = nullptr;  // none with --no-draw: only the size is known
+    SDL_Texture* texture = nullptr;  // none with --no-draw (only the size is known) or not yet made
+    bool texture_due = false;        // made from `pixels` when first drawn
     int width = 0;
     int height = 0;
     int users = 0;  // pictures showing a part of it
-    // Drawing in memory, the rotated and scaled draws sample these (0xAARRGGBB) themselves.
-    PixelBuffer pixels;
+    // Drawing in memory, the rotated and scaled draws sample these (0xAARRGGBB) themselves; in an
+    // accelerated window they are kept only until the texture is made.
+    SharedPixels pixels;
 };
 
 struct Picture {
@@ -52,25 +54,37 @@ SDL_Texture* MakeTexture(const PixelBuffer& argb, int width, int height) {
     return texture;
 }
 
-// Takes the pixels: kept beside the texture when drawing in memory, dropped otherwise. With
-// --no-draw there are no pixels and no texture, only the slot and the size.
-int AddTexture(PixelBuffer&& argb, int width, int height) {
+// Whether the renderer can hold a texture of this size at all (a graphics card has a limit).
+bool RendererTakes(int width, int height) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(kit_display.renderer, &info) != 0) return true;
+    return (info.max_texture_width == 0 || width <= info.max_texture_width) &&
+           (info.max_texture_height == 0 || height <= info.max_texture_height);
+}
+
+// Takes the pixels. The renderer's texture is made when the picture is first drawn: loading a
+// stage's or the start's pictures costs no texture (its memory, clearing and copy) for pictures
+// not yet on screen. With --no-draw there are no pixels and no texture, only the slot and the size.
+int AddTexture(SharedPixels argb, int width, int height) {
     if (kit_display.renderer == nullptr) return -1;
-    SDL_Texture* texture = nullptr;
-    if (KitDrawEnabled()) {
-        texture = MakeTexture(argb, width, height);
-        if (texture == nullptr) return -1;
-    }
+    if (KitDrawEnabled() && !RendererTakes(width, height)) return -1;
     int slot = 0;
     while (slot < texture_count && textures[slot].used) ++slot;
-    if (slot == kMaxTextures) {
-        if (texture != nullptr) SDL_DestroyTexture(texture);
-        return -1;
-    }
+    if (slot == kMaxTextures) return -1;
     texture_count = std::max(texture_count, slot + 1);
-    textures[slot] = Texture{true, texture, width, height, 0, {}};
-    if (kit_display.surface != nullptr) textures[slot].pixels = std::move(argb);
+    textures[slot] = Texture{true, nullptr, KitDrawEnabled(), width, height, 0, {}};
+    if (KitDrawEnabled()) textures[slot].pixels = std::move(argb);
     return slot;
+}
+
+// Makes a texture that is due; in an accelerated window its pixels then go. False if it cannot
+// be made (it is not tried again: the picture draws nothing).
+bool TextureReady(Texture& texture) {
+    if (!texture.texture_due) return texture.texture != nullptr;
+    texture.texture_due = false;
+    texture.texture = MakeTexture(*texture.pixels, texture.width, texture.height);
+    if (kit_display.surface == nullptr) texture.pixels.reset();
+    return texture.texture != nullptr;
 }
 
 // The lowest free handle, so the same loads always give the same handles.
@@ -92,13 +106,16 @@ Picture* Find(int handle) {
 
 // A picture must fit its frames; frame sizes and counts must make sense.
 // Only the size with --no-draw; the decoded pixels otherwise.
-bool ReadPicture(const char* path, DecodedImage* image) {
+bool ReadPicture(const char* path, LoadedPixels* image) {
     if (KitDrawEnabled()) return PictureDecode(KitDataPath(path), image);
-    image->header_only = true;
-    return PngDecodeFile(KitDataPath(path).c_str(), image);
+    DecodedImage header;
+    header.header_only = true;
+    if (!PngDecodeFile(KitDataPath(path).c_str(), &header)) return false;
+    *image = LoadedPixels{header.width, header.height, nullptr};
+    return true;
 }
 
-bool FramesFit(const DecodedImage& image, int total, int columns, int rows, int frame_w, int frame_h) {
+bool FramesFit(const LoadedPixels& image, int total, int columns, int rows, int frame_w, int frame_h) {
     if (total <= 0 || columns <= 0 || rows <= 0 || frame_w <= 0 || frame_h <= 0) return false;
     if (total > columns * rows) return false;
     return static_cast<long long>(columns) * frame_w <= image.width &&
@@ -110,10 +127,10 @@ bool FramesFit(const DecodedImage& image, int total, int columns, int rows, int 
 bool PictureFind(int handle, PictureView* view) {
     const Picture* picture = Find(handle);
     if (picture == nullptr) return false;
-    const Texture& texture = textures[picture->texture];
-    if (texture.texture == nullptr) return false;
+    Texture& texture = textures[picture->texture];
+    if (!TextureReady(texture)) return false;
     *view = PictureView{texture.texture, picture->source, texture.width, texture.height,
-                        texture.pixels.empty() ? nullptr : texture.pixels.data()};
+                        texture.pixels == nullptr ? nullptr : texture.pixels->data()};
     return true;
 }
 
@@ -129,9 +146,9 @@ void PicturesReleaseAll() {
 
 int GfxLoad(const char* path, int /*flag*/) {
     if (path == nullptr) return -1;
-    DecodedImage image;
+    LoadedPixels image;
     if (!ReadPicture(path, &image)) return -1;
-    const int texture = AddTexture(std::move(image.argb), image.width, image.height);
+    const int texture = AddTexture(std::move(image.pixels), image.width, image.height);
     if (texture < 0) return -1;
     return AddPicture(texture, SDL_Rect{0, 0, image.width, image.height});
 }
@@ -141,10 +158,10 @@ int GfxLoadFrames(const char* path, int total, int columns, int rows, int frame_
     if (handles == nullptr || total <= 0) return -1;
     std::fill(handles, handles + total, -1);
     if (path == nullptr) return -1;
-    DecodedImage image;
+    LoadedPixels image;
     if (!ReadPicture(path, &image)) return -1;
     if (!FramesFit(image, total, columns, rows, frame_w, frame_h)) return -1;
-    const int texture = AddTexture(std::move(image.argb), image.width, image.height);
+    const int texture = AddTexture(std::move(image.pixels), image.width, image.height);
     if (texture < 0) return -1;
     for (int i = 0; i < total; ++i) {
         const SDL_Rect source{(i % columns) * frame_w, (i / columns) * frame_h, frame_w, frame_h};
@@ -163,8 +180,10 @@ int GfxGetSize(int handle, int* width, int* height) {
 int GfxMakeScreen(int width, int height, int alpha) {
     if (width <= 0 || height <= 0 || width > kMaxScreenSide || height > kMaxScreenSide) return -1;
     // Starts black: opaque without an alpha channel, clear with one.
-    PixelBuffer black;
-    if (KitDrawEnabled()) black.assign(static_cast<size_t>(width) * height, alpha != 0 ? 0u : 0xFF000000u);
+    SharedPixels black;
+    if (KitDrawEnabled()) {
+        black = std::make_shared<PixelBuffer>(static_cast<size_t>(width) * height, alpha != 0 ? 0u : 0xFF000000u);
+    }
     const int texture = AddTexture(std::move(black), width, height);
     if (texture < 0) return -1;
     return AddPicture(texture, SDL_Rect{0, 0, width, height});
@@ -185,11 +204,13 @@ void GfxCapture(int x1, int y1, int x2, int y2, int handle, int /*flag*/) {
     for (int i = 0; i < width * height; ++i) capture_pixels[i] |= 0xFF000000u;
     const SDL_Rect into{picture->source.x, picture->source.y, width, height};
     Texture& texture = textures[picture->texture];
-    SDL_UpdateTexture(texture.texture, &into, capture_pixels, width * 4);
-    if (texture.pixels.empty()) return;
+    // A texture not made yet takes the capture in its pixels, from which it is made.
+    if (texture.texture != nullptr) SDL_UpdateTexture(texture.texture, &into, capture_pixels, width * 4);
+    if (texture.pixels == nullptr) return;
+    if (texture.pixels.use_count() > 1) texture.pixels = std::make_shared<PixelBuffer>(*texture.pixels);
     for (int row = 0; row < height; ++row) {
         std::copy_n(capture_pixels + row * width, width,
-                    texture.pixels.begin() + (into.y + row) * texture.width + into.x);
+                    texture.pixels->begin() + (into.y + row) * texture.width + into.x);
     }
 }
 

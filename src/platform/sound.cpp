@@ -1,6 +1,8 @@
 // The game's sound operations: handles, loading by content, play/stop/loop and volume.
 // A handle is one voice: playing it again restarts it. Handles -1 and 0 (and any handle that
 // is not loaded) do nothing.
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstdio>
 
@@ -29,6 +31,12 @@ Sound* Lookup(int handle) {
 bool ReadWholeFile(const char* path, std::vector<uint8_t>* bytes) {
     std::FILE* f = std::fopen(KitDataPath(path).c_str(), "rb");
     if (f == nullptr) return false;
+    // Room for the whole file at once (a track is megabytes: growing by halves would copy it over
+    // and over); a size the file does not keep to is still read as it comes.
+    struct stat status {};
+    if (fstat(fileno(f), &status) == 0 && status.st_size > 0 && status.st_size <= static_cast<off_t>(SOUND_FILE_MAX)) {
+        bytes->reserve(static_cast<size_t>(status.st_size));
+    }
     uint8_t chunk[65536];
     size_t got = 0;
     bool ok = true;

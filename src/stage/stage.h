@@ -35,6 +35,8 @@ int SegmentsCross(const TerrainSegment& segment, StagePoint from, StagePoint to)
 // ---------------------------------------------------------------- stage set-up and background
 using StageRoutine = void (*)();
 extern const StageRoutine stage_loaders[5];
+// Asks for stage `stage`'s (0..4) pictures to be decoded ahead of its loader.
+void StagePrefetch(int stage);
 void DrawBackground(int shake_x, int shake_y);  // the blocks and the ground shake with the screen
 
 // Pictures each stage loader puts into its slots (-1: not loaded). A slot a stage does not

@@ -170,15 +170,21 @@ constexpr StageBlocks kStageBlocks[kStages] = {
     {2, {{200, 300}, {500, 300}}},
 };
 
-void LoadSlot(const SlotRow& row, int stage) {
+// The file a stage puts into a slot, as loaded.
+void SlotPath(const SlotRow& row, int stage, char (&path)[128]) {
     const SlotFile& slot = row.stages[stage];
-    if (slot.file == nullptr) return;
-    char path[128];
     if (row.where == IN_STAGE_FOLDER) {
         std::snprintf(path, sizeof path, "dat/img/stage%d/%s", stage + 1, slot.file);
     } else {
         std::snprintf(path, sizeof path, "%s", slot.file);
     }
+}
+
+void LoadSlot(const SlotRow& row, int stage) {
+    const SlotFile& slot = row.stages[stage];
+    if (slot.file == nullptr) return;
+    char path[128];
+    SlotPath(row, stage, path);
     if (slot.frames == 0) {
         *row.handles = GfxLoad(path, 0);
     } else {
@@ -203,6 +209,16 @@ void LoadStage() {
 }
 
 }  // namespace
+
+void StagePrefetch(int stage) {
+    if (stage < 0 || stage >= kStages) return;
+    for (const SlotRow& row : kSlotRows) {
+        if (row.stages[stage].file == nullptr) continue;
+        char path[128];
+        SlotPath(row, stage, path);
+        GfxPrefetch(path);
+    }
+}
 
 const StageRoutine stage_loaders[kStages] = {
     LoadStage<0>,  // stage 1: forest
