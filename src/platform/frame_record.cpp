@@ -1,7 +1,7 @@
 // The frame-time record: with GAME_FRAME_TIMES=<file> in the environment, every present writes a
 // line "frame present_ms interval_ms work_ms" to the file (present_ms counted from the start of
 // the program, interval_ms since the previous present, work_ms the frame's own time from the end
-// of the previous frame's wait to its present), and MediaEnd adds a summary, also printed on
+// of the previous frame's present to its own, less any wait for the pace in between), and MediaEnd adds a summary, also printed on
 // stderr: percentiles of intervals and work, and the frames presented more than 2 ms late.
 #include <algorithm>
 #include <cstdio>
@@ -104,6 +104,10 @@ void FrameRecordPresented() {
 
 void FrameRecordFrameStarts() {
     record.frame_start = SDL_GetPerformanceCounter();
+}
+
+void FrameRecordWaited(uint64_t ticks) {
+    record.frame_start += ticks;
 }
 
 void FrameRecordEnd() {

@@ -150,8 +150,9 @@ void DebugOverlayReset();
 // Starts the 60-per-second schedule; `vsync` tells whether the presents already wait for a
 // 60 Hz display.
 void PacerStart(bool vsync);
-// Called right after each present; waits out the rest of the frame unless vsync does it, and
-// never makes up for a frame that ended late with a run of short frames.
+// Called right after each present (or, drawing in memory, right before it); waits out the rest of
+// the frame unless vsync does it, and never makes up for a frame that ended late with a run of
+// short frames.
 // Returns false when vsync turns out not to be holding the frame rate (the caller switches it
 // off; the limiter takes over).
 bool PacerFrameDone();
@@ -164,3 +165,5 @@ void FrameRecordEnd();
 // the wait for the pace).
 void FrameRecordPresented();
 void FrameRecordFrameStarts();
+// A wait for the pace inside a frame (before its present), which is not the frame's work.
+void FrameRecordWaited(uint64_t ticks);

@@ -94,14 +94,23 @@ void ScreenPresent() {
         SDL_RenderFlush(kit_display.renderer);
         if (kit_display.back_buffer != nullptr) {
             PresentAccelerated();
-        } else {
-            PresentInMemory();
-        }
-        FrameRecordPresented();
+            FrameRecordPresented();
 #ifndef __EMSCRIPTEN__  // a browser page is paced by its animation callbacks (KitRunFrames)
-        if (!PacerFrameDone() && kit_display.back_buffer != nullptr) SDL_RenderSetVSync(kit_display.renderer, 0);
+            if (!PacerFrameDone()) SDL_RenderSetVSync(kit_display.renderer, 0);
 #endif
-        if (kit_display.back_buffer != nullptr) SDL_SetRenderTarget(kit_display.renderer, kit_display.back_buffer);
+            SDL_SetRenderTarget(kit_display.renderer, kit_display.back_buffer);
+        } else {
+            // Drawn in memory, nothing waits for the display: the finished frame waits for its
+            // moment and is shown then, so frames are shown at an even pace whatever each one's
+            // work took.
+#ifndef __EMSCRIPTEN__
+            const uint64_t wait_start = SDL_GetPerformanceCounter();
+            PacerFrameDone();
+            FrameRecordWaited(SDL_GetPerformanceCounter() - wait_start);
+#endif
+            PresentInMemory();
+            FrameRecordPresented();
+        }
     }
     FrameRecordFrameStarts();
     KitAudioAdvanceFrame();
