@@ -196,6 +196,28 @@ void BM_FramePart(benchmark::State& state) {
 BENCHMARK(BM_FramePart)->DenseRange(0, PART_COUNT - 1)->Unit(benchmark::kMillisecond);
 
 // The same text every frame: rasterised once, then a cached copy.
+// 40 pictures stretched onto upright rectangles, added and tinted, as the effects draw their
+// glowing bands.
+void BM_StretchedRectangles(benchmark::State& state) {
+    const BenchKit& kit = Kit();
+    static const std::vector<Placement> bands = Placements(40, 0.5, 3.0, 3);
+    for (auto _ : state) {
+        GfxDraw(0, 0, kit.background, 0);
+        GfxSetBlend(2, 180);
+        for (size_t i = 0; i < bands.size(); ++i) {
+            const Placement& p = bands[i];
+            GfxSetBright(p.bright, 255, p.bright);
+            const float w = static_cast<float>(40 * p.scale);
+            const float h = static_cast<float>(120 * p.scale);
+            GfxDrawQuad(p.x, p.y, p.x + w, p.y, p.x + w, p.y + h, p.x, p.y + h, kit.glow[i % 4], 1);
+        }
+        GfxSetBright(255, 255, 255);
+        GfxSetBlend(0, 0);
+        benchmark::DoNotOptimize(KitReadPixel(400, 300));
+    }
+}
+BENCHMARK(BM_StretchedRectangles)->Unit(benchmark::kMillisecond);
+
 void BM_CachedText(benchmark::State& state) {
     BenchKit& kit = Kit();
     for (auto _ : state) {

@@ -189,6 +189,18 @@ void GfxDrawQuad(float x1, float y1, float x2, float y2, float x3, float y3, flo
         if (right <= left || bottom <= top) return;
         const SDL_Rect dst{left, top, right - left, bottom - top};
         const int flip = (x2 < x1 ? SDL_FLIP_HORIZONTAL : 0) | (y4 < y1 ? SDL_FLIP_VERTICAL : 0);
+        if (view.pixels != nullptr && (flip & SDL_FLIP_VERTICAL) == 0) {
+            // In memory the kit stretches it itself, four pixels at a time, onto the same pixels.
+            SDL_RenderFlush(kit_display.renderer);  // what was drawn before lies underneath
+            TransformedDraw draw{dst.x + dst.w / 2.0f, dst.y + dst.h / 2.0f, static_cast<double>(dst.w),
+                                 static_cast<double>(dst.h), 0.0, flip != 0, draw_state.filter != 0,
+                                 BlendFor(transparent), false, static_cast<uint32_t>(draw_state.bright_r),
+                                 static_cast<uint32_t>(draw_state.bright_g),
+                                 static_cast<uint32_t>(draw_state.bright_b), Opacity()};
+            draw.tinted = (draw.red & draw.green & draw.blue) != 255;
+            DrawTransformed(kit_display.surface, view.pixels, view.texture_width, view.source, draw);
+            return;
+        }
         if (flip == 0) {
             SDL_RenderCopy(kit_display.renderer, view.texture, &view.source, &dst);
         } else {
