@@ -29,6 +29,9 @@ constexpr double kPillarReach = 335;  // half a pillar's full width, and her own
 
 constexpr int kRisingLiftFrames = 30;  // the rising slash lifts her this many frames
 constexpr double kRisingSpeed = -10;
+constexpr int kRisingSlashEnd = 40;   // and ends here, leaving her near the top of the rise
+constexpr int kTopWatch = 8;          // frames after it in which nothing should reach her there
+constexpr double kTopMargin = 10;
 
 constexpr int kLeavingFrames = 60;
 constexpr double kLeavingBias = -150;  // counts as this much nearer
@@ -53,11 +56,18 @@ bool OnScreen(const Box& b) {
            b.top < 600 - kOnScreenMargin;
 }
 
+// How far she falls in t frames from now, for a player who reckons with her own fall; others
+// see only where she stands. Boss fights have their own escape plans (bot_evade.cpp).
+double OwnDrop(int t) {
+    if (!Skill().reckons_her_fall || player.on_ground || boss.state != BOSS_NONE) return 0;
+    return player.vy * t + heroine_motion::kGravity * t * (t + 1) * 0.5;
+}
+
 // The first frame (1..horizon) in which a body moving at (vx, vy) would touch her, or 0.
 int FramesToTouch(const Box& body, double vx, double vy, int horizon) {
     const Box me = HeroineBox();
     for (int t = 1; t <= horizon; ++t) {
-        const Box mine = me.Moved(player.vx * t, 0);
+        const Box mine = me.Moved(player.vx * t, OwnDrop(t));
         if (body.Moved(vx * t, vy * t).Overlaps(mine)) return t;
     }
     return 0;
@@ -207,19 +217,35 @@ bool StrikeWhatIsInReach(BotKeys& keys, const Target& target) {
 }
 
 // A rising slash from where she stands, played forward against the fliers above her: whether
-// its box would meet one of them within the foresight, turned the way given.
+// its box would meet one of them within the foresight, turned the way given, and leave her at
+// the top of the rise clear of the others as the slash ends and she hangs there.
 bool RisingSlashMeets(bool right, int foresight) {
     const double x = player.x, y = player.y;
     const Box start = right ? Box{x - 20, y - 60, x + 64, y + 20} : Box{x - 64, y - 60, x + 20, y + 20};
     const int frames = std::min(foresight, kRisingLiftFrames);
-    for (const Enemy& e : enemies) {
+    bool met[kEnemyCount] = {};
+    bool meets = false;
+    for (int i = 0; i < kEnemyCount; ++i) {
+        const Enemy& e = enemies[i];
         if (e.state != ENEMY_NORMAL || e.box_bottom > y - 20) continue;
         const Box body = EnemyBox(e);
-        for (int t = 1; t <= frames; ++t) {
-            if (start.Moved(0, kRisingSpeed * t).Overlaps(body.Moved(e.vx * t, e.vy * t))) return true;
+        for (int t = 1; t <= frames && !met[i]; ++t) {
+            met[i] = start.Moved(player.vx * t, kRisingSpeed * t).Overlaps(body.Moved(e.vx * t, e.vy * t));
+        }
+        meets = meets || met[i];
+    }
+    if (!meets) return false;
+    // The ones the slash strikes are out of the way by then.
+    const Box top = HeroineBox().Moved(0, kRisingSpeed * kRisingLiftFrames).Grown(kTopMargin);
+    const double drift = player.vx;  // she keeps drifting the way she was going
+    for (int i = 0; i < kEnemyCount; ++i) {
+        const Enemy& e = enemies[i];
+        if (e.state != ENEMY_NORMAL || met[i]) continue;
+        for (int t = kRisingSlashEnd; t <= kRisingSlashEnd + kTopWatch; ++t) {
+            if (top.Moved(drift * t, 0).Overlaps(EnemyBox(e).Moved(e.vx * t, e.vy * t))) return false;
         }
     }
-    return false;
+    return true;
 }
 
 // On the ground and free to strike, a rising slash that the fliers above will run into.
@@ -310,7 +336,7 @@ void BotFight(BotKeys& keys) {
     }
     if (StrikeWhatIsInReach(keys, target)) return;
     if (threatened) {
-        if (skill.strikes_the_threat && (CanStartStrike() || Attacking())) {
+        if (skill.strikes_the_threat && boss.state == BOSS_NONE && (CanStartStrike() || Attacking())) {
             FaceAndStrike(keys, threat_x > player.x);
             return;
         }
