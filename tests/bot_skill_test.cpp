@@ -141,7 +141,7 @@ TEST_F(BotSectionTest, AStrikeMeetsARushOnlyWhenSheIsWatching) {
 TEST_F(BotSectionTest, TheBetterPlayersRiseIntoAFliersCourse) {
     const struct {
         const char* what;
-        double x, y, vx;  // the flier
+        double x, y, vx;       // the flier
         bool also_at_the_top;  // a second flier crossing where the rise ends, as it ends
         bool rises[5];         // by level 1..4
     } cases[] = {

@@ -29,8 +29,8 @@ constexpr double kPillarReach = 335;  // half a pillar's full width, and her own
 
 constexpr int kRisingLiftFrames = 30;  // the rising slash lifts her this many frames
 constexpr double kRisingSpeed = -10;
-constexpr int kRisingSlashEnd = 40;   // and ends here, leaving her near the top of the rise
-constexpr int kTopWatch = 8;          // frames after it in which nothing should reach her there
+constexpr int kRisingSlashEnd = 40;  // and ends here, leaving her near the top of the rise
+constexpr int kTopWatch = 8;         // frames after it in which nothing should reach her there
 constexpr double kTopMargin = 10;
 
 constexpr int kLeavingFrames = 60;
