@@ -74,10 +74,18 @@ class BotSectionTest : public WorldTest {
         e.box_w = e.box_h = 64;
         e.box_left = x - 32, e.box_right = x + 32, e.box_top = 436, e.box_bottom = 500;
     }
+    // A flier: its box centred on (x, y), moving (vx, vy) each frame.
+    void FlierAt(int slot, double x, double y, double vx, double vy) {
+        EnemyAt(slot, x, vx);
+        Enemy& e = enemies[slot];
+        e.y = y, e.vy = vy;
+        e.box_top = y - 32, e.box_bottom = y + 32;
+    }
     void Play(int level) {
         BotStart(level);
         BotFrame(keys);
     }
+    bool RisingSlash() const { return keys[KEY_UP] && keys[KEY_X]; }
 };
 
 TEST_F(BotSectionTest, OnlyTheBeginnerLeavesTheSpinningSlashAlone) {
@@ -124,6 +132,58 @@ TEST_F(BotSectionTest, AStrikeMeetsARushOnlyWhenSheIsWatching) {
         scene_timer = c.scene_timer;
         Play(c.level);
         EXPECT_EQ(keys[KEY_Z], c.strikes ? 1 : 0) << "level " << c.level << " at " << c.scene_timer;
+    }
+}
+
+// Fliers above her, out of her sword's reach: whether she takes the rising slash into their
+// course depends on how far ahead she reads it, and she rises only when the top of the rise will
+// be clear of the others as the slash ends.
+TEST_F(BotSectionTest, TheBetterPlayersRiseIntoAFliersCourse) {
+    const struct {
+        const char* what;
+        double x, y, vx;       // the flier
+        bool also_at_the_top;  // a second flier crossing where the rise ends, as it ends
+        bool rises[5];         // by level 1..4
+    } cases[] = {
+        {"hanging low: met in the eighth frame", 430, 300, 0, false, {false, false, false, true, true}},
+        {"hanging high: met in the eighteenth", 430, 200, 0, false, {false, false, false, false, true}},
+        {"flying away faster than she rises", 430, 300, 20, false, {false, false, false, false, false}},
+        {"low, with another arriving at the top", 430, 300, 0, true, {false, false, false, false, false}},
+    };
+    for (const auto& c : cases) {
+        for (int level = BOT_BEGINNER; level <= BOT_EXCELLENT; ++level) {
+            SetUp();  // a fresh section each time
+            FlierAt(0, c.x, c.y, c.vx, 0);
+            if (c.also_at_the_top) FlierAt(1, 820, 168, -10, 0);
+            Play(level);
+            EXPECT_EQ(RisingSlash(), c.rises[level]) << c.what << ", level " << level;
+        }
+    }
+}
+
+// A walker rushing at her back, out of her sword's reach: every level that sees it strikes,
+// and the excellent player turns to strike it.
+TEST_F(BotSectionTest, TheExcellentPlayerTurnsHerGuardingStrokeOnARushFromBehind) {
+    for (int level = BOT_AVERAGE; level <= BOT_EXCELLENT; ++level) {
+        EnemyAt(0, 300, 20);  // she faces right; it touches her in the third frame
+        Play(level);
+        EXPECT_EQ(keys[KEY_Z], 1) << "level " << level;
+        EXPECT_EQ(keys[KEY_LEFT], level == BOT_EXCELLENT ? 1 : 0) << "level " << level;
+    }
+}
+
+// Falling onto an enemy that stands still below her: only a player who reckons with her own
+// fall sees it coming and strikes before she lands on it.
+TEST_F(BotSectionTest, OnlyTheExcellentPlayerSeesWhatSheFallsInto) {
+    for (int level = BOT_AVERAGE; level <= BOT_EXCELLENT; ++level) {
+        player.on_ground = 0;
+        player.jump_count = 1;
+        player.y = 300;
+        player.vy = 8;
+        PlayerPlaceShapes();
+        FlierAt(0, 400, 400, 0, 0);  // her feet reach it in the fourth frame
+        Play(level);
+        EXPECT_EQ(keys[KEY_Z], level == BOT_EXCELLENT ? 1 : 0) << "level " << level;
     }
 }
 

@@ -2,8 +2,9 @@
 // answers with a sword stroke when a stroke protects her (enemies, their shots, hazards and the
 // boss's body cannot hurt her while her sword moves) and steps or jumps away from what a stroke
 // does not stop (the boss's objects and projectiles). Otherwise it walks to the nearest enemy,
-// jumps to the ones above, strikes and chains combos, uses the special slashes where they fit,
-// and goes for a healing item when she is hurt.
+// jumps to the ones above, strikes and chains combos, uses the special slashes where they fit
+// (a better player rises into the fliers' courses before they are in reach), and goes for a
+// healing item when she is hurt.
 #include <algorithm>
 #include <cmath>
 
@@ -25,6 +26,12 @@ constexpr int kChainAskFrames = 3;    // the next combo strike is asked for this
 constexpr double kStandOff = 40;      // where she stands from a target's centre
 constexpr double kOnScreenMargin = 10;
 constexpr double kPillarReach = 335;  // half a pillar's full width, and her own half width
+
+constexpr int kRisingLiftFrames = 30;  // the rising slash lifts her this many frames
+constexpr double kRisingSpeed = -10;
+constexpr int kRisingSlashEnd = 40;  // and ends here, leaving her near the top of the rise
+constexpr int kTopWatch = 8;         // frames after it in which nothing should reach her there
+constexpr double kTopMargin = 10;
 
 constexpr int kLeavingFrames = 60;
 constexpr double kLeavingBias = -150;  // counts as this much nearer
@@ -49,11 +56,18 @@ bool OnScreen(const Box& b) {
            b.top < 600 - kOnScreenMargin;
 }
 
+// How far she falls in t frames from now, for a player who reckons with her own fall; others
+// see only where she stands. Boss fights have their own escape plans (bot_evade.cpp).
+double OwnDrop(int t) {
+    if (!Skill().reckons_her_fall || player.on_ground || boss.state != BOSS_NONE) return 0;
+    return player.vy * t + heroine_motion::kGravity * t * (t + 1) * 0.5;
+}
+
 // The first frame (1..horizon) in which a body moving at (vx, vy) would touch her, or 0.
 int FramesToTouch(const Box& body, double vx, double vy, int horizon) {
     const Box me = HeroineBox();
     for (int t = 1; t <= horizon; ++t) {
-        const Box mine = me.Moved(player.vx * t, 0);
+        const Box mine = me.Moved(player.vx * t, OwnDrop(t));
         if (body.Moved(vx * t, vy * t).Overlaps(mine)) return t;
     }
     return 0;
@@ -63,11 +77,15 @@ Box EnemyBox(const Enemy& e) {
     return {e.box_left, e.box_top, e.box_right, e.box_bottom};
 }
 
-// What would touch her soon among the things a sword stroke makes harmless.
-bool BlockableThreat() {
+// What would touch her soon among the things a sword stroke makes harmless; `from_x` is where
+// the first one found is, across.
+bool BlockableThreat(double& from_x) {
     const int look_ahead = Skill().block_look_ahead;
     for (const Enemy& e : enemies) {
-        if (e.state == ENEMY_NORMAL && FramesToTouch(EnemyBox(e), e.vx, e.vy, look_ahead)) return true;
+        if (e.state == ENEMY_NORMAL && FramesToTouch(EnemyBox(e), e.vx, e.vy, look_ahead)) {
+            from_x = e.x;
+            return true;
+        }
     }
     const Box near = HeroineBox().Grown(60);
     for (const EnemyShotGroup& group : shot_groups) {
@@ -76,17 +94,25 @@ bool BlockableThreat() {
         for (const EnemyShot& s : group.shots) {
             if (s.alive == 0 || !near.Overlaps(Box{s.x - 1, s.y - 1, s.x + 1, s.y + 1})) continue;
             const double vx = MathCos(s.angle) * s.speed, vy = MathSin(s.angle) * s.speed;
-            if (FramesToTouch(Box{s.x, s.y, s.x, s.y}.Grown(0.5), vx, vy, look_ahead)) return true;
+            if (FramesToTouch(Box{s.x, s.y, s.x, s.y}.Grown(0.5), vx, vy, look_ahead)) {
+                from_x = s.x;
+                return true;
+            }
         }
     }
     for (const HazardObject& h : hazard_objects) {
         if (h.state == 1 && h.w > 0 &&
-            FramesToTouch(Box{h.left, h.top, h.right, h.bottom}, h.vx, h.vy, look_ahead))
+            FramesToTouch(Box{h.left, h.top, h.right, h.bottom}, h.vx, h.vy, look_ahead)) {
+            from_x = (h.left + h.right) * 0.5;
             return true;
+        }
     }
     if (boss.state != BOSS_NONE && boss.state != BOSS_DYING) {
         const Box body{boss.box_left, boss.box_top, boss.box_right, boss.box_bottom};
-        if (FramesToTouch(body, boss.vx, boss.vy, look_ahead)) return true;
+        if (FramesToTouch(body, boss.vx, boss.vy, look_ahead)) {
+            from_x = boss.x;
+            return true;
+        }
     }
     return false;
 }
@@ -190,6 +216,55 @@ bool StrikeWhatIsInReach(BotKeys& keys, const Target& target) {
     return true;
 }
 
+// A rising slash from where she stands, played forward against the fliers above her: whether
+// its box would meet one of them within the foresight, turned the way given, and leave her at
+// the top of the rise clear of the others as the slash ends and she hangs there.
+bool RisingSlashMeets(bool right, int foresight) {
+    const double x = player.x, y = player.y;
+    const Box start = right ? Box{x - 20, y - 60, x + 64, y + 20} : Box{x - 64, y - 60, x + 20, y + 20};
+    const int frames = std::min(foresight, kRisingLiftFrames);
+    bool met[kEnemyCount] = {};
+    bool meets = false;
+    for (int i = 0; i < kEnemyCount; ++i) {
+        const Enemy& e = enemies[i];
+        if (e.state != ENEMY_NORMAL || e.box_bottom > y - 20) continue;
+        const Box body = EnemyBox(e);
+        for (int t = 1; t <= frames && !met[i]; ++t) {
+            met[i] = start.Moved(player.vx * t, kRisingSpeed * t).Overlaps(body.Moved(e.vx * t, e.vy * t));
+        }
+        meets = meets || met[i];
+    }
+    if (!meets) return false;
+    // The ones the slash strikes are out of the way by then.
+    const Box top = HeroineBox().Moved(0, kRisingSpeed * kRisingLiftFrames).Grown(kTopMargin);
+    const double drift = player.vx;  // she keeps drifting the way she was going
+    for (int i = 0; i < kEnemyCount; ++i) {
+        const Enemy& e = enemies[i];
+        if (e.state != ENEMY_NORMAL || met[i]) continue;
+        for (int t = kRisingSlashEnd; t <= kRisingSlashEnd + kTopWatch; ++t) {
+            if (top.Moved(drift * t, 0).Overlaps(EnemyBox(e).Moved(e.vx * t, e.vy * t))) return false;
+        }
+    }
+    return true;
+}
+
+// On the ground and free to strike, a rising slash that the fliers above will run into.
+bool RiseIntoFliers(BotKeys& keys) {
+    const int foresight = Skill().rising_foresight;
+    if (foresight <= 0 || !Skill().special_slashes || !player.on_ground || !CanStartStrike() ||
+        HardThreatForeseen())
+        return false;
+    const bool facing_right = player.facing == 1;
+    for (const bool right : {facing_right, !facing_right}) {
+        if (!RisingSlashMeets(right, foresight)) continue;
+        if (right != facing_right) keys.Hold(right ? KEY_RIGHT : KEY_LEFT);
+        keys.Hold(KEY_UP);
+        keys.Press(KEY_X);
+        return true;
+    }
+    return false;
+}
+
 // Walks and jumps towards the target; strikes downwards from the air onto one below.
 void Approach(BotKeys& keys, const Target& target) {
     const double tx = target.box.CentreX();
@@ -251,7 +326,8 @@ void BotFight(BotKeys& keys) {
     const BotSkill& skill = Skill();
     const bool alert = boss.state != BOSS_NONE ||
                        scene_timer % skill.attention_cycle < skill.attention_cycle - skill.lapse_frames;
-    threat_seen_for = player.state == PLAYER_NORMAL && BlockableThreat() ? threat_seen_for + 1 : 0;
+    double threat_x = player.x;
+    threat_seen_for = player.state == PLAYER_NORMAL && BlockableThreat(threat_x) ? threat_seen_for + 1 : 0;
     const bool threatened = alert && threat_seen_for > skill.reaction_frames;
     const bool watching = !alert && boss.state == BOSS_NONE && skill.idles_in_lapses;
     if (KeepClearOfBoss(keys)) {
@@ -260,11 +336,17 @@ void BotFight(BotKeys& keys) {
     }
     if (StrikeWhatIsInReach(keys, target)) return;
     if (threatened) {
+        if (skill.strikes_the_threat && boss.state == BOSS_NONE && (CanStartStrike() || Attacking())) {
+            FaceAndStrike(keys, threat_x > player.x);
+            return;
+        }
         if (CanStartStrike() || Attacking()) {
             Strike(keys);
             return;
         }
         if (player.on_ground) keys.Press(KEY_C);
     }
-    if (target.found && !watching) Approach(keys, target);
+    if (watching) return;
+    if (RiseIntoFliers(keys)) return;
+    if (target.found) Approach(keys, target);
 }

@@ -22,6 +22,10 @@ struct BotSkill {
     bool double_jumps;        // takes the second jump to reach a high target
     bool idles_in_lapses;     // while her attention lapses she stands and watches
     int heal_below;           // hit points under which items are worth a detour
+    bool strikes_the_threat;  // turns her guarding stroke towards what is coming, so it fells it too
+    bool reckons_her_fall;    // in the air, sees what she is falling or rising into
+    int rising_foresight;     // frames a rising slash is played forward against the fliers above
+                              //   her (0: she rises only at what is already in reach)
 };
 
 // The skill of a level, 1..4; levels outside are clamped.
