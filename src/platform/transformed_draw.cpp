@@ -132,22 +132,6 @@ void DrawRun(const Sampler& sampler, const TransformedDraw& draw, uint32_t* out,
     }
 }
 
-template <bool kBilinear>
-void DrawRunIn(const Sampler& sampler, const TransformedDraw& draw, uint32_t* out, int count, int64_t u, int64_t v,
-               int64_t du, int64_t dv) {
-    switch (draw.blend) {
-        case SDL_BLENDMODE_NONE:
-            DrawRun<kBilinear, SDL_BLENDMODE_NONE>(sampler, draw, out, count, u, v, du, dv);
-            break;
-        case SDL_BLENDMODE_ADD:
-            DrawRun<kBilinear, SDL_BLENDMODE_ADD>(sampler, draw, out, count, u, v, du, dv);
-            break;
-        default:
-            DrawRun<kBilinear, SDL_BLENDMODE_BLEND>(sampler, draw, out, count, u, v, du, dv);
-            break;
-    }
-}
-
 #if defined(__SSE2__)
 // ---------------------------------------------------------------- four pixels at once
 // A pixel 0xAARRGGBB unpacks to the 16-bit lanes B, G, R, A; a register holds two pixels.
@@ -333,25 +317,32 @@ void DrawRunWide(const Sampler& sampler, const TransformedDraw& draw, uint32_t* 
 #endif
 
 // A run of pixels, four at a time where the processor allows (kWide), else one at a time.
+template <bool kWide, bool kBilinear, SDL_BlendMode kBlend>
+void DrawRunWith(const Sampler& sampler, const TransformedDraw& draw, uint32_t* out, int count, int64_t u, int64_t v,
+                 int64_t du, int64_t dv) {
+#if defined(__SSE2__)
+    if constexpr (kWide) {
+        DrawRunWide<kBilinear, kBlend>(sampler, draw, out, count, u, v, du, dv);
+        return;
+    }
+#endif
+    DrawRun<kBilinear, kBlend>(sampler, draw, out, count, u, v, du, dv);
+}
+
 template <bool kWide, bool kBilinear>
 void DrawRunAny(const Sampler& sampler, const TransformedDraw& draw, uint32_t* out, int count, int64_t u, int64_t v,
                 int64_t du, int64_t dv) {
-#if defined(__SSE2__)
-    if constexpr (kWide) {
-        switch (draw.blend) {
-            case SDL_BLENDMODE_NONE:
-                DrawRunWide<kBilinear, SDL_BLENDMODE_NONE>(sampler, draw, out, count, u, v, du, dv);
-                return;
-            case SDL_BLENDMODE_ADD:
-                DrawRunWide<kBilinear, SDL_BLENDMODE_ADD>(sampler, draw, out, count, u, v, du, dv);
-                return;
-            default:
-                DrawRunWide<kBilinear, SDL_BLENDMODE_BLEND>(sampler, draw, out, count, u, v, du, dv);
-                return;
-        }
+    switch (draw.blend) {
+        case SDL_BLENDMODE_NONE:
+            DrawRunWith<kWide, kBilinear, SDL_BLENDMODE_NONE>(sampler, draw, out, count, u, v, du, dv);
+            break;
+        case SDL_BLENDMODE_ADD:
+            DrawRunWith<kWide, kBilinear, SDL_BLENDMODE_ADD>(sampler, draw, out, count, u, v, du, dv);
+            break;
+        default:
+            DrawRunWith<kWide, kBilinear, SDL_BLENDMODE_BLEND>(sampler, draw, out, count, u, v, du, dv);
+            break;
     }
-#endif
-    DrawRunIn<kBilinear>(sampler, draw, out, count, u, v, du, dv);
 }
 
 int64_t Fixed(double value) {
