@@ -1,0 +1,166 @@
+// Whole-file saves of the player's files: temporary file, flush, rename.
+#include "platform/file_save.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+namespace {
+
+SaveStep failing_step = SAVE_STEP_NONE;
+
+bool Fail(std::string* error, const char* what, int code) {
+    if (error != nullptr) *error = std::string(what) + ": " + std::strerror(code);
+    return false;
+}
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool Exists(const std::string& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+void KitFailSaveAt(SaveStep step) { failing_step = step; }
+
+bool FileMakeFolders(const std::string& folder) {
+    if (folder.empty()) return false;
+    struct stat st;
+    if (stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+    const std::string parent = FolderOf(folder);
+    if (parent != folder && !FileMakeFolders(parent)) return false;
+    return mkdir(folder.c_str(), 0755) == 0 || errno == EEXIST;
+}
+
+bool FileSaveWhole(const std::string& path, const std::string& bytes, std::string* error) {
+    const std::string folder = FolderOf(path);
+    if (!FileMakeFolders(folder)) return Fail(error, "cannot create the folder", errno);
+    // The process id keeps two games saving at once from writing into one temporary file.
+    const std::string temporary = path + ".tmp-" + std::to_string(getpid());
+    if (failing_step == SAVE_STEP_OPEN) return Fail(error, "cannot create the temporary file", EROFS);
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return Fail(error, "cannot create the temporary file", errno);
+    const auto abandon = [&](const char* what, int code) {
+        close(fd);
+        unlink(temporary.c_str());
+        return Fail(error, what, code);
+    };
+    if (failing_step == SAVE_STEP_WRITE) return abandon("cannot write", ENOSPC);
+    if (!WriteAll(fd, bytes)) return abandon("cannot write", errno);
+    if (failing_step == SAVE_STEP_FLUSH) return abandon("cannot flush to the disk", EIO);
+    if (fsync(fd) != 0) return abandon("cannot flush to the disk", errno);
+    if (close(fd) != 0) {
+        unlink(temporary.c_str());
+        return Fail(error, "cannot write", errno);
+    }
+    if (failing_step == SAVE_STEP_RENAME || rename(temporary.c_str(), path.c_str()) != 0) {
+        const int code = failing_step == SAVE_STEP_RENAME ? EACCES : errno;
+        unlink(temporary.c_str());
+        return Fail(error, "cannot replace the old file", code);
+    }
+    // The rename itself lasts only once the folder is flushed too.
+    const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        fsync(dir);
+        close(dir);
+    }
+    KitPersistSavedFiles();
+    return true;
+}
+
+bool FileLoadWhole(const std::string& path, size_t max_bytes, std::string& bytes,
+                   std::string* error) {
+    bytes.clear();
+    // Opened without blocking, so a named pipe put in the file's place cannot stall the game.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return Fail(error, errno == ENOENT ? "missing" : "cannot open", errno);
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        if (error != nullptr) *error = "not a regular file";
+        return false;
+    }
+    if (static_cast<unsigned long long>(st.st_size) > max_bytes) {
+        close(fd);
+        if (error != nullptr) *error = "larger than " + std::to_string(max_bytes) + " bytes";
+        return false;
+    }
+    bytes.resize(static_cast<size_t>(st.st_size));
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = read(fd, &bytes[done], bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int code = errno;
+            close(fd);
+            bytes.clear();
+            return Fail(error, "cannot read", code);
+        }
+        if (n == 0) break;  // cut short while we read: keep what is there
+        done += static_cast<size_t>(n);
+    }
+    bytes.resize(done);
+    close(fd);
+    return true;
+}
+
+std::string FileSetAside(const std::string& path) {
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = path + ".damaged-" + stamp;
+    for (int n = 0; n < 1000; ++n) {
+        const std::string name = n == 0 ? base : base + "-" + std::to_string(n);
+        if (Exists(name)) continue;
+        // link + unlink never replaces a file that appeared meanwhile, as rename would.
+        if (link(path.c_str(), name.c_str()) == 0) {
+            unlink(path.c_str());
+            KitPersistSavedFiles();
+            return name;
+        }
+        if (errno != EEXIST) {
+            // File systems without hard links: fall back to a rename onto the name just checked.
+            if (rename(path.c_str(), name.c_str()) == 0) {
+                KitPersistSavedFiles();
+                return name;
+            }
+            return "";
+        }
+    }
+    return "";
+}
+
+void KitPersistSavedFiles() {
+#ifdef __EMSCRIPTEN__
+    // The page mounts the player's folders on IndexedDB; copy what changed there now.
+    EM_ASM(if (typeof FS !== 'undefined' && FS.syncfs) FS.syncfs(false, function(err) {}););
+#endif
+}

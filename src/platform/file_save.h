@@ -1,0 +1,31 @@
+// The player's own files (settings, records, replays): written whole or not at all. A save goes
+// to a temporary file in the same folder, is flushed to the disk and then renamed over the old
+// file, so a crash, a kill or a full disk at any moment leaves the old file or the new one, whole.
+#pragma once
+
+#include <string>
+
+// Creates `folder` and the folders above it that are missing; true when it exists afterwards.
+bool FileMakeFolders(const std::string& folder);
+
+// Writes `bytes` as the whole of `path`; on failure the old file is untouched, the temporary file
+// is removed and `error` (when given) says what failed in a few words.
+bool FileSaveWhole(const std::string& path, const std::string& bytes, std::string* error);
+
+// Reads the whole of a regular file of at most `max_bytes` into `bytes`; false (and `error`)
+// when it is missing, not a regular file, larger or unreadable. A missing file says "missing".
+bool FileLoadWhole(const std::string& path, size_t max_bytes, std::string& bytes,
+                   std::string* error);
+
+// Moves a damaged file out of the way under a new name beside it ("<path>.damaged-<date>",
+// numbered when taken), never overwriting anything; the new name, or "" when it could not move.
+std::string FileSetAside(const std::string& path);
+
+// The steps of a save, for fault-injection tests: KitFailSaveAt(step) makes the next saves fail
+// at that step as a full disk or a read-only folder would; SAVE_STEP_NONE ends it.
+enum SaveStep { SAVE_STEP_NONE, SAVE_STEP_OPEN, SAVE_STEP_WRITE, SAVE_STEP_FLUSH, SAVE_STEP_RENAME };
+void KitFailSaveAt(SaveStep step);
+
+// Called after every successful save: the browser copies its file system to lasting storage;
+// elsewhere it does nothing.
+void KitPersistSavedFiles();
