@@ -12,10 +12,10 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-class Boss2Test : public BossTest {
+class Boss2Test : public BossActionTest {
    protected:
     void SetUp() override {
-        BossTest::SetUp();
+        BossActionTest::SetUp();
         StandOff();
     }
     static void StepTo(int f) { StepThrough(Boss2Choose, f); }

@@ -9,10 +9,10 @@
 
 namespace {
 
-class Boss3Test : public BossTest {
+class Boss3Test : public BossActionTest {
    protected:
     void SetUp() override {
-        BossTest::SetUp();
+        BossActionTest::SetUp();
         StandOff();
     }
     static void StepTo(int f) { StepThrough(Boss3Choose, f); }
@@ -221,10 +221,10 @@ TEST_F(Boss3Test, FullPoolLosesOnlyTheBoxes) {
 }
 
 // The whole boss frame of the framework on a floor, with a strike of the heroine's sword.
-class Boss3FightTest : public BossTest {
+class Boss3FightTest : public BossActionTest {
    protected:
     void SetUp() override {
-        BossTest::SetUp();
+        BossActionTest::SetUp();
         StandOff();
         stage_no = 2;
         BossSetup2();

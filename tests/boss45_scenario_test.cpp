@@ -1,22 +1,20 @@
-// The fourth and fifth boss fights through the harness: the bosses act and leave their objects,
-// strikes take hit points, a defeat clears the stage, and after the fifth come the ending and the title.
+// The fourth and fifth boss fights through the harness: the bosses act and leave their objects;
+// in the shared bot fights (boss_fights.h) strikes take hit points, a defeat clears the stage,
+// and after the fifth come the ending and the title.
+#include <set>
 #include <string>
 #include <vector>
 
+#include "audio/sound_names.h"
+#include "boss_fights.h"
 #include "test_support.h"
+#include "trace_support.h"
+#include "world/world.h"
 
 namespace {
 
 bool Has(const std::string& line, const std::string& text) {
     return line.find(text) != std::string::npos;
-}
-
-// The slots requested in one frame's "sounds" list contain this one.
-bool SoundIn(const std::string& line, int slot) {
-    const size_t at = line.find("\"sounds\":[");
-    const size_t end = line.find(']', at);
-    const std::string list = "," + line.substr(at + 10, end - at - 10) + ",";
-    return list.find("," + std::to_string(slot) + ",") != std::string::npos;
 }
 
 int BossHp(const std::string& line) {
@@ -27,22 +25,21 @@ TEST(Boss45Scenario, FourthBossSpinsThrowsAndSwingsItsBallAndChain) {
     const GameRun run = RunGame({"--start", "4:4", "--frames", "6000", "--no-draw", "--seed", "3"});
     ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
     bool ball = false, chain = false, spin = false, release = false;
-    bool kinds[10] = {};
+    std::set<long long> kinds;
     for (const std::string& line : run.trace) {
         if (TraceInt(line, "scene") != 14) continue;
         ball = ball || Has(line, "\"sprite\":1");
         chain = chain || Has(line, "\"sprite\":2");
-        spin = spin || SoundIn(line, 31);
-        release = release || SoundIn(line, 33);
-        kinds[TraceInt(line, "action_type", "boss")] = true;
+        spin = spin || TraceHasSound(line, SOUND_BALL_SPIN);
+        release = release || TraceHasSound(line, SOUND_BALL_THROW);
+        kinds.insert(TraceInt(line, "action_type", "boss"));
     }
     EXPECT_TRUE(ball);
     EXPECT_TRUE(chain);
     EXPECT_TRUE(spin);
     EXPECT_TRUE(release);
-    int chosen = 0;
-    for (bool k : kinds) chosen += k;
-    EXPECT_GE(chosen, 3) << "one action after another";
+    EXPECT_GE(kinds.size(), 3u) << "one action after another";
+    EXPECT_EQ(kinds.count(-999999), 0u) << "every boss frame names its action";
 }
 
 TEST(Boss45Scenario, FifthBossDropsItsPillarAndShakesTheScreen) {
@@ -60,44 +57,49 @@ TEST(Boss45Scenario, FifthBossDropsItsPillarAndShakesTheScreen) {
     EXPECT_TRUE(above) << "the boss waits above the screen while the pillar stands";
 }
 
-// The game's bot fights the boss; the fight must end in a stage clear (scene 17).
-struct Fight {
+// What the shared bot fight (boss_fights.h) shows after the boss's first frame.
+struct FightEnd {
     int first_hit_frame = -1;  // the first frame with fewer hit points than at the start
-    int clear_frame = -1;      // the first frame of scene 17
-    int ending_frame = -1;     // scene 29
-    int title_frame = -1;      // scene 5 after the ending
+    int ending_frame = -1;     // the first frame of the ending
+    int title_frame = -1;      // the first frame of the title after the ending
 };
 
-Fight BotFight(const std::string& stage, int frames) {
-    const GameRun run = RunGame(
-        {"--start", stage + ":4", "--frames", std::to_string(frames), "--no-draw", "--bot", "--seed", "3"});
-    EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
-    Fight fight;
-    for (size_t f = 0; f < run.trace.size(); ++f) {
-        const std::string& line = run.trace[f];
-        const long long scene = TraceInt(line, "scene");
-        if (scene == 14 && fight.first_hit_frame < 0 && BossHp(line) < 600) fight.first_hit_frame = int(f);
-        if (scene == 17 && fight.clear_frame < 0) fight.clear_frame = int(f);
-        if (scene == 29 && fight.ending_frame < 0) fight.ending_frame = int(f);
-        if (scene == 5 && fight.ending_frame >= 0 && fight.title_frame < 0) fight.title_frame = int(f);
+FightEnd Follow(const BossFight& fight) {
+    FightEnd end;
+    const std::vector<std::string>& t = fight.run.trace;
+    const int start_hp = BossHp(TraceAt(t, fight.first_frame));
+    for (size_t f = fight.first_frame; f < t.size(); ++f) {
+        const long long scene = TraceInt(t[f], "scene");
+        if (scene == SCENE_BOSS && end.first_hit_frame < 0 && BossHp(t[f]) < start_hp)
+            end.first_hit_frame = int(f);
+        if (scene == SCENE_ENDING && end.ending_frame < 0) end.ending_frame = int(f);
+        if (scene == SCENE_TITLE && end.ending_frame >= 0 && end.title_frame < 0) end.title_frame = int(f);
     }
-    return fight;
+    return end;
 }
 
-TEST(Boss45Scenario, FourthBossFallsToTheBladeAndTheStageIsCleared) {
-    const Fight fight = BotFight("4", 12000);
-    EXPECT_GT(fight.first_hit_frame, 0) << "strikes take hit points";
-    EXPECT_GT(fight.clear_frame, fight.first_hit_frame);
-    EXPECT_EQ(fight.ending_frame, -1) << "the fifth stage follows, not the ending";
+class BotBossFightBosses45 : public BotBossFightTest {};
+
+// Of the rules: strikes take the fourth boss's hit points, its defeat clears the stage and the
+// fifth stage follows, not the ending.
+TEST_F(BotBossFightBosses45, FourthBossFallsToTheBladeAndTheStageIsCleared) {
+    const BossFight& fight = Fight(4);
+    ASSERT_TRUE(Won(fight));
+    const FightEnd end = Follow(fight);
+    EXPECT_GT(end.first_hit_frame, fight.first_frame) << "strikes take hit points";
+    EXPECT_GT(fight.clear_frame, end.first_hit_frame);
+    EXPECT_EQ(end.ending_frame, -1) << "the fifth stage follows, not the ending";
 }
 
-TEST(Boss45Scenario, FifthBossDefeatLeadsToTheEndingAndBackToTheTitle) {
-    // The boss spends most of each pillar above the screen, out of reach: a long fight.
-    const Fight fight = BotFight("5", 40000);
-    EXPECT_GT(fight.first_hit_frame, 0);
-    ASSERT_GT(fight.clear_frame, fight.first_hit_frame);
-    EXPECT_GT(fight.ending_frame, fight.clear_frame);
-    EXPECT_GT(fight.title_frame, fight.ending_frame);
+// Of the rules: the fifth boss's defeat clears the stage, then come the ending and the title.
+TEST_F(BotBossFightBosses45, FifthBossDefeatLeadsToTheEndingAndBackToTheTitle) {
+    const BossFight& fight = Fight(5);
+    ASSERT_TRUE(Won(fight));
+    const FightEnd end = Follow(fight);
+    EXPECT_GT(end.first_hit_frame, fight.first_frame);
+    ASSERT_GT(fight.clear_frame, end.first_hit_frame);
+    EXPECT_GT(end.ending_frame, fight.clear_frame);
+    EXPECT_GT(end.title_frame, end.ending_frame);
 }
 
 }  // namespace

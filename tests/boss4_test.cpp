@@ -7,10 +7,10 @@
 
 namespace {
 
-class Boss4Test : public BossTest {
+class Boss4Test : public BossActionTest {
    protected:
     void SetUp() override {
-        BossTest::SetUp();
+        BossActionTest::SetUp();
         Place(700, 404, 200, 420);
     }
 };

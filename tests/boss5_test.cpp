@@ -9,10 +9,10 @@
 
 namespace {
 
-class Boss5Test : public BossTest {
+class Boss5Test : public BossActionTest {
    protected:
     void SetUp() override {
-        BossTest::SetUp();
+        BossActionTest::SetUp();
         Place(700, 204, 200, 420);
         boss.ignore_terrain = 1;
     }

@@ -2,6 +2,7 @@
 // tests see exactly the speeds, poses and objects an action sets. Two ways to play a frame:
 // Step runs a chooser with the running special and leaves the boss where the action put it;
 // Frame runs one action and carries a boss free of the terrain by its speeds as the physics would.
+// (BossTest in boss_support.h is the other boss fixture: the first boss run by the framework.)
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,7 @@
 #include "player/player.h"
 #include "test_support.h"
 
-class BossTest : public WorldTest {
+class BossActionTest : public WorldTest {
    protected:
     // A fighting boss at (x, y) facing left, the heroine at (hx, hy).
     static void Place(double x, double y, double hx, double hy) {

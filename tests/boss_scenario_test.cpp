@@ -1,11 +1,14 @@
-// The first boss fought through the real game, by the game's own bot: it strikes, chains combos,
-// dodges the boss's objects and wins this fight for seed 1 without losing a life.
+// The first boss fought through the real game by the game's own bot (the shared fight of
+// boss_fights.h), read for the rules of its defeat; and the fight's hit point bar on the screen.
 #include <string>
 #include <vector>
 
+#include "audio/sound_names.h"
+#include "boss_fights.h"
 #include "kit_gfx_support.h"
 #include "stage/stage.h"
 #include "test_support.h"
+#include "trace_support.h"
 #include "world/progress.h"
 
 namespace {
@@ -17,60 +20,63 @@ long long Count(const std::string& line, const std::string& field) {
     return TraceInt(line, field, "counts");
 }
 
-bool SoundRequested(const std::string& line, int slot) {
-    const size_t open = line.find("\"sounds\":[");
-    const size_t close = line.find(']', open);
-    const std::string list = "," + line.substr(open + 10, close - open - 10) + ",";
-    return list.find("," + std::to_string(slot) + ",") != std::string::npos;
-}
+class BotBossFightFirstBoss : public BotBossFightTest {};
 
-TEST(BossScenarioTest, StrikesDefeatTheFirstBossAndTheSecondStageBegins) {
-    const int frames = 7000;
-    const GameRun run =
-        RunGame({"--start", "1:4", "--frames", std::to_string(frames), "--no-draw", "--bot", "--seed", "1"});
-    ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
-    ASSERT_EQ(run.trace.size(), static_cast<size_t>(frames));
-    ASSERT_EQ(TraceInt(run.trace[3], "scene"), SCENE_BOSS);
-    EXPECT_EQ(Boss(run.trace[3], "state"), 2);
-    EXPECT_EQ(Boss(run.trace[3], "hp"), 500);
+// Of the rules, in the first boss's fight: it starts with 500 hit points, they only go down, a
+// pause after a hit lasts one frame, the boss dies below 0, the arena empties, the dying beats
+// sound every tenth frame, and the stage clear and the second stage follow.
+TEST_F(BotBossFightFirstBoss, StrikesDefeatTheFirstBossAndTheSecondStageBegins) {
+    const BossFight& fight = Fight(1);
+    ASSERT_TRUE(Won(fight));
+    const std::vector<std::string>& t = fight.run.trace;
+    ASSERT_EQ(fight.first_frame, 3);
+    EXPECT_EQ(Boss(t[3], "state"), BOSS_FIGHTING);
+    EXPECT_EQ(Boss(t[3], "hp"), 500);
 
     // The fight: hit points only go down, and every pause lasts one frame.
-    size_t defeat = 0;
+    const size_t defeat = static_cast<size_t>(fight.defeat_frame);
     int pauses = 0;
-    for (size_t f = 4; f < run.trace.size() && defeat == 0; ++f) {
-        ASSERT_EQ(TraceInt(run.trace[f], "scene"), SCENE_BOSS) << f;
-        ASSERT_LE(Boss(run.trace[f], "hp"), Boss(run.trace[f - 1], "hp")) << f;
-        if (Boss(run.trace[f], "state") == 3) {
+    for (size_t f = 4; f <= defeat; ++f) {
+        ASSERT_EQ(TraceInt(t[f], "scene"), SCENE_BOSS) << f;
+        ASSERT_LE(Boss(t[f], "hp"), Boss(t[f - 1], "hp")) << f;
+        if (Boss(t[f], "state") == BOSS_PAUSE) {
             ++pauses;
-            EXPECT_EQ(Boss(run.trace[f + 1], "state") == 2 || Boss(run.trace[f + 1], "state") == 1, true)
-                << f;
+            const long long next = Boss(t[f + 1], "state");
+            EXPECT_TRUE(next == BOSS_FIGHTING || next == BOSS_DYING) << f;
         }
-        if (Boss(run.trace[f], "state") == 1) defeat = f;
     }
-    ASSERT_NE(defeat, 0u) << "the boss was not defeated";
     EXPECT_GE(pauses, 1);
-    EXPECT_LT(Boss(run.trace[defeat], "hp"), 0);
-    EXPECT_EQ(Boss(run.trace[defeat - 1], "hp") >= 0 || Boss(run.trace[defeat - 1], "state") == 3, true);
-    ASSERT_LT(defeat + 800, run.trace.size()) << "too late to see the next stage";
+    EXPECT_LT(Boss(t[defeat], "hp"), 0);
+    EXPECT_TRUE(Boss(t[defeat - 1], "hp") >= 0 || Boss(t[defeat - 1], "state") == BOSS_PAUSE);
+    ASSERT_LT(defeat + 800, t.size()) << "too late to see the next stage";
 
     // One frame later every object of the fight is gone; the dying sounds follow every 10 frames.
-    EXPECT_EQ(Count(run.trace[defeat + 1], "boss_objects"), 0);
-    EXPECT_EQ(Count(run.trace[defeat + 1], "special_objects"), 0);
-    EXPECT_EQ(Count(run.trace[defeat + 1], "enemies"), 0);
-    EXPECT_EQ(Count(run.trace[defeat + 1], "shots"), 0);
-    for (int t = 10; t <= 90; t += 10) EXPECT_TRUE(SoundRequested(run.trace[defeat + t], 16)) << t;
-    EXPECT_FALSE(SoundRequested(run.trace[defeat + 100], 16));
+    EXPECT_EQ(Count(t[defeat + 1], "boss_objects"), 0);
+    EXPECT_EQ(Count(t[defeat + 1], "special_objects"), 0);
+    EXPECT_EQ(Count(t[defeat + 1], "enemies"), 0);
+    EXPECT_EQ(Count(t[defeat + 1], "shots"), 0);
+    for (int k = 10; k <= 90; k += 10) EXPECT_TRUE(TraceHasSound(t[defeat + k], SOUND_DEFEAT)) << k;
+    EXPECT_FALSE(TraceHasSound(t[defeat + 100], SOUND_DEFEAT));
 
     // The stage clear comes 301 frames after the defeat, then the second stage's first section.
-    EXPECT_EQ(TraceInt(run.trace[defeat + 300], "scene"), SCENE_BOSS);
-    EXPECT_EQ(TraceInt(run.trace[defeat + 301], "scene"), SCENE_STAGE_CLEAR);
-    EXPECT_EQ(TraceInt(run.trace[defeat + 301], "scene_timer"), 1);
+    EXPECT_EQ(TraceInt(t[defeat + 300], "scene"), SCENE_BOSS);
+    EXPECT_EQ(TraceInt(t[defeat + 301], "scene"), SCENE_STAGE_CLEAR);
+    EXPECT_EQ(TraceInt(t[defeat + 301], "scene_timer"), 1);
     bool second_stage = false;
-    for (size_t f = defeat + 301; f < run.trace.size() && !second_stage; ++f) {
-        second_stage =
-            TraceInt(run.trace[f], "scene") == SCENE_SECTION && TraceInt(run.trace[f], "stage_no") == 1;
+    for (size_t f = defeat + 301; f < t.size() && !second_stage; ++f) {
+        second_stage = TraceInt(t[f], "scene") == SCENE_SECTION && TraceInt(t[f], "stage_no") == 1;
     }
     EXPECT_TRUE(second_stage);
+}
+
+// Of the rules, for every boss: the stage clear comes 301 frames after the boss begins to die.
+TEST_F(BotBossFightFirstBoss, EveryBossDefeatClearsTheStage301FramesLater) {
+    for (int stage = 1; stage <= 5; ++stage) {
+        const BossFight& fight = Fight(stage);
+        ASSERT_TRUE(Won(fight));
+        EXPECT_EQ(fight.clear_frame, fight.defeat_frame + 301) << "boss " << stage;
+        EXPECT_LT(Boss(fight.run.trace[fight.defeat_frame], "hp"), 0) << "boss " << stage;
+    }
 }
 
 // A headless kit beside the game run, to read back its screenshot.

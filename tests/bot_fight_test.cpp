@@ -1,9 +1,10 @@
 // The bot in a boss fight: what it does about a knife it cannot block, a volley it knows is
-// coming and a guard that outlasted its action, and, played out in full, that it beats each
-// boss and clears the first boss's shockwave every time.
+// coming and a guard that outlasted its action, and, in the shared whole fights (boss_fights.h),
+// that it beats each boss and clears the first boss's shockwave every time.
 #include <cmath>
 #include <string>
 
+#include "boss_fights.h"
 #include "bosses/bosses.h"
 #include "bot/bot.h"
 #include "platform/kit.h"
@@ -100,33 +101,20 @@ TEST_F(BotFightTest, WaitsOutTheGuardButBreaksOneThatOutlastedIt) {
     EXPECT_EQ(keys[KEY_Z], 1);
 }
 
-// A whole fight from the boss's start; the trace holds it.
-GameRun FightBoss(int stage) {
-    return RunGame(
-        {"--no-draw", "--bot", "--seed", "1", "--start", std::to_string(stage) + ":4", "--frames", "15000"});
+}  // namespace
+
+// Of the bot: it beats every boss from the start of the fight with the seed of the shared fights.
+TEST_F(BotBossFightTest, TheBotBeatsEveryBoss) {
+    for (int stage = 1; stage <= 5; ++stage) EXPECT_TRUE(Won(Fight(stage))) << "boss " << stage;
 }
 
-bool BossBeaten(const GameRun& run) {
-    for (const std::string& line : run.trace) {
-        if (TraceInt(line, "scene") == SCENE_STAGE_CLEAR && TraceInt(line, "ran_scene") == SCENE_BOSS)
-            return true;
-    }
-    return false;
-}
-
-TEST(BotBossGameTest, BeatsEveryBoss) {
-    for (int stage = 1; stage <= 5; ++stage) {
-        const GameRun run = FightBoss(stage);
-        ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
-        EXPECT_TRUE(BossBeaten(run)) << "boss " << stage;
-    }
-}
-
-TEST(BotBossGameTest, ClearsTheFirstBossShockwaveEveryTime) {
-    const GameRun run = FightBoss(1);
+// Of the bot: it jumps or backs away from every shockwave of the first boss; none of them hurts her.
+TEST_F(BotBossFightTest, TheBotClearsTheFirstBossShockwaveEveryTime) {
+    const BossFight& fight = Fight(1);
+    ASSERT_EQ(fight.run.exit_code, 0) << fight.run.stderr_text;
     int shockwaves = 0, hurt_by_them = 0;
     long long previous_state = PLAYER_NORMAL;
-    for (const std::string& line : run.trace) {
+    for (const std::string& line : fight.run.trace) {
         if (TraceInt(line, "ran_scene") != SCENE_BOSS) continue;
         const long long type = TraceInt(line, "action_type", "boss");
         const long long frame = TraceInt(line, "action_frame", "boss");
@@ -139,5 +127,3 @@ TEST(BotBossGameTest, ClearsTheFirstBossShockwaveEveryTime) {
     EXPECT_GT(shockwaves, 0);
     EXPECT_EQ(hurt_by_them, 0);
 }
-
-}  // namespace

@@ -12,6 +12,7 @@
 #include "platform/kit.h"
 #include "player/player.h"
 #include "test_support.h"
+#include "trace_support.h"
 
 namespace {
 
@@ -124,8 +125,7 @@ TEST_F(BotSectionTest, AStrikeMeetsARushOnlyWhenSheIsWatching) {
         {BOT_AVERAGE, 10, true},    // alert
         {BOT_AVERAGE, 250, false},  // the last 90 frames of 300: her attention lapses
         {BOT_GOOD, 250, true},      // hers lapses only in the last 45
-        {BOT_GOOD, 280, false},
-        {BOT_EXCELLENT, 299, true},  // never
+        {BOT_GOOD, 280, false},    {BOT_EXCELLENT, 299, true},  // never
     };
     for (const auto& c : cases) {
         EnemyAt(0, 500, -20);
@@ -247,28 +247,23 @@ TEST_F(BotLogTest, KeepsTheTotalTheGameEndedWith) {
     EXPECT_FALSE(BotPlayLog().game_over);
 }
 
-std::string HashOf(const GameRun& run) {
-    const size_t at = run.stdout_text.find("STATE ");
-    return at == std::string::npos ? "" : run.stdout_text.substr(at, 22);
-}
-
 TEST(BotSkillGameTest, EveryLevelPlaysOneGamePerSeedAndItsRecordingReplaysIt) {
     const std::string record = "/tmp/bot_skill_record_" + std::to_string(::getpid()) + ".txt";
     std::string hashes[5];
     for (int level = BOT_BEGINNER; level <= BOT_EXCELLENT; ++level) {
-        const std::vector<std::string> bot = {"--no-draw", "--bot",  "--bot-skill",          std::to_string(level),
-                                              "--seed",    "4",      "--start",              "2:1",
-                                              "--frames",  "2500",   "--hash"};
+        const std::vector<std::string> bot = {"--no-draw", "--bot", "--bot-skill", std::to_string(level),
+                                              "--seed",    "4",     "--start",     "2:1",
+                                              "--frames",  "2500",  "--hash"};
         std::vector<std::string> recording = bot;
         recording.insert(recording.end(), {"--record", record});
         const GameRun first = RunGame(recording);
         ASSERT_EQ(first.exit_code, 0) << first.stderr_text;
-        hashes[level] = HashOf(first);
+        hashes[level] = StateHash(first);
         ASSERT_FALSE(hashes[level].empty());
-        EXPECT_EQ(HashOf(RunGame(bot)), hashes[level]) << "level " << level;
+        EXPECT_EQ(RunParting(first, RunGame(bot)), "") << "level " << level << " played twice";
         const GameRun replay = RunGame(
             {"--no-draw", "--seed", "4", "--start", "2:1", "--frames", "2500", "--hash", "--input", record});
-        EXPECT_EQ(HashOf(replay), hashes[level]) << "level " << level;
+        EXPECT_EQ(RunParting(first, replay), "") << "level " << level << " replayed";
     }
     EXPECT_NE(hashes[BOT_BEGINNER], hashes[BOT_AVERAGE]);
     EXPECT_NE(hashes[BOT_AVERAGE], hashes[BOT_EXCELLENT]);

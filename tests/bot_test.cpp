@@ -9,6 +9,7 @@
 
 #include "platform/kit.h"
 #include "test_support.h"
+#include "trace_support.h"
 
 namespace {
 
@@ -50,11 +51,6 @@ TEST_F(BotScreensTest, AfterAGameItLeavesFromTheTitle) {
     EXPECT_EQ(keys[KEY_Z], 1);
 }
 
-std::string HashOf(const GameRun& run) {
-    const size_t at = run.stdout_text.find("STATE ");
-    return at == std::string::npos ? "" : run.stdout_text.substr(at, 22);
-}
-
 TEST(BotGameTest, OneSeedPlaysOneGameAndItsRecordingReplaysIt) {
     const std::string record = "/tmp/bot_record_" + std::to_string(::getpid()) + ".txt";
     const std::vector<std::string> bot = {"--no-draw", "--bot", "--seed", "5", "--frames", "4000", "--hash"};
@@ -63,8 +59,8 @@ TEST(BotGameTest, OneSeedPlaysOneGameAndItsRecordingReplaysIt) {
     const GameRun first = RunGame(recording);
     const GameRun second = RunGame(bot);
     ASSERT_EQ(first.exit_code, 0) << first.stderr_text;
-    ASSERT_FALSE(HashOf(first).empty());
-    EXPECT_EQ(HashOf(first), HashOf(second));
+    ASSERT_FALSE(StateHash(first).empty());
+    EXPECT_EQ(RunParting(first, second), "") << "the same seed played twice";
     long long section_frames = 0;
     for (const std::string& line : first.trace)
         section_frames += TraceInt(line, "ran_scene") == SCENE_SECTION;
@@ -72,7 +68,7 @@ TEST(BotGameTest, OneSeedPlaysOneGameAndItsRecordingReplaysIt) {
 
     const GameRun replay =
         RunGame({"--no-draw", "--seed", "5", "--frames", "4000", "--hash", "--input", record});
-    EXPECT_EQ(HashOf(replay), HashOf(first));
+    EXPECT_EQ(RunParting(first, replay), "") << "the recording replayed";
     std::remove(record.c_str());
 }
 

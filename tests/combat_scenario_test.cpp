@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "test_support.h"
+#include "trace_support.h"
 
 namespace {
 
@@ -64,12 +65,7 @@ TraceFrame Parse(const std::string& line) {
     const size_t player = line.find("\"player\":");
     f.player_x = Number(line.substr(player), "x");
     f.player_y = Number(line.substr(player), "y");
-    const size_t open = line.find("\"sounds\":[") + 10;
-    for (const char* p = line.c_str() + open; *p != ']';) {
-        char* end = nullptr;
-        f.sounds.insert(static_cast<int>(std::strtol(p, &end, 10)));
-        p = *end == ',' ? end + 1 : end;
-    }
+    for (int slot : TraceSounds(line)) f.sounds.insert(slot);
     for (const std::string& o : ListObjects(line, "enemies")) {
         f.enemies[static_cast<int>(Number(o, "slot"))] = {static_cast<int>(Number(o, "state")),
                                                           static_cast<int>(Number(o, "hp")), Number(o, "x"),
@@ -128,7 +124,7 @@ class CombatScenarioTest : public ::testing::Test {
         ASSERT_GT(end_, 6000u);
         bool any = false;
         for (const TraceFrame& f : *frames_) any = any || !f.enemies.empty();
-        if (!any) GTEST_SKIP() << "no enemy ever spawns in this build: the enemy pool has not landed";
+        ASSERT_TRUE(any) << "no enemy ever spawns in this section";
     }
     static const std::vector<TraceFrame>& T() { return *frames_; }
     static inline int exit_code_ = -1;
@@ -159,7 +155,7 @@ TEST_F(CombatScenarioTest, HitsHurtAndRecoverFrameForFrame) {
         }
     }
     EXPECT_GT(hits, 5);
-    std::printf("hits %d, hurt spells %d\n", hits, spells);
+    EXPECT_GT(spells, 2) << "hits that left an enemy hurt with hit points to spare";
 }
 
 // A slot marked dying in frame f tumbles through frame f + 29 and is gone in frame f + 30, with

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "test_support.h"
+#include "trace_support.h"
 
 namespace {
 
@@ -31,9 +32,9 @@ TEST(DamageScenarioTest, StandingInTheirPathToGameOverAndTheTitle) {
             // Contacts here are enemies: a flinch of one update, then 120 blinking updates.
             if (state == 3) {
                 EXPECT_EQ(Heroine(now, "hurt_kind"), 0) << f;
-                EXPECT_EQ(Heroine(t[f + 1], "state"), 4) << f;
-                EXPECT_EQ(Heroine(t[f + 121], "state"), 4) << f;
-                EXPECT_NE(Heroine(t[f + 122], "state"), 4) << f;
+                EXPECT_EQ(Heroine(TraceAt(t, f + 1), "state"), 4) << f;
+                EXPECT_EQ(Heroine(TraceAt(t, f + 121), "state"), 4) << f;
+                EXPECT_NE(Heroine(TraceAt(t, f + 122), "state"), 4) << f;
             } else {
                 ASSERT_EQ(state, 1) << f;  // below 0: dead at once
             }
@@ -43,21 +44,21 @@ TEST(DamageScenarioTest, StandingInTheirPathToGameOverAndTheTitle) {
             ASSERT_LT(Heroine(now, "hp"), 0) << f;
             const long long lives = Heroine(now, "lives");
             // The life is taken at death time 240, the scene changes at 241.
-            EXPECT_EQ(Heroine(t[f + 239], "lives"), lives) << f;
-            EXPECT_EQ(Heroine(t[f + 240], "lives"), lives - 1) << f;
-            EXPECT_EQ(Heroine(t[f + 240], "section_score"), 0) << f;
+            EXPECT_EQ(Heroine(TraceAt(t, f + 239), "lives"), lives) << f;
+            EXPECT_EQ(Heroine(TraceAt(t, f + 240), "lives"), lives - 1) << f;
+            EXPECT_EQ(Heroine(TraceAt(t, f + 240), "section_score"), 0) << f;
             // The fade from death time 60 is black from its 129th call on and ends at 0.
-            EXPECT_GT(TraceInt(t[f + 187], "fade_level"), 0) << f;
-            EXPECT_LE(TraceInt(t[f + 188], "fade_level"), 0) << f;
-            EXPECT_EQ(TraceInt(t[f + 239], "fade_level"), 0) << f;
-            const std::string& turn = t[f + 241];
+            EXPECT_GT(TraceInt(TraceAt(t, f + 187), "fade_level"), 0) << f;
+            EXPECT_LE(TraceInt(TraceAt(t, f + 188), "fade_level"), 0) << f;
+            EXPECT_EQ(TraceInt(TraceAt(t, f + 239), "fade_level"), 0) << f;
+            const std::string& turn = TraceAt(t, f + 241);
             if (lives > 1) {
                 EXPECT_EQ(TraceInt(turn, "scene"), 10) << f;
                 // The 2 set by the death is taken by the music step of the same frame, which
                 // reloads the stage track for the section start.
                 EXPECT_EQ(TraceInt(turn, "music_state"), 3) << f;
                 // The section begins again: full hit points at her start point.
-                const std::string& again = t[f + 242];
+                const std::string& again = TraceAt(t, f + 242);
                 EXPECT_EQ(TraceInt(again, "scene"), 11) << f;
                 EXPECT_EQ(TraceInt(again, "scene_timer"), 1) << f;
                 EXPECT_EQ(Heroine(again, "hp"), 120) << f;
@@ -65,7 +66,7 @@ TEST(DamageScenarioTest, StandingInTheirPathToGameOverAndTheTitle) {
                 EXPECT_EQ(Heroine(again, "state"), 2) << f;
                 ++restarts;
             } else {
-                EXPECT_EQ(Heroine(t[f + 240], "lives"), 0);
+                EXPECT_EQ(Heroine(TraceAt(t, f + 240), "lives"), 0);
                 EXPECT_EQ(TraceInt(turn, "scene"), 25) << f;
                 EXPECT_EQ(TraceInt(turn, "music_state"), 0) << f;
                 game_over = f + 241;

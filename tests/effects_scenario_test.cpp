@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "test_support.h"
+#include "trace_support.h"
 
 namespace {
 
@@ -60,40 +61,40 @@ TEST(EffectsScenarioTest, OpeningTitlesAndComboSlashes) {
     // The opening emitter starts in the section's tenth frame and runs 350 frames.
     int f0 = -1;
     for (int f = 0; f < 100 && f0 < 0; ++f) {
-        if (!List(t[f], "emitters").empty()) f0 = f;
+        if (!List(TraceAt(t, f), "emitters").empty()) f0 = f;
     }
     ASSERT_GE(f0, 0);
     EXPECT_EQ(TraceInt(t[f0], "scene_timer"), 11);  // counted on at the end of the frame
     for (int k = 0; k < 350; ++k) {
-        const auto emitters = List(t[f0 + k], "emitters");
+        const auto emitters = List(TraceAt(t, f0 + k), "emitters");
         ASSERT_EQ(emitters.size(), 1u) << k;
         EXPECT_EQ(emitters[0].kind, 2);
         EXPECT_EQ(emitters[0].age, k + 1) << k;
     }
-    EXPECT_TRUE(List(t[f0 + 350], "emitters").empty());
+    EXPECT_TRUE(List(TraceAt(t, f0 + 350), "emitters").empty());
     // The first streak and the stage title, the second streak and the start title.
     const int appear[4][2] = {{15, 0}, {16, 10}, {17, 180}, {18, 190}};
     for (const auto& [kind, at] : appear) {
         if (at > 0) {
-            EXPECT_TRUE(OfKind(t[f0 + at - 1], kind).empty()) << kind;
+            EXPECT_TRUE(OfKind(TraceAt(t, f0 + at - 1), kind).empty()) << kind;
         }
-        const auto now = OfKind(t[f0 + at], kind);
+        const auto now = OfKind(TraceAt(t, f0 + at), kind);
         ASSERT_EQ(now.size(), 1u) << kind;
         EXPECT_EQ(now[0].age, 0) << kind;
     }
-    EXPECT_EQ(OfKind(t[f0 + 199], 16).size(), 1u);  // the stage title goes at its age 190
-    EXPECT_TRUE(OfKind(t[f0 + 200], 16).empty());
+    EXPECT_EQ(OfKind(TraceAt(t, f0 + 199), 16).size(), 1u);  // the stage title goes at its age 190
+    EXPECT_TRUE(OfKind(TraceAt(t, f0 + 200), 16).empty());
     // Streaks every tenth frame.
     for (int k = 0; k <= 350; ++k) {
         int fresh = 0;
-        for (const Traced& e : OfKind(t[f0 + k], 14)) fresh += e.age == 0;
+        for (const Traced& e : OfKind(TraceAt(t, f0 + k), 14)) fresh += e.age == 0;
         EXPECT_EQ(fresh, k % 10 == 0 ? 1 : 0) << k;
     }
 
     // Strike 1 from frame 130 (its frame 2 in frame 132), strike 2 from frame 146 (148).
     for (int f = 120; f < 170; ++f) {
         std::vector<int> ages;
-        for (const Traced& e : OfKind(t[f], 23)) ages.push_back(e.age);
+        for (const Traced& e : OfKind(TraceAt(t, f), 23)) ages.push_back(e.age);
         std::sort(ages.begin(), ages.end(), std::greater<int>());
         std::vector<int> expected;
         if (f >= 132 && f <= 148) expected.push_back(f - 131);  // gone once its age passes 17
@@ -101,10 +102,14 @@ TEST(EffectsScenarioTest, OpeningTitlesAndComboSlashes) {
         EXPECT_EQ(ages, expected) << f;
     }
     // In front of her: 20 pixels to the right as she faces right.
-    const size_t player_at = t[132].find("\"player\":{");
-    const double her_x = Field(t[132].substr(player_at, t[132].find('}', player_at) - player_at), "x");
-    EXPECT_EQ(TraceInt(t[132], "facing", "player"), 1);
-    EXPECT_DOUBLE_EQ(OfKind(t[132], 23)[0].x, her_x + 20);
+    const std::string& slash = TraceAt(t, 132);
+    const size_t player_at = slash.find("\"player\":{");
+    ASSERT_NE(player_at, std::string::npos);
+    const double her_x = Field(slash.substr(player_at, slash.find('}', player_at) - player_at), "x");
+    EXPECT_EQ(TraceInt(slash, "facing", "player"), 1);
+    const std::vector<Traced> trails = OfKind(slash, 23);
+    ASSERT_EQ(trails.size(), 1u);
+    EXPECT_DOUBLE_EQ(trails[0].x, her_x + 20);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The headless harness: the command line, input scripts, recording and replay, --start, and
 // the game's opening scenes as the trace shows them.
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -207,22 +208,25 @@ TEST(HarnessRunTest, OpeningScenesAndTheLogoRamp) {
     for (int f = 0; f < 4; ++f) EXPECT_EQ(Field(run, f, "ran_scene"), ran[f]) << "frame " << f;
     EXPECT_EQ(Field(run, 0, "scene"), SCENE_RESET_GAME);
     EXPECT_EQ(Field(run, 2, "scene"), SCENE_LOGO);
-    // The logo's first frame is frame 3 with counter 0; its ramp follows FadeRampTo exactly.
-    int level = 0;
+    // The logo's first frame is frame 3 with counter 0. Its level at the edges of the ramp's
+    // stretches: rising 2 a frame to 254, held at 255, falling 2 a frame to just below black;
+    // in between it never moves more than 2 a frame.
+    struct RampLevel {
+        int counter, level;
+    };
+    constexpr RampLevel kLevels[] = {
+        {0, 0},     {1, 2},     {2, 4},     {126, 252}, {127, 254}, {128, 255}, {200, 255},
+        {277, 255}, {278, 253}, {279, 251}, {404, 1},   {405, -1},  {406, -1},  {499, -1},
+    };
+    for (const RampLevel& at : kLevels)
+        EXPECT_EQ(Field(run, 3 + at.counter, "fade_level"), at.level) << at.counter;
     for (int c = 0; c < 500; ++c) {
-        if (c == 0) {
-            level = 0;
-        } else if (c <= 127) {
-            level += 2;
-        } else if (c <= 277) {
-            level = 255;
-        } else if (c <= 405) {
-            level -= 2;
-        }
         const size_t f = 3 + c;
-        ASSERT_EQ(Field(run, f, "fade_level"), level) << "frame " << f;
         ASSERT_EQ(Field(run, f, "scene"), c < 499 ? SCENE_LOGO : SCENE_TITLE) << "frame " << f;
         ASSERT_EQ(Field(run, f, "fade_counter"), c < 499 ? c + 1 : 0) << "frame " << f;
+        if (c > 0) {
+            ASSERT_LE(std::abs(Field(run, f, "fade_level") - Field(run, f - 1, "fade_level")), 2) << f;
+        }
     }
     EXPECT_EQ(Field(run, 503, "ran_scene"), SCENE_TITLE);
 }

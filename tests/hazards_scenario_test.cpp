@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "audio/sound_names.h"
 #include "test_support.h"
+#include "trace_support.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ struct Section {
     int first = 0;
     explicit Section(const std::vector<std::string>& t) : trace(t) {
         while (first < static_cast<int>(t.size()) && TraceInt(t[first], "scene") != 11) ++first;
-        EXPECT_EQ(TraceInt(t[first], "scene_timer"), 1);
+        EXPECT_EQ(TraceInt(TraceAt(t, first), "scene_timer"), 1);
     }
     int Frame(int section_time) const { return first + section_time; }
 };
@@ -54,8 +56,8 @@ TEST(HazardsScenarioTest, WindPushesHerInStageThree) {
     const auto& t = run.trace;
     const Section section(t);
     const auto kFrameOf = [&](int time) { return section.Frame(time); };
-    for (int f = 0; f < kFrameOf(1000); ++f) ASSERT_EQ(Hazards(t[f]), 0) << f;
-    const std::string& first = t[kFrameOf(1000)];
+    for (int f = 0; f < kFrameOf(1000); ++f) ASSERT_EQ(Hazards(TraceAt(t, f)), 0) << f;
+    const std::string& first = TraceAt(t, kFrameOf(1000));
     ASSERT_EQ(Hazards(first), 1);
     EXPECT_EQ(TraceInt(first, "state", "hazards"), 1);
     const double vx = HazardField(first, "vx");
@@ -63,15 +65,15 @@ TEST(HazardsScenarioTest, WindPushesHerInStageThree) {
     EXPECT_EQ(HazardField(first, "x"), 0);
     // She stands at x 100: a push to the left ends at 15 (past 20, the edge for her width 40),
     // a push to the right carries her 5 a frame for all of the gust's 121 frames.
-    double x = Number(t[kFrameOf(1000) - 1], "x", "player");
+    double x = Number(TraceAt(t, kFrameOf(1000) - 1), "x", "player");
     ASSERT_EQ(x, 100);
     for (int f = kFrameOf(1000); f <= kFrameOf(1120); ++f) {
         const double expected = vx > 0 ? x + 5 : std::max(x - 5, 15.0);
-        x = Number(t[f], "x", "player");
+        x = Number(TraceAt(t, f), "x", "player");
         ASSERT_EQ(x, expected) << f;
     }
-    EXPECT_EQ(Hazards(t[kFrameOf(1120)]), 0);  // aged out in its 121st frame
-    EXPECT_EQ(Number(t[kFrameOf(1125)], "x", "player"), x);
+    EXPECT_EQ(Hazards(TraceAt(t, kFrameOf(1120))), 0);  // aged out in its 121st frame
+    EXPECT_EQ(Number(TraceAt(t, kFrameOf(1125)), "x", "player"), x);
 }
 
 // Lava from the vent at x 100 (vent 0 on a run's first cycle), where she stands: each blob that
@@ -82,9 +84,9 @@ TEST(HazardsScenarioTest, LavaHurtsHerInStageFour) {
     const auto& t = run.trace;
     const Section section(t);
     const auto kFrameOf = [&](int time) { return section.Frame(time); };
-    EXPECT_EQ(Hazards(t[kFrameOf(9)]), 0);
-    EXPECT_EQ(Hazards(t[kFrameOf(10)]), 1);
-    EXPECT_EQ(HazardField(t[kFrameOf(10)], "y"), 580 + HazardField(t[kFrameOf(10)], "vy"));
+    EXPECT_EQ(Hazards(TraceAt(t, kFrameOf(9))), 0);
+    EXPECT_EQ(Hazards(TraceAt(t, kFrameOf(10))), 1);
+    EXPECT_EQ(HazardField(TraceAt(t, kFrameOf(10)), "y"), 580 + HazardField(TraceAt(t, kFrameOf(10)), "vy"));
     int hurts = 0;
     for (int f = kFrameOf(2); f < static_cast<int>(t.size()); ++f) {
         const long long hp = TraceInt(t[f], "hp", "player");
@@ -95,8 +97,8 @@ TEST(HazardsScenarioTest, LavaHurtsHerInStageFour) {
         ASSERT_EQ((before - hp) % 5, 0) << f;  // two blobs at once cost 10
         EXPECT_EQ(TraceInt(t[f], "state", "player"), 3) << f;
         EXPECT_EQ(TraceInt(t[f], "hurt_kind", "player"), 0) << f;
-        EXPECT_NE(t[f].find("\"sounds\":[10"), std::string::npos) << f;
-        EXPECT_EQ(TraceInt(t[f + 1], "state", "player"), 4) << f;  // the flinch lasts one update
+        EXPECT_TRUE(TraceHasSound(t[f], SOUND_HURT)) << f;
+        EXPECT_EQ(TraceInt(TraceAt(t, f + 1), "state", "player"), 4) << f;  // the flinch lasts one update
         for (int g = f + 1; g <= f + 121 && g < static_cast<int>(t.size()); ++g) {
             ASSERT_EQ(TraceInt(t[g], "hp", "player"), hp) << g;  // immune while recovering
         }
@@ -115,19 +117,19 @@ TEST(HazardsScenarioTest, RocksRollInStageFiveUntilTheSectionEnds) {
     const auto& t = run.trace;
     const Section section(t);
     const auto kFrameOf = [&](int time) { return section.Frame(time); };
-    EXPECT_EQ(Hazards(t[kFrameOf(999)]), 0);
-    EXPECT_EQ(Hazards(t[kFrameOf(1000)]), 1);
-    const double x0 = HazardField(t[kFrameOf(1000)], "x");
+    EXPECT_EQ(Hazards(TraceAt(t, kFrameOf(999))), 0);
+    EXPECT_EQ(Hazards(TraceAt(t, kFrameOf(1000))), 1);
+    const double x0 = HazardField(TraceAt(t, kFrameOf(1000)), "x");
     EXPECT_TRUE(x0 == -96 || x0 == 896) << x0;
-    EXPECT_EQ(HazardField(t[kFrameOf(1000)], "y"), 268.5);
-    EXPECT_EQ(Hazards(t[kFrameOf(4999)]), 4);
-    EXPECT_EQ(Hazards(t[kFrameOf(5998)]), 5);
+    EXPECT_EQ(HazardField(TraceAt(t, kFrameOf(1000)), "y"), 268.5);
+    EXPECT_EQ(Hazards(TraceAt(t, kFrameOf(4999))), 4);
+    EXPECT_EQ(Hazards(TraceAt(t, kFrameOf(5998))), 5);
     // Landed rocks roll level at y 468, 32 above the ground line at 500.
-    EXPECT_EQ(HazardField(t[kFrameOf(1100)], "y"), 468);
-    EXPECT_EQ(HazardField(t[kFrameOf(1100)], "vy"), 0);
+    EXPECT_EQ(HazardField(TraceAt(t, kFrameOf(1100)), "y"), 468);
+    EXPECT_EQ(HazardField(TraceAt(t, kFrameOf(1100)), "vy"), 0);
     // The last section frame clears the pool as the timer reaches 6000.
-    EXPECT_EQ(TraceInt(t[kFrameOf(5999)], "scene"), 12);
-    EXPECT_EQ(Hazards(t[kFrameOf(5999)]), 0);
+    EXPECT_EQ(TraceInt(TraceAt(t, kFrameOf(5999)), "scene"), 12);
+    EXPECT_EQ(Hazards(TraceAt(t, kFrameOf(5999))), 0);
 }
 
 // Standing still she dies among the enemies; the section restarts with the rocks of the failed
@@ -141,14 +143,14 @@ TEST(HazardsScenarioTest, ARestartedSectionKeepsItsRocks) {
         if (TraceInt(t[f], "scene") == 10) restart = f;
     }
     ASSERT_GT(restart, 0);
-    const long long rocks = Hazards(t[restart - 1]);
+    const long long rocks = Hazards(TraceAt(t, restart - 1));
     ASSERT_GT(rocks, 0);
-    EXPECT_EQ(Hazards(t[restart]), rocks);
-    EXPECT_EQ(TraceInt(t[restart + 1], "scene_timer"), 1);
-    EXPECT_EQ(Hazards(t[restart + 1]), rocks);
+    EXPECT_EQ(Hazards(TraceAt(t, restart)), rocks);
+    EXPECT_EQ(TraceInt(TraceAt(t, restart + 1), "scene_timer"), 1);
+    EXPECT_EQ(Hazards(TraceAt(t, restart + 1)), rocks);
     // Section time t is frame restart + 1 + t.
-    EXPECT_EQ(Hazards(t[restart + 1000]), rocks);
-    EXPECT_EQ(Hazards(t[restart + 1001]), rocks + 1);
+    EXPECT_EQ(Hazards(TraceAt(t, restart + 1000)), rocks);
+    EXPECT_EQ(Hazards(TraceAt(t, restart + 1001)), rocks + 1);
 }
 
 }  // namespace
