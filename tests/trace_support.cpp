@@ -100,8 +100,9 @@ std::string TraceParting(const std::vector<std::string>& a, const std::vector<st
         return "frame " + std::to_string(f) + ": the lines differ in their layout";
     }
     if (a.size() != b.size()) {
-        return "one trace ends after " + std::to_string(std::min(a.size(), b.size())) +
-               " frames, the other after " + std::to_string(std::max(a.size(), b.size()));
+        return "frame " + std::to_string(std::min(a.size(), b.size())) +
+               ": one trace ends there, the other has " + std::to_string(std::max(a.size(), b.size())) +
+               " frames";
     }
     return "";
 }

@@ -24,7 +24,7 @@ TEST(TracePartingTest, NamesTheFirstFrameAndFieldWhereTwoTracesPart) {
          "frame 1, enemies[1].x: 9 against 8"},
         {{a0, R"({"f":1,"scene":14,"sounds":[3],"enemies":[{"slot":0,"x":5},{"slot":4,"x":9}]})"},
          "frame 1, sounds[1]: 14 against (nothing)"},
-        {{a0}, "one trace ends after 1 frames, the other after 2"},
+        {{a0}, "frame 1: one trace ends there, the other has 2 frames"},
     };
     for (const Case& c : cases) EXPECT_EQ(TraceParting({a0, a1}, c.b), c.parting);
 }
