@@ -383,12 +383,12 @@ TEST_F(ScratchFolderTest, ABrokenFileIsReportedAndTheGamePlays) {
 }
 
 // A window chosen in the file: the start-up question is not asked (a run without a display prints
-// the question it would ask on standard error).
+// the question it would ask on standard error, in the system's language: Japanese here).
 TEST_F(ScratchFolderTest, TheScreenChosenInTheFileSkipsTheQuestion) {
     // SDL's stand-in display: a window opens, but no message box can be shown.
     const std::string command =
-        "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "
-        "XDG_CONFIG_HOME=" +
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES -u LANGUAGE SDL_VIDEODRIVER=dummy "
+        "SDL_AUDIODRIVER=dummy LANG=ja_JP.UTF-8 XDG_CONFIG_HOME=" +
         dir_.string() + " " + GAME_EXE + " --frames 3 --data " + GAME_BUILD_DIR + " 2>" +
         (dir_ / "err.txt").string() + " >/dev/null </dev/null";
     auto stderr_of_run = [&]() {

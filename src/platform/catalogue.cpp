@@ -49,7 +49,8 @@ Language ReadLanguage(const CatalogueSource& source) {
     for (PoEntry& entry : entries) {
         // An untranslated or fuzzy entry shows the game's own text.
         if (entry.fuzzy || entry.translation.empty()) continue;
-        language.table.push_back({std::move(entry.context), std::move(entry.id), std::move(entry.translation)});
+        language.table.push_back(
+            {std::move(entry.context), std::move(entry.id), std::move(entry.translation)});
     }
     std::sort(language.table.begin(), language.table.end(), [](const Translation& a, const Translation& b) {
         return Before(a.context.c_str(), a.id.c_str(), b.context.c_str(), b.id.c_str());
@@ -58,9 +59,10 @@ Language ReadLanguage(const CatalogueSource& source) {
 }
 
 const char* TranslationIn(const std::vector<Translation>& table, const char* context, const char* text) {
-    const auto it = std::lower_bound(table.begin(), table.end(), text, [context](const Translation& t, const char* id) {
-        return Before(t.context.c_str(), t.id.c_str(), context, id);
-    });
+    const auto it =
+        std::lower_bound(table.begin(), table.end(), text, [context](const Translation& t, const char* id) {
+            return Before(t.context.c_str(), t.id.c_str(), context, id);
+        });
     if (it == table.end() || it->context != context || it->id != text) return text;
     return it->text.c_str();
 }
@@ -74,7 +76,8 @@ Catalogues& All() {
     static Catalogues catalogues = [] {
         Catalogues made;
         made.languages.push_back(Language{kOwnCode, kOwnName, {}});
-        for (int i = 0; i < kCatalogueSourceCount; ++i) made.languages.push_back(ReadLanguage(kCatalogueSources[i]));
+        for (int i = 0; i < kCatalogueSourceCount; ++i)
+            made.languages.push_back(ReadLanguage(kCatalogueSources[i]));
         std::sort(made.languages.begin() + 1, made.languages.end(),
                   [](const Language& a, const Language& b) { return a.code < b.code; });
         for (size_t i = 1; i < made.languages.size(); ++i) {

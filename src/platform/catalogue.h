@@ -13,8 +13,8 @@ const char* TrIn(const char* context, const char* text);
 // The game's own language, Japanese ("ja"), is index 0; the built-in catalogues follow in the
 // order of their codes. An options screen cycles through them with these.
 int LanguageCount();
-const char* LanguageCode(int index);  // "ja", "en"; "" outside 0 .. LanguageCount() - 1
-const char* LanguageName(int index);  // in that language itself: "日本語", "English"
+const char* LanguageCode(int index);    // "ja", "en"; "" outside 0 .. LanguageCount() - 1
+const char* LanguageName(int index);    // in that language itself: "日本語", "English"
 int LanguageIndexOf(const char* code);  // -1 for a language the game does not have
 // The language "auto" stands for: the system's (or the browser's) first preferred language when
 // the game has it, English otherwise (Japanese when there is no English catalogue).

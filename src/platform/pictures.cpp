@@ -71,7 +71,8 @@ bool RendererTakes(int width, int height) {
 // Takes the pixels. The renderer's texture is made when the picture is first drawn: loading a
 // stage's or the start's pictures costs no texture (its memory, clearing and copy) for pictures
 // not yet on screen. With --no-draw there are no pixels and no texture, only the slot and the size.
-int AddTexture(SharedPixels argb, int width, int height, const char* path = "", const std::string& resolved = "") {
+int AddTexture(SharedPixels argb, int width, int height, const char* path = "",
+               const std::string& resolved = "") {
     if (kit_display.renderer == nullptr) return -1;
     if (KitDrawEnabled() && !RendererTakes(width, height)) return -1;
     int slot = 0;
@@ -195,8 +196,9 @@ void PicturesFollowLanguage() {
         LoadedPixels image;
         if (!ReadFile(file, &image)) continue;  // the picture stays as it was
         if (image.width != texture.width || image.height != texture.height) {
-            DiagnosticPrint("%s: picture refused: %d x %d pixels, where %s has %d x %d", file.c_str(), image.width,
-                            image.height, texture.resolved.c_str(), texture.width, texture.height);
+            DiagnosticPrint("%s: picture refused: %d x %d pixels, where %s has %d x %d", file.c_str(),
+                            image.width, image.height, texture.resolved.c_str(), texture.width,
+                            texture.height);
             continue;
         }
         if (texture.texture != nullptr) SDL_DestroyTexture(texture.texture);

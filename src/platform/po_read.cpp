@@ -39,12 +39,23 @@ bool Unquote(const std::string& text, std::string& out) {
         if (c == '\\') {
             if (i + 2 >= text.size()) return false;
             switch (text[++i]) {
-                case 'n': c = '\n'; break;
-                case 't': c = '\t'; break;
-                case 'r': c = '\r'; break;
-                case '"': c = '"'; break;
-                case '\\': c = '\\'; break;
-                default: return false;
+                case 'n':
+                    c = '\n';
+                    break;
+                case 't':
+                    c = '\t';
+                    break;
+                case 'r':
+                    c = '\r';
+                    break;
+                case '"':
+                    c = '"';
+                    break;
+                case '\\':
+                    c = '\\';
+                    break;
+                default:
+                    return false;
             }
         }
         out += c;
@@ -54,10 +65,14 @@ bool Unquote(const std::string& text, std::string& out) {
 
 std::string* FieldText(Reader& reader) {
     switch (reader.field) {
-        case FIELD_CONTEXT: return &reader.entry.context;
-        case FIELD_ID: return &reader.entry.id;
-        case FIELD_STRING: return &reader.entry.translation;
-        default: return nullptr;  // plural forms are read past: no text of the game has any
+        case FIELD_CONTEXT:
+            return &reader.entry.context;
+        case FIELD_ID:
+            return &reader.entry.id;
+        case FIELD_STRING:
+            return &reader.entry.translation;
+        default:
+            return nullptr;  // plural forms are read past: no text of the game has any
     }
 }
 
@@ -67,7 +82,7 @@ bool Keyword(const std::string& line, Field& field, std::string& rest) {
         const char* word;
         Field field;
     } kWords[] = {{"msgctxt", FIELD_CONTEXT},  {"msgid_plural", FIELD_PLURAL}, {"msgid", FIELD_ID},
-                  {"msgstr[0]", FIELD_STRING}, {"msgstr[", FIELD_OTHER_FORM}, {"msgstr", FIELD_STRING}};
+                  {"msgstr[0]", FIELD_STRING}, {"msgstr[", FIELD_OTHER_FORM},  {"msgstr", FIELD_STRING}};
     for (const auto& word : kWords) {
         const size_t n = std::strlen(word.word);
         if (line.compare(0, n, word.word) != 0) continue;
@@ -107,7 +122,8 @@ bool PoParse(const std::string& text, std::vector<PoEntry>& entries, std::string
         if (line[0] == '#') {
             // A comment after a finished translation starts the next entry.
             if (reader.field == FIELD_STRING || reader.field == FIELD_OTHER_FORM) reader.Finish();
-            if (line.compare(0, 2, "#,") == 0 && line.find("fuzzy") != std::string::npos) reader.next_fuzzy = true;
+            if (line.compare(0, 2, "#,") == 0 && line.find("fuzzy") != std::string::npos)
+                reader.next_fuzzy = true;
             continue;
         }
         std::string piece;

@@ -1,9 +1,9 @@
 #include "draw.h"
 
-#include "platform/po_read.h"
-
 #include <cairo-ft.h>
 #include <ft2build.h>
+
+#include "platform/po_read.h"
 #include FT_FREETYPE_H
 
 #include <cmath>

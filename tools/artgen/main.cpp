@@ -86,7 +86,8 @@ bool Write(cairo_surface_t* surface, const std::string& path, const PictureLayou
 bool SamePixels(cairo_surface_t* a, cairo_surface_t* b) {
     cairo_surface_flush(a);
     cairo_surface_flush(b);
-    const size_t bytes = static_cast<size_t>(cairo_image_surface_get_stride(a)) * cairo_image_surface_get_height(a);
+    const size_t bytes =
+        static_cast<size_t>(cairo_image_surface_get_stride(a)) * cairo_image_surface_get_height(a);
     return cairo_image_surface_get_stride(a) == cairo_image_surface_get_stride(b) &&
            cairo_image_surface_get_height(a) == cairo_image_surface_get_height(b) &&
            std::memcmp(cairo_image_surface_get_data(a), cairo_image_surface_get_data(b), bytes) == 0;
@@ -129,7 +130,8 @@ int WriteAll(const std::string& root, const char* only) {
             if (!ok) return 1;
         }
     }
-    std::printf("artgen: %d pictures written under %s, %d in other languages\n", written, root.c_str(), translated);
+    std::printf("artgen: %d pictures written under %s, %d in other languages\n", written, root.c_str(),
+                translated);
     return 0;
 }
 

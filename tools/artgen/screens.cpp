@@ -347,8 +347,8 @@ void PaintConfigBack(cairo_t* cr, int, int) {
     DrawText(cr, PaintingTranslation() ? heading : "KEY CONFIG", 400, 106, ALIGN_CENTRE, sub);
     const TextStyle hint = Lettering(16, Hex(0xc0c8e0), Hex(0xc0c8e0), Hex(0x202030), 0);
     // TRANSLATORS: the key configuration screen's hint along its bottom (16 px, up to 760 px wide).
-    DrawText(cr, Translated(Word("項目を選び、割り当てるパッドのボタンを押してください")), 400, 568, ALIGN_CENTRE,
-             hint);
+    DrawText(cr, Translated(Word("項目を選び、割り当てるパッドのボタンを押してください")), 400, 568,
+             ALIGN_CENTRE, hint);
     TextStyle label = Lettering(13, Hex(0xe8d090), Hex(0xe8d090), Hex(0x202030), 0);
     label.spacing = 2;
     // TRANSLATORS: the key configuration's label over the column of pad button numbers (13 px,
@@ -359,8 +359,8 @@ void PaintConfigBack(cairo_t* cr, int, int) {
 void PaintConfigItem(cairo_t* cr, int, int item) {
     // TRANSLATORS: the key configuration's items (280 x 50 pictures, "戻る" 200 x 50; the word 25 px
     // high): the three roles a pad button is given to, putting the defaults back, leaving.
-    constexpr const char* kWords[] = {Word("攻撃"), Word("ジャンプ"), Word("特殊攻撃"), Word("初期設定に戻す"),
-                                      Word("戻る")};
+    constexpr const char* kWords[] = {Word("攻撃"), Word("ジャンプ"), Word("特殊攻撃"),
+                                      Word("初期設定に戻す"), Word("戻る")};
     constexpr const char* kLatin[] = {"ATTACK", "JUMP", "SPECIAL", "RESET", "BACK"};
     if (item <= CONFIG_SPECIAL) {
         MenuWord(cr, kWords[item], kLatin[item], 8, 280, 50, ALIGN_LEFT, Hex(0xb8e0ff));
