@@ -483,7 +483,7 @@ TEST(SettingsFileTest, TheShippedExampleNamesTheDefaults) {
         settings += setting ? 1 : 0;
         text += (setting ? line.substr(1) : line) + "\n";
     }
-    EXPECT_EQ(settings, 12) << "every setting is in the example";
+    EXPECT_EQ(settings, 13) << "every setting is in the example";
     std::vector<std::string> messages;
     const Settings s = ParseSettings(text, "settings.ini", messages);
     EXPECT_TRUE(messages.empty()) << messages.front();
@@ -491,6 +491,7 @@ TEST(SettingsFileTest, TheShippedExampleNamesTheDefaults) {
     EXPECT_EQ(s.window_scale, 1.0);
     EXPECT_EQ(s.music_percent, 100);
     EXPECT_EQ(s.effects_percent, 100);
+    EXPECT_EQ(s.language, "auto");
     for (int r = 0; r < ROLE_COUNT; ++r)
         EXPECT_EQ(s.keys[r], kRoleKeys[r].default_code) << kRoleKeys[r].setting;
     unsigned char layout[256];

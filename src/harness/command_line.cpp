@@ -143,9 +143,9 @@ bool ApplyOption(const std::string& name, const char* value, CommandLine& out, s
     return error.empty();
 }
 
-constexpr const char* kValueOptions[] = {"--frames",   "--seed",      "--input", "--trace",
-                                         "--record",   "--data",      "--shot",  "--start",
-                                         "--settings", "--bot-skill", "--lang"};
+constexpr const char* kValueOptions[] = {"--frames", "--seed", "--input",    "--trace",    "--record",
+                                         "--data",   "--shot", "--start",    "--settings", "--bot-skill",
+                                         "--lang"};
 
 bool TakesValue(const std::string& name) {
     for (const char* option : kValueOptions) {

@@ -16,7 +16,6 @@ namespace {
 bool StartUp(int window_mode) {
     if (window_mode < 0) {
         // TRANSLATORS: the start-up question, in a message box before the game's window opens.
-        // The caption is the box's title bar.
         const int answer = MessageBoxChoose(Tr("フルスクリーンモードで起動しますか?"),
                                             // TRANSLATORS: the start-up question's title bar.
                                             Tr("スクリーン設定"),
