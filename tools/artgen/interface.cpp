@@ -160,8 +160,17 @@ void PaintNamePlate(cairo_t* cr, int, int character) {
 void PaintStageTitle(cairo_t* cr, int, int stage) {
     // TRANSLATORS: the five stages' names in the status display (20 px in a 230 x 40 picture:
     // about 20 letters).
-    constexpr const char* kTitles[] = {Word("黄昏の森"), Word("月影の館"), Word("風の高原"),
-                                       Word("灼熱の火山"), Word("嵐の頂")};
+    constexpr const char* kTitles[] = {
+        Word("黄昏の森"),  // stage 1: the twilight forest
+        // TRANSLATORS: stage 2's name: the moonlit mansion (about 20 letters).
+        Word("月影の館"),
+        // TRANSLATORS: stage 3's name: the windswept highland (about 20 letters).
+        Word("風の高原"),
+        // TRANSLATORS: stage 4's name: the burning volcano (about 20 letters).
+        Word("灼熱の火山"),
+        // TRANSLATORS: stage 5's name: the stormy summit (about 20 letters).
+        Word("嵐の頂"),
+    };
     char label[32];
     // TRANSLATORS: the small line over a stage's name; %d is the stage's number (12 px).
     std::snprintf(label, sizeof label, Translated(Word("STAGE %d")), stage + 1);

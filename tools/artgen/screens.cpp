@@ -192,7 +192,13 @@ void PaintTitleBack(cairo_t* cr, int, int) {
 void PaintTitleItem(cairo_t* cr, int, int item) {
     // TRANSLATORS: the title screen's menu items (280 x 60 pictures, the word 30 px high: about
     // 14 letters fit). The second leads to the key configuration screen.
-    constexpr const char* kWords[] = {Word("ゲームスタート"), Word("キーコンフィグ"), Word("ゲーム終了")};
+    constexpr const char* kWords[] = {
+        Word("ゲームスタート"),
+        // TRANSLATORS: the title's second item, also the key configuration screen's heading (40 px).
+        Word("キーコンフィグ"),
+        // TRANSLATORS: the title's third item: it ends the program.
+        Word("ゲーム終了"),
+    };
     constexpr const char* kLatin[] = {"GAME START", "KEY CONFIG", "EXIT"};
     MenuWord(cr, kWords[item], kLatin[item], 140, 280, 60, ALIGN_CENTRE, Hex(0xb8d0ff));
 }
@@ -220,8 +226,15 @@ void PaintClearLevel(cairo_t* cr, int, int level) {
     Rng rng(40 + level);
     // TRANSLATORS: the four endings' captions, from the humblest to the grandest (40 px along the
     // bottom of the screen: up to about 26 letters).
-    constexpr const char* kCaptions[] = {Word("旅はまだ続く"), Word("夜明けの道"), Word("光射す丘"),
-                                         Word("伝説の剣士")};
+    constexpr const char* kCaptions[] = {
+        Word("旅はまだ続く"),  // "the journey goes on": below 1800 enemies defeated
+        // TRANSLATORS: the second ending's caption (1800 to 1999 defeated): "the road at dawn".
+        Word("夜明けの道"),
+        // TRANSLATORS: the third ending's caption (2000 to 2199): "the hill the light falls on".
+        Word("光射す丘"),
+        // TRANSLATORS: the grandest ending's caption (2200 or more): "the legendary swordswoman".
+        Word("伝説の剣士"),
+    };
     if (level == 0) {
         VerticalGradient3(cr, 0, 0, 800, 600, Hex(0x1a1c3a), Hex(0x6a4a6a), 0.6, Hex(0xc87a5a));
         Hills(cr, rng, 470, 25, Hex(0x2a2234));
@@ -359,8 +372,17 @@ void PaintConfigBack(cairo_t* cr, int, int) {
 void PaintConfigItem(cairo_t* cr, int, int item) {
     // TRANSLATORS: the key configuration's items (280 x 50 pictures, "戻る" 200 x 50; the word 25 px
     // high): the three roles a pad button is given to, putting the defaults back, leaving.
-    constexpr const char* kWords[] = {Word("攻撃"), Word("ジャンプ"), Word("特殊攻撃"),
-                                      Word("初期設定に戻す"), Word("戻る")};
+    constexpr const char* kWords[] = {
+        Word("攻撃"),  // attack
+        // TRANSLATORS: a key configuration item: the jump role (280 x 50).
+        Word("ジャンプ"),
+        // TRANSLATORS: a key configuration item: the special slash role (280 x 50).
+        Word("特殊攻撃"),
+        // TRANSLATORS: a key configuration item: puts the pad's default buttons back (280 x 50).
+        Word("初期設定に戻す"),
+        // TRANSLATORS: the key configuration's last item: back to the title (200 x 50).
+        Word("戻る"),
+    };
     constexpr const char* kLatin[] = {"ATTACK", "JUMP", "SPECIAL", "RESET", "BACK"};
     if (item <= CONFIG_SPECIAL) {
         MenuWord(cr, kWords[item], kLatin[item], 8, 280, 50, ALIGN_LEFT, Hex(0xb8e0ff));
@@ -415,7 +437,11 @@ void PaintTallyPanel(cairo_t* cr, int, int) {
 void PaintTallyLabel(cairo_t* cr, int, int label) {
     // TRANSLATORS: the tally's labels over its two counts (320 x 48 pictures, the word 24 px high):
     // the enemies defeated in the section, and those that got away.
-    constexpr const char* kWords[] = {Word("撃破数"), Word("撃ち漏らし")};
+    constexpr const char* kWords[] = {
+        Word("撃破数"),
+        // TRANSLATORS: the tally's second label: the enemies that got away (320 x 48).
+        Word("撃ち漏らし"),
+    };
     constexpr const char* kLatin[] = {"DEFEATED", "ESCAPED"};
     MenuWord(cr, kWords[label], kLatin[label], 160, 320, 48, ALIGN_CENTRE, Hex(0xffe0a0));
 }
