@@ -6,7 +6,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libpng-dev libvorbis-dev libfontconfig-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   libcairo2-dev libfluidsynth-dev timgm6mb-soundfont
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev gettext
   clang libclang-rt-14-dev xvfb xauth
 )
 missing=()

@@ -383,12 +383,12 @@ TEST_F(ScratchFolderTest, ABrokenFileIsReportedAndTheGamePlays) {
 }
 
 // A window chosen in the file: the start-up question is not asked (a run without a display prints
-// the question it would ask on standard error).
+// the question it would ask on standard error, in the system's language: Japanese here).
 TEST_F(ScratchFolderTest, TheScreenChosenInTheFileSkipsTheQuestion) {
     // SDL's stand-in display: a window opens, but no message box can be shown.
     const std::string command =
-        "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "
-        "XDG_CONFIG_HOME=" +
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES -u LANGUAGE SDL_VIDEODRIVER=dummy "
+        "SDL_AUDIODRIVER=dummy LANG=ja_JP.UTF-8 XDG_CONFIG_HOME=" +
         dir_.string() + " " + GAME_EXE + " --frames 3 --data " + GAME_BUILD_DIR + " 2>" +
         (dir_ / "err.txt").string() + " >/dev/null </dev/null";
     auto stderr_of_run = [&]() {
@@ -483,7 +483,7 @@ TEST(SettingsFileTest, TheShippedExampleNamesTheDefaults) {
         settings += setting ? 1 : 0;
         text += (setting ? line.substr(1) : line) + "\n";
     }
-    EXPECT_EQ(settings, 12) << "every setting is in the example";
+    EXPECT_EQ(settings, 13) << "every setting is in the example";
     std::vector<std::string> messages;
     const Settings s = ParseSettings(text, "settings.ini", messages);
     EXPECT_TRUE(messages.empty()) << messages.front();
@@ -491,6 +491,7 @@ TEST(SettingsFileTest, TheShippedExampleNamesTheDefaults) {
     EXPECT_EQ(s.window_scale, 1.0);
     EXPECT_EQ(s.music_percent, 100);
     EXPECT_EQ(s.effects_percent, 100);
+    EXPECT_EQ(s.language, "auto");
     for (int r = 0; r < ROLE_COUNT; ++r)
         EXPECT_EQ(s.keys[r], kRoleKeys[r].default_code) << kRoleKeys[r].setting;
     unsigned char layout[256];

@@ -12,6 +12,7 @@ const char kUsageText[] =
     "  --windowed | --fullscreen  answer the start-up question without asking\n"
     "  --data DIR                 the folder that holds dat/ (default: see below)\n"
     "  --settings FILE            read this settings file instead of the player's own\n"
+    "  --lang CODE                the language of every text: ja (Japanese), en (English)\n"
     "  --bot                      the game's own bot plays (through the menus too)\n"
     "  --bot-skill N              the bot's level: 1 beginner, 2 average (default), 3 good, 4 excellent\n"
     "  --help, -h                 this text\n"
@@ -43,6 +44,8 @@ const char kUsageText[] =
     "  key_left, key_right, key_up, key_down, key_attack, key_jump, key_special,\n"
     "  key_pause = KEY                      by name: J, Space, Left Shift, Keypad 0, ...\n"
     "  music_volume, effects_volume = 0 .. 100   percent of the game's own levels\n"
+    "  language = auto | ja | en            auto: the system's language if the game has\n"
+    "                                       it, else English (harness runs: Japanese)\n"
     "A gamecontrollerdb.txt beside it maps pads SDL does not know; a pad without a\n"
     "mapping plays with its d-pad or stick and its buttons in their raw order.\n"
     "\n"
@@ -105,6 +108,10 @@ bool ApplyOption(const std::string& name, const char* value, CommandLine& out, s
         return SetPath(out.data_dir, value, "--data", error);
     } else if (name == "--settings") {
         return SetPath(out.settings_path, value, "--settings", error);
+    } else if (name == "--lang") {
+        // Whether the game has the language is the program's to say, once the catalogue is known.
+        if (value[0] == '\0') error = "--lang needs a language code, such as ja or en";
+        out.language = value;
     } else if (name == "--shot") {
         const std::string text = value;
         const size_t colon = text.find(':');
@@ -137,7 +144,8 @@ bool ApplyOption(const std::string& name, const char* value, CommandLine& out, s
 }
 
 constexpr const char* kValueOptions[] = {"--frames", "--seed", "--input",    "--trace",    "--record",
-                                         "--data",   "--shot", "--start",    "--settings", "--bot-skill"};
+                                         "--data",   "--shot", "--start",    "--settings", "--bot-skill",
+                                         "--lang"};
 
 bool TakesValue(const std::string& name) {
     for (const char* option : kValueOptions) {

@@ -26,6 +26,7 @@ struct CommandLine {
     std::string record_path;
     std::string data_dir;  // "" = the default search
     std::string settings_path;  // --settings: "" = the player's own file (never in harness runs)
+    std::string language;       // --lang: "" = the settings' choice (Japanese in harness runs)
     std::vector<ShotRequest> shots;
     int start_stage = 0;    // 1..5 with --start, 0 without
     int start_section = 0;  // 1..3, 4 = the boss fight

@@ -23,10 +23,13 @@ std::string PlayerConfigFolder() {
     return "";
 }
 
+bool IsHarnessRun(const CommandLine& command_line) {
+    return command_line.headless || command_line.bot || !command_line.input_path.empty();
+}
+
 std::string SettingsFileOf(const CommandLine& command_line) {
     if (!command_line.settings_path.empty()) return command_line.settings_path;
-    const bool harness = command_line.headless || command_line.bot || !command_line.input_path.empty();
-    if (harness) return "";
+    if (IsHarnessRun(command_line)) return "";
     const std::string folder = PlayerConfigFolder();
     return folder.empty() ? "" : (fs::path(folder) / kSettingsName).string();
 }
@@ -39,6 +42,7 @@ void UsePlayerSettings(const CommandLine& command_line, KitOptions& kit) {
     for (const std::string& message : messages) std::fprintf(stderr, "game: %s\n", message.c_str());
 
     if (kit.window_mode < 0) kit.window_mode = settings.window_mode;
+    if (kit.language.empty()) kit.language = settings.language;
     kit.window_scale = settings.window_scale;
     // Pads SDL does not know are described beside the settings.
     kit.pad_mappings = (fs::path(path).parent_path() / kPadMappingsName).string();

@@ -12,6 +12,10 @@
 // can be told.
 std::string PlayerConfigFolder();
 
+// A run of the harness (--headless, --input, --bot): it never depends on a player's files, nor on
+// the system's language.
+bool IsHarnessRun(const CommandLine& command_line);
+
 // The settings file of this run: --settings, else the player's own, except in a harness run
 // (--headless, --input, --bot), which never depends on a player's files; "" for none.
 std::string SettingsFileOf(const CommandLine& command_line);

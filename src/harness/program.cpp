@@ -12,6 +12,7 @@
 #include "harness/harness.h"
 #include "harness/player_settings.h"
 #include "main/game_main.h"
+#include "platform/catalogue.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 
@@ -23,6 +24,12 @@ constexpr int kExitBadArguments = 2;
 
 uint64_t TimeSeed() {
     return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+std::string KnownLanguages() {
+    std::string codes;
+    for (int i = 0; i < LanguageCount(); ++i) codes += std::string(i > 0 ? ", " : "") + LanguageCode(i);
+    return codes;
 }
 
 bool output_kept = true;  // false when a trace, recording or screenshot asked for was lost
@@ -54,7 +61,19 @@ int ProgramMain(int argc, char** argv) {
     kit.headless = command_line.headless;
     kit.no_draw = command_line.no_draw;
     kit.window_mode = command_line.window_mode;
+    if (!command_line.language.empty() && LanguageIndexOf(command_line.language.c_str()) < 0) {
+        std::fprintf(stderr, "game: --lang %s: the game has no such language (it has %s)\n",
+                     command_line.language.c_str(), KnownLanguages().c_str());
+        return kExitBadArguments;
+    }
+    kit.language = command_line.language;
     UsePlayerSettings(command_line, kit);
+    // A harness run's game is the game's own, Japanese, unless --lang or a named settings file
+    // chooses another; "auto" follows the system only in play.
+    if (kit.language.empty() || kit.language == "auto") {
+        kit.language = IsHarnessRun(command_line) ? LanguageCode(0) : LanguageOfSystem();
+    }
+    LanguageSet(kit.language.c_str());
     kit.prefetch_pictures = !command_line.no_draw;
     // Headless answers the start-up question with No: a window, which it never opens.
     if (kit.window_mode < 0 && command_line.headless) kit.window_mode = 0;
@@ -65,7 +84,7 @@ int ProgramMain(int argc, char** argv) {
     if (!data.found) {
         const std::string message = NoDataMessage(data);
         std::fprintf(stderr, "game: %s\n", message.c_str());
-        KitShowMessageBox(message.c_str(), "ラクスベイン");
+        KitShowMessageBox(message.c_str(), Tr("ラクスベイン"));
         return kExitNoData;
     }
     const uint64_t seed = command_line.seed_given ? command_line.seed

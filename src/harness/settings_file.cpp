@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "platform/catalogue.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 
@@ -23,8 +24,9 @@ constexpr int SET_SCREEN = ROLE_COUNT;
 constexpr int SET_SCALE = ROLE_COUNT + 1;
 constexpr int SET_MUSIC = ROLE_COUNT + 2;
 constexpr int SET_EFFECTS = ROLE_COUNT + 3;
-constexpr int SET_COUNT = ROLE_COUNT + 4;
-const char* const kOtherNames[] = {"screen", "scale", "music_volume", "effects_volume"};
+constexpr int SET_LANGUAGE = ROLE_COUNT + 4;
+constexpr int SET_COUNT = ROLE_COUNT + 5;
+const char* const kOtherNames[] = {"screen", "scale", "music_volume", "effects_volume", "language"};
 static_assert(std::size(kOtherNames) == SET_COUNT - ROLE_COUNT);
 
 constexpr size_t kShownMax = 40;  // characters of a bad name or value repeated in a message
@@ -113,6 +115,22 @@ bool Apply(int setting, const std::string& value, Settings& out, std::string& ac
         case SET_SCALE:
             accepted = "expected a number from 1 to 4, such as 2 or 1.5; using 1";
             return Scale(value, out.window_scale);
+        case SET_LANGUAGE: {
+            if (SameWord(value, "auto")) {
+                out.language = "auto";
+                return true;
+            }
+            accepted = "expected auto";
+            for (int i = 0; i < LanguageCount(); ++i) {
+                if (SameWord(value, LanguageCode(i))) {
+                    out.language = LanguageCode(i);
+                    return true;
+                }
+                accepted += std::string(i + 1 < LanguageCount() ? ", " : " or ") + LanguageCode(i);
+            }
+            accepted += "; using auto";
+            return false;
+        }
         case SET_MUSIC:
         case SET_EFFECTS:
             accepted = "expected a whole number from 0 to 100 (percent); using 100";

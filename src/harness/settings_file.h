@@ -30,6 +30,7 @@ struct Settings {
     int keys[ROLE_COUNT] = {};  // the key of each role (scan code); 0 = the game's own key
     int music_percent = 100;
     int effects_percent = 100;
+    std::string language;  // a code of the catalogue or "auto"; "" when the file names none
 };
 
 constexpr double kMinWindowScale = 1.0;

@@ -4,6 +4,7 @@
 #include "audio/audio.h"
 #include "input/input.h"
 #include "main/scenes.h"
+#include "platform/catalogue.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 #include "screens/screens.h"
@@ -14,12 +15,20 @@ namespace {
 // Window or full screen, the title and the mode, then the kit. False when the kit cannot start.
 bool StartUp(int window_mode) {
     if (window_mode < 0) {
-        const int answer =
-            MessageBoxA("フルスクリーンモードで起動しますか?", "スクリーン設定", MB_KIND_YESNO_QUESTION);
+        // TRANSLATORS: the start-up question, in a message box before the game's window opens.
+        const int answer = MessageBoxChoose(Tr("フルスクリーンモードで起動しますか?"),
+                                            // TRANSLATORS: the start-up question's title bar.
+                                            Tr("スクリーン設定"),
+                                            // TRANSLATORS: the start-up question's answer that
+                                            // starts full screen (a button: a few words).
+                                            TrIn("start-up question", "はい"),
+                                            // TRANSLATORS: the answer that starts in a window.
+                                            TrIn("start-up question", "いいえ"));
         window_mode = answer == MB_ANSWER_NO ? 0 : 1;
     }
     if (window_mode == 0) ScreenSetWindowed(1);
-    WindowSetTitle("ラクスベイン");
+    // TRANSLATORS: the game's name: the window's title, the title screen's logotype.
+    WindowSetTitle(Tr("ラクスベイン"));
     ScreenSetMode(800, 600, 32, 60);
     if (MediaInit() == -1) return false;
     return ScreenSetTarget(-2) == 0;

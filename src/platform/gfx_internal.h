@@ -98,6 +98,16 @@ struct PictureView {
 bool PictureFind(int handle, PictureView* view);
 void PicturesReleaseAll();
 
+// ---------------------------------------------------------------- pictures with words
+// A picture with words has its translation at the same path under dat/lang/<code>/ (for
+// "dat/img/title/start.png" in English, "dat/lang/en/img/title/start.png"); a load takes it when
+// that language is chosen and the file is there, the game's own picture otherwise.
+const char* LanguagePictureFolder();  // the chosen language's code, "" for the game's own
+std::string PicturePathFor(const char* path);
+// After a change of language: every loaded picture whose file is now another takes that file's
+// pixels (a file of another size is refused and reported; the picture stays as it was).
+void PicturesFollowLanguage();
+
 // ---------------------------------------------------------------- draw state
 // Set by GfxSetBlend, GfxSetBright and GfxSetFilter; holds for every following draw.
 struct DrawState {

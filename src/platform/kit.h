@@ -13,6 +13,9 @@ enum : int {
 enum : int { MB_ANSWER_OK = 1, MB_ANSWER_YES = 6, MB_ANSWER_NO = 7 };
 
 int MessageBoxA(const char* text, const char* caption, int kind);  // blocks; headless: prints, answers No/OK
+// A yes/no question (kind MB_KIND_YESNO_QUESTION) whose buttons carry these words instead of yes and
+// no, so that each says what it does; answers as MessageBoxA.
+int MessageBoxChoose(const char* text, const char* caption, const char* yes_label, const char* no_label);
 void ScreenSetWindowed(int flag);
 void WindowSetTitle(const char* text);
 void ScreenSetMode(int width, int height, int bits, int refresh_hz);

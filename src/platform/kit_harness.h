@@ -15,6 +15,9 @@ struct KitOptions {
     // A drawn game decodes every picture under dat/img/ on a worker thread from the start, so
     // that loading one later costs no decoding on the frame.
     bool prefetch_pictures = false;
+    // The language asked for: a code of the catalogue ("ja", "en"), "auto", or "" when neither the
+    // command line nor the settings name one. The program chooses with it (LanguageSet).
+    std::string language;
 };
 
 // Called once before GameMain's start-up; headless also makes MessageBoxA print and return.

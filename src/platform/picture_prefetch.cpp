@@ -109,9 +109,15 @@ void PicturePrefetchStart() {
 #ifdef __EMSCRIPTEN__
     return;  // a page has no threads: every picture is decoded when it is loaded
 #endif
-    const std::string folder = KitDataPath("dat/img");
-    // KitDataPath gives "dat/img/..." paths the same spelling as the folder walked here.
-    for (std::string& path : PicturePaths(folder)) {
+    // KitDataPath gives "dat/img/..." paths the same spelling as the folders walked here; the
+    // chosen language's pictures with words are walked too.
+    std::vector<std::string> paths = PicturePaths(KitDataPath("dat/img"));
+    if (LanguagePictureFolder()[0] != '\0') {
+        const std::string folder = std::string("dat/lang/") + LanguagePictureFolder() + "/img";
+        for (std::string& path : PicturePaths(KitDataPath(folder.c_str()))) paths.push_back(std::move(path));
+        std::sort(paths.begin(), paths.end());
+    }
+    for (std::string& path : paths) {
         Entry entry;
         entry.path = std::move(path);
         prefetch.entries.push_back(std::move(entry));

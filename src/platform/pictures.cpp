@@ -2,6 +2,10 @@
 // off-screen pictures, screen capture and release. Handles start at 1, so a zeroed record never
 // names a picture; -1 and every unknown handle name nothing.
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/gfx_internal.h"
@@ -28,6 +32,8 @@ struct Texture {
     // Drawing in memory, the rotated and scaled draws sample these (0xAARRGGBB) themselves; in an
     // accelerated window they are kept only until the texture is made.
     SharedPixels pixels;
+    std::string path;      // the game path it was loaded from ("" for an off-screen picture)
+    std::string resolved;  // the file it came from: the path, or its translation (PicturePathFor)
 };
 
 struct Picture {
@@ -65,14 +71,15 @@ bool RendererTakes(int width, int height) {
 // Takes the pixels. The renderer's texture is made when the picture is first drawn: loading a
 // stage's or the start's pictures costs no texture (its memory, clearing and copy) for pictures
 // not yet on screen. With --no-draw there are no pixels and no texture, only the slot and the size.
-int AddTexture(SharedPixels argb, int width, int height) {
+int AddTexture(SharedPixels argb, int width, int height, const char* path = "",
+               const std::string& resolved = "") {
     if (kit_display.renderer == nullptr) return -1;
     if (KitDrawEnabled() && !RendererTakes(width, height)) return -1;
     int slot = 0;
     while (slot < texture_count && textures[slot].used) ++slot;
     if (slot == kMaxTextures) return -1;
     texture_count = std::max(texture_count, slot + 1);
-    textures[slot] = Texture{true, nullptr, KitDrawEnabled(), width, height, 0, {}};
+    textures[slot] = Texture{true, nullptr, KitDrawEnabled(), width, height, 0, {}, path, resolved};
     if (KitDrawEnabled()) textures[slot].pixels = std::move(argb);
     return slot;
 }
@@ -106,11 +113,11 @@ Picture* Find(int handle) {
 
 // A picture must fit its frames; frame sizes and counts must make sense.
 // Only the size with --no-draw; the decoded pixels otherwise.
-bool ReadPicture(const char* path, LoadedPixels* image) {
-    if (KitDrawEnabled()) return PictureDecode(KitDataPath(path), image);
+bool ReadFile(const std::string& file, LoadedPixels* image) {
+    if (KitDrawEnabled()) return PictureDecode(KitDataPath(file.c_str()), image);
     DecodedImage header;
     header.header_only = true;
-    if (!PngDecodeFile(KitDataPath(path).c_str(), &header)) return false;
+    if (!PngDecodeFile(KitDataPath(file.c_str()).c_str(), &header)) return false;
     *image = LoadedPixels{header.width, header.height, nullptr};
     return true;
 }
@@ -147,8 +154,9 @@ void PicturesReleaseAll() {
 int GfxLoad(const char* path, int /*flag*/) {
     if (path == nullptr) return -1;
     LoadedPixels image;
-    if (!ReadPicture(path, &image)) return -1;
-    const int texture = AddTexture(std::move(image.pixels), image.width, image.height);
+    const std::string file = PicturePathFor(path);
+    if (!ReadFile(file, &image)) return -1;
+    const int texture = AddTexture(std::move(image.pixels), image.width, image.height, path, file);
     if (texture < 0) return -1;
     return AddPicture(texture, SDL_Rect{0, 0, image.width, image.height});
 }
@@ -159,15 +167,46 @@ int GfxLoadFrames(const char* path, int total, int columns, int rows, int frame_
     std::fill(handles, handles + total, -1);
     if (path == nullptr) return -1;
     LoadedPixels image;
-    if (!ReadPicture(path, &image)) return -1;
+    const std::string file = PicturePathFor(path);
+    if (!ReadFile(file, &image)) return -1;
     if (!FramesFit(image, total, columns, rows, frame_w, frame_h)) return -1;
-    const int texture = AddTexture(std::move(image.pixels), image.width, image.height);
+    const int texture = AddTexture(std::move(image.pixels), image.width, image.height, path, file);
     if (texture < 0) return -1;
     for (int i = 0; i < total; ++i) {
         const SDL_Rect source{(i % columns) * frame_w, (i / columns) * frame_h, frame_w, frame_h};
         handles[i] = AddPicture(texture, source);
     }
     return 0;
+}
+
+std::string PicturePathFor(const char* path) {
+    const char* code = LanguagePictureFolder();
+    if (code[0] == '\0' || std::strncmp(path, "dat/", 4) != 0) return path;
+    std::string translated = std::string("dat/lang/") + code + "/" + (path + 4);
+    std::error_code error;
+    return std::filesystem::is_regular_file(KitDataPath(translated.c_str()), error) ? translated : path;
+}
+
+void PicturesFollowLanguage() {
+    for (int i = 0; i < texture_count; ++i) {
+        Texture& texture = textures[i];
+        if (!texture.used || texture.path.empty()) continue;
+        const std::string file = PicturePathFor(texture.path.c_str());
+        if (file == texture.resolved) continue;
+        LoadedPixels image;
+        if (!ReadFile(file, &image)) continue;  // the picture stays as it was
+        if (image.width != texture.width || image.height != texture.height) {
+            DiagnosticPrint("%s: picture refused: %d x %d pixels, where %s has %d x %d", file.c_str(),
+                            image.width, image.height, texture.resolved.c_str(), texture.width,
+                            texture.height);
+            continue;
+        }
+        if (texture.texture != nullptr) SDL_DestroyTexture(texture.texture);
+        texture.texture = nullptr;
+        texture.texture_due = KitDrawEnabled();
+        texture.pixels = std::move(image.pixels);
+        texture.resolved = file;
+    }
 }
 
 int GfxGetSize(int handle, int* width, int* height) {

@@ -4,13 +4,12 @@
 #include "audio/audio.h"
 #include "bosses/bosses.h"
 #include "input/input.h"
+#include "platform/catalogue.h"
 #include "platform/kit.h"
 #include "screens/screen_images.h"
 #include "screens/screens.h"
 
 namespace {
-
-constexpr const char* kPauseItems[] = {"ゲームに戻る", "タイトルへ戻る", "終了する", ""};
 
 // The play scene a paused scene returns to.
 int PlaySceneOf(int paused_scene) {
@@ -40,7 +39,8 @@ void DrawMenu(const char* const items[]) {
     GfxDrawBox(0, 0, 800, 600, colour_dark, 1);
     GfxSetBlend(0, 0);
 
-    const char* heading = "一時停止";
+    // TRANSLATORS: the pause menu's heading, 30 px, centred on the screen.
+    const char* heading = Tr("一時停止");
     FontDrawText(400 - FontTextWidth(menu_title_font, "%s", heading) / 2, 200, colour_white, menu_title_font,
                  "%s", heading);
 
@@ -65,7 +65,9 @@ void DrawMenu(const char* const items[]) {
 }
 
 void PauseMenu() {
-    DrawMenu(kPauseItems);
+    // TRANSLATORS: the pause menu's items, 20 px, one under another, centred: a few words each.
+    const char* const items[] = {Tr("ゲームに戻る"), Tr("タイトルへ戻る"), Tr("終了する"), ""};
+    DrawMenu(items);
     if (!ButtonPressed(button_map.attack)) return;
     switch (pause_cursor) {
         case 0:  // back to the game

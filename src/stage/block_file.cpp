@@ -1,6 +1,7 @@
 // The block file: 18 rows of 128 letters, 'A' = 0. Line feeds are skipped wherever they stand.
 // The grid is read but never used by the rules; a missing, short or non-letter file is still
 // reported on standard error (one line per file) so damaged data does not pass in silence.
+#include "platform/catalogue.h"
 #include "platform/kit.h"
 #include "stage/stage.h"
 
@@ -33,7 +34,8 @@ struct TextReader {
 }  // namespace
 
 void ShowStageReadError() {
-    MessageBoxA("ゲームを終了してください", "読み込みエラー", MB_KIND_OK);
+    // TRANSLATORS: a message box when a stage file cannot be read: its text, then its caption.
+    MessageBoxA(Tr("ゲームを終了してください"), Tr("読み込みエラー"), MB_KIND_OK);
 }
 
 void ReadBlockFile(const char* path) {

@@ -2,6 +2,8 @@
 
 #include <cairo-ft.h>
 #include <ft2build.h>
+
+#include "platform/po_read.h"
 #include FT_FREETYPE_H
 
 #include <cmath>
@@ -315,4 +317,40 @@ uint64_t Rng::Next() {
 
 double Rng::Unit() {
     return static_cast<double>(Next() >> 11) / 9007199254740992.0;
+}
+
+// ---------------------------------------------------------------- words
+
+namespace {
+
+const std::vector<PoEntry>* painted_language = nullptr;
+bool words_asked = false;
+
+}  // namespace
+
+const char* Translated(const char* text) {
+    words_asked = true;
+    if (painted_language == nullptr) return text;
+    for (const PoEntry& entry : *painted_language) {
+        if (entry.context.empty() && entry.id == text && !entry.fuzzy && !entry.translation.empty()) {
+            return entry.translation.c_str();
+        }
+    }
+    return text;
+}
+
+void PaintLanguage(const std::vector<PoEntry>* entries) {
+    painted_language = entries;
+}
+
+bool PaintingTranslation() {
+    return painted_language != nullptr;
+}
+
+bool WordsAsked() {
+    return words_asked;
+}
+
+void WordsForget() {
+    words_asked = false;
 }

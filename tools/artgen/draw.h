@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <vector>
 
 struct Colour {
     double r = 0, g = 0, b = 0, a = 1;
@@ -73,6 +74,22 @@ TextStyle Lettering(double size, Colour top, Colour bottom, Colour outline, doub
 double DrawText(cairo_t* cr, const char* text, double x, double y, TextAlign align, const TextStyle& style);
 double TextWidth(const char* text, const TextStyle& style);
 void FontsRelease();
+
+// Words painted into pictures come from the game's catalogue (po/): a painter marks each of its
+// texts as Word("日本語") (the mark the template is made from, scripts/po-update.sh) and paints
+// Translated(text), the translation of the language being painted, or the text itself in the
+// game's own language and wherever the catalogue has no translation yet.
+constexpr const char* Word(const char* text) {
+    return text;
+}
+const char* Translated(const char* text);
+// The language being painted: none (nullptr, the game's own) or a catalogue's entries.
+struct PoEntry;
+void PaintLanguage(const std::vector<PoEntry>* entries);
+bool PaintingTranslation();
+// Whether Translated was asked since the last reset: the picture has words.
+bool WordsAsked();
+void WordsForget();
 
 // Deterministic random numbers (xorshift), one stream per picture.
 struct Rng {

@@ -322,10 +322,13 @@ void PaintEffect(cairo_t* cr, int, int picture) {
             break;
         }
         case EFFECT_STAGE_TITLE:
-            Title(cr, "STAGE", Hex(0x9ad0ff));
+            // TRANSLATORS: the two cards of a section's opening, shown one after the other (36 px,
+            // squeezed to fit 150 px).
+            Title(cr, Translated(Word("STAGE")), Hex(0x9ad0ff));
             break;
         case EFFECT_START_TITLE:
-            Title(cr, "START", Hex(0xffd070));
+            // TRANSLATORS: the second card of a section's opening, after "STAGE".
+            Title(cr, Translated(Word("START")), Hex(0xffd070));
             break;
         case EFFECT_WISP:
             // The healing item's sparkle: a white-hot heart in a rose-pink halo with a four-point

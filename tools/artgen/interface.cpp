@@ -68,7 +68,9 @@ void PaintCounterBox(cairo_t* cr, int, int) {
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
     const TextStyle st = Lettering(13, Hex(0xffffff), Hex(0xb8c0d8), Hex(0x101020), 2.5);
-    DrawText(cr, "のこり", 82, 84, ALIGN_RIGHT, st);
+    // TRANSLATORS: the counter box's label before the count of enemies still to defeat (13 px,
+    // right-aligned, about 9 letters).
+    DrawText(cr, Translated(Word("のこり")), 82, 84, ALIGN_RIGHT, st);
 }
 
 void PaintHpBack(cairo_t* cr, int, int) {
@@ -156,15 +158,28 @@ void PaintNamePlate(cairo_t* cr, int, int character) {
 }
 
 void PaintStageTitle(cairo_t* cr, int, int stage) {
-    constexpr const char* kTitles[] = {"黄昏の森", "月影の館", "風の高原", "灼熱の火山", "嵐の頂"};
+    // TRANSLATORS: the five stages' names in the status display (20 px in a 230 x 40 picture:
+    // about 20 letters).
+    constexpr const char* kTitles[] = {
+        Word("黄昏の森"),  // stage 1: the twilight forest
+        // TRANSLATORS: stage 2's name: the moonlit mansion (about 20 letters).
+        Word("月影の館"),
+        // TRANSLATORS: stage 3's name: the windswept highland (about 20 letters).
+        Word("風の高原"),
+        // TRANSLATORS: stage 4's name: the burning volcano (about 20 letters).
+        Word("灼熱の火山"),
+        // TRANSLATORS: stage 5's name: the stormy summit (about 20 letters).
+        Word("嵐の頂"),
+    };
     char label[32];
-    std::snprintf(label, sizeof label, "STAGE %d", stage + 1);
+    // TRANSLATORS: the small line over a stage's name; %d is the stage's number (12 px).
+    std::snprintf(label, sizeof label, Translated(Word("STAGE %d")), stage + 1);
     TextStyle small = Lettering(12, Hex(0xffe8a0), Hex(0xd8a040), Hex(0x201008), 2.5);
     small.spacing = 2;
     DrawText(cr, label, 2, 13, ALIGN_LEFT, small);
     TextStyle big = Lettering(20, Hex(0xffffff), Hex(0xd8e0f8), Hex(0x101020), 3);
     big.spacing = 1;
-    const double w = DrawText(cr, kTitles[stage], 2, 36, ALIGN_LEFT, big);
+    const double w = DrawText(cr, Translated(kTitles[stage]), 2, 36, ALIGN_LEFT, big);
     cairo_move_to(cr, 70, 8);
     cairo_line_to(cr, w + 30 < 225 ? w + 30 : 225, 8);
     SetColour(cr, Hex(0xd8b050, 0.8));

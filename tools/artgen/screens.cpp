@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <string>
 
 #include "draw.h"
 #include "figure.h"
@@ -47,16 +48,19 @@ void Hills(cairo_t* cr, Rng& rng, double base, double amp, Colour c) {
     cairo_fill(cr);
 }
 
-// Item pictures: a Japanese word with a small Latin line under it.
+// Item pictures: a Japanese word with a small Latin line under it; translated, the word of the
+// language with the game's own word as the small line.
 void MenuWord(cairo_t* cr, const char* word, const char* latin, double x, double w, double h, TextAlign align,
               Colour tint) {
+    const char* big_word = Translated(word);
+    const char* small_line = PaintingTranslation() ? word : latin;
     TextStyle big = Lettering(h * 0.5, Hex(0xffffff), tint, Hex(0x10142a), 4);
     big.shadow = 2;
     big.spacing = 1;
     TextStyle small = Lettering(h * 0.2, Hex(0xe8d8a0), Hex(0xe8d8a0), Hex(0x10142a), 2.5);
     small.spacing = 3;
-    DrawText(cr, word, x, h * 0.6, align, big);
-    DrawText(cr, latin, x, h * 0.92, align, small);
+    DrawText(cr, big_word, x, h * 0.6, align, big);
+    DrawText(cr, small_line, x, h * 0.92, align, small);
     (void)w;
 }
 
@@ -78,10 +82,12 @@ void TitleLogotype(cairo_t* cr, double cx, double y) {
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     Glow(cr, cx + 238, y + 8, 24, Hex(0x9ae8ff), 0.15, 0.9);
-    DrawText(cr, "ラクスベイン", cx, y, ALIGN_CENTRE, st);
+    // TRANSLATORS: the game's name: the window's title, the title screen's logotype.
+    const char* name = Word("ラクスベイン");
+    DrawText(cr, Translated(name), cx, y, ALIGN_CENTRE, st);
     TextStyle sub = Lettering(18, Hex(0xfff0c0), Hex(0xd8a050), Hex(0x0c1230), 3);
     sub.spacing = 12;
-    DrawText(cr, "RAXBANE", cx, y + 46, ALIGN_CENTRE, sub);
+    DrawText(cr, PaintingTranslation() ? name : "RAXBANE", cx, y + 46, ALIGN_CENTRE, sub);
 }
 
 void NightSky(cairo_t* cr, uint64_t seed) {
@@ -100,7 +106,8 @@ void ScorePanel(cairo_t* cr) {
     cairo_stroke(cr);
     TextStyle st = Lettering(22, Hex(0xfff4d0), Hex(0xe0a850), Hex(0x1a1008), 3);
     st.spacing = 6;
-    DrawText(cr, "SCORE", 20, 96, ALIGN_LEFT, st);
+    // TRANSLATORS: the ending's label over its four score digits, 22 px; about 10 letters fit.
+    DrawText(cr, Translated(Word("SCORE")), 20, 96, ALIGN_LEFT, st);
 }
 
 }  // namespace
@@ -123,10 +130,13 @@ void PaintStudioLogo(cairo_t* cr, int, int) {
     TextStyle st = Lettering(54, Hex(0xffffff), Hex(0xc8d8ff), Hex(0x0a0e24), 4, FONT_MINCHO);
     st.bold = 1.5;
     st.spacing = 10;
-    DrawText(cr, "星風工房", 400, 440, ALIGN_CENTRE, st);
+    // TRANSLATORS: the studio's name: large on the logo screen (54 px, up to 700 px wide), small in
+    // the title screen's corner. Its reading in Latin letters is "Hoshikaze Works".
+    const char* studio = Word("星風工房");
+    DrawText(cr, Translated(studio), 400, 440, ALIGN_CENTRE, st);
     TextStyle sub = Lettering(20, Hex(0xe8c870), Hex(0xe8c870), Hex(0x202030), 0);
     sub.spacing = 14;
-    DrawText(cr, "HOSHIKAZE WORKS", 400, 480, ALIGN_CENTRE, sub);
+    DrawText(cr, PaintingTranslation() ? studio : "HOSHIKAZE WORKS", 400, 480, ALIGN_CENTRE, sub);
 }
 
 void PaintTitleBack(cairo_t* cr, int, int) {
@@ -176,11 +186,19 @@ void PaintTitleBack(cairo_t* cr, int, int) {
     TitleLogotype(cr, 250, 150);
     TextStyle foot = Lettering(12, Hex(0xaab0d0), Hex(0xaab0d0), Hex(0x202030), 0);
     foot.spacing = 2;
-    DrawText(cr, "© 星風工房", 790, 590, ALIGN_RIGHT, foot);
+    DrawText(cr, (std::string("© ") + Translated(Word("星風工房"))).c_str(), 790, 590, ALIGN_RIGHT, foot);
 }
 
 void PaintTitleItem(cairo_t* cr, int, int item) {
-    constexpr const char* kWords[] = {"ゲームスタート", "キーコンフィグ", "ゲーム終了"};
+    // TRANSLATORS: the title screen's menu items (280 x 60 pictures, the word 30 px high: about
+    // 14 letters fit). The second leads to the key configuration screen.
+    constexpr const char* kWords[] = {
+        Word("ゲームスタート"),
+        // TRANSLATORS: the title's second item, also the key configuration screen's heading (40 px).
+        Word("キーコンフィグ"),
+        // TRANSLATORS: the title's third item: it ends the program.
+        Word("ゲーム終了"),
+    };
     constexpr const char* kLatin[] = {"GAME START", "KEY CONFIG", "EXIT"};
     MenuWord(cr, kWords[item], kLatin[item], 140, 280, 60, ALIGN_CENTRE, Hex(0xb8d0ff));
 }
@@ -206,7 +224,17 @@ void PaintTitleLine(cairo_t* cr, int, int) {
 
 void PaintClearLevel(cairo_t* cr, int, int level) {
     Rng rng(40 + level);
-    constexpr const char* kCaptions[] = {"旅はまだ続く", "夜明けの道", "光射す丘", "伝説の剣士"};
+    // TRANSLATORS: the four endings' captions, from the humblest to the grandest (40 px along the
+    // bottom of the screen: up to about 26 letters).
+    constexpr const char* kCaptions[] = {
+        Word("旅はまだ続く"),  // "the journey goes on": below 1800 enemies defeated
+        // TRANSLATORS: the second ending's caption (1800 to 1999 defeated): "the road at dawn".
+        Word("夜明けの道"),
+        // TRANSLATORS: the third ending's caption (2000 to 2199): "the hill the light falls on".
+        Word("光射す丘"),
+        // TRANSLATORS: the grandest ending's caption (2200 or more): "the legendary swordswoman".
+        Word("伝説の剣士"),
+    };
     if (level == 0) {
         VerticalGradient3(cr, 0, 0, 800, 600, Hex(0x1a1c3a), Hex(0x6a4a6a), 0.6, Hex(0xc87a5a));
         Hills(cr, rng, 470, 25, Hex(0x2a2234));
@@ -249,7 +277,7 @@ void PaintClearLevel(cairo_t* cr, int, int level) {
     cap.spacing = 6;
     cap.bold = 1.2;
     cap.shadow = 3;
-    DrawText(cr, kCaptions[level], 400, 575, ALIGN_CENTRE, cap);
+    DrawText(cr, Translated(kCaptions[level]), 400, 575, ALIGN_CENTRE, cap);
     for (int i = 0; i <= level; ++i) {
         PathStar(cr, 40 + i * 34, 250, 5, 6, 14, -kPi / 2);
         FillOutline(cr, Hex(0xffe070), Hex(0x6a4010), 1.5);
@@ -292,10 +320,12 @@ void PaintGameOver(cairo_t* cr, int, int) {
     st.bold = 2;
     st.spacing = 8;
     st.shadow = 4;
-    DrawText(cr, "GAME OVER", 400, 220, ALIGN_CENTRE, st);
+    // TRANSLATORS: the game-over picture's heading (84 px: about 12 letters fit) and the line under
+    // it (22 px, up to about 40 letters).
+    DrawText(cr, Translated(Word("GAME OVER")), 400, 220, ALIGN_CENTRE, st);
     TextStyle sub = Lettering(22, Hex(0xd8a0a8), Hex(0xd8a0a8), Hex(0x202030), 0);
     sub.spacing = 8;
-    DrawText(cr, "剣は折れず、物語は続く", 400, 270, ALIGN_CENTRE, sub);
+    DrawText(cr, Translated(Word("剣は折れず、物語は続く")), 400, 270, ALIGN_CENTRE, sub);
 }
 
 void PaintConfigBack(cairo_t* cr, int, int) {
@@ -323,19 +353,36 @@ void PaintConfigBack(cairo_t* cr, int, int) {
     TextStyle st = Lettering(40, Hex(0xffffff), Hex(0x9ac8ff), Hex(0x06081a), 5);
     st.spacing = 4;
     st.shadow = 2;
-    DrawText(cr, "キーコンフィグ", 400, 82, ALIGN_CENTRE, st);
+    const char* heading = Word("キーコンフィグ");
+    DrawText(cr, Translated(heading), 400, 82, ALIGN_CENTRE, st);
     TextStyle sub = Lettering(14, Hex(0xe8d090), Hex(0xe8d090), Hex(0x202030), 0);
     sub.spacing = 6;
-    DrawText(cr, "KEY CONFIG", 400, 106, ALIGN_CENTRE, sub);
+    DrawText(cr, PaintingTranslation() ? heading : "KEY CONFIG", 400, 106, ALIGN_CENTRE, sub);
     const TextStyle hint = Lettering(16, Hex(0xc0c8e0), Hex(0xc0c8e0), Hex(0x202030), 0);
-    DrawText(cr, "項目を選び、割り当てるパッドのボタンを押してください", 400, 568, ALIGN_CENTRE, hint);
+    // TRANSLATORS: the key configuration screen's hint along its bottom (16 px, up to 760 px wide).
+    DrawText(cr, Translated(Word("項目を選び、割り当てるパッドのボタンを押してください")), 400, 568,
+             ALIGN_CENTRE, hint);
     TextStyle label = Lettering(13, Hex(0xe8d090), Hex(0xe8d090), Hex(0x202030), 0);
     label.spacing = 2;
-    DrawText(cr, "BUTTON", 534, 140, ALIGN_CENTRE, label);
+    // TRANSLATORS: the key configuration's label over the column of pad button numbers (13 px,
+    // about 10 letters).
+    DrawText(cr, Translated(Word("BUTTON")), 534, 140, ALIGN_CENTRE, label);
 }
 
 void PaintConfigItem(cairo_t* cr, int, int item) {
-    constexpr const char* kWords[] = {"攻撃", "ジャンプ", "特殊攻撃", "初期設定に戻す", "戻る"};
+    // TRANSLATORS: the key configuration's items (280 x 50 pictures, "戻る" 200 x 50; the word 25 px
+    // high): the three roles a pad button is given to, putting the defaults back, leaving.
+    constexpr const char* kWords[] = {
+        Word("攻撃"),  // attack
+        // TRANSLATORS: a key configuration item: the jump role (280 x 50).
+        Word("ジャンプ"),
+        // TRANSLATORS: a key configuration item: the special slash role (280 x 50).
+        Word("特殊攻撃"),
+        // TRANSLATORS: a key configuration item: puts the pad's default buttons back (280 x 50).
+        Word("初期設定に戻す"),
+        // TRANSLATORS: the key configuration's last item: back to the title (200 x 50).
+        Word("戻る"),
+    };
     constexpr const char* kLatin[] = {"ATTACK", "JUMP", "SPECIAL", "RESET", "BACK"};
     if (item <= CONFIG_SPECIAL) {
         MenuWord(cr, kWords[item], kLatin[item], 8, 280, 50, ALIGN_LEFT, Hex(0xb8e0ff));
@@ -370,7 +417,9 @@ void PaintTallyPanel(cairo_t* cr, int, int) {
     TextStyle st = Lettering(32, Hex(0xffffff), Hex(0xffe0a0), Hex(0x0a0a20), 4, FONT_MINCHO);
     st.spacing = 8;
     st.bold = 1.2;
-    const double w = TextWidth("SECTION CLEAR", st);
+    // TRANSLATORS: the tally's heading when a section ends (32 px, up to about 20 letters).
+    const char* heading = Translated(Word("SECTION CLEAR"));
+    const double w = TextWidth(heading, st);
     for (int side = -1; side <= 1; side += 2) {
         // Gold rules either side of the heading, fading outwards.
         const double x0 = 400 + side * (w / 2 + 14), x1 = 400 + side * (w / 2 + 110);
@@ -382,11 +431,17 @@ void PaintTallyPanel(cairo_t* cr, int, int) {
         cairo_fill(cr);
         cairo_pattern_destroy(g);
     }
-    DrawText(cr, "SECTION CLEAR", 400, 512, ALIGN_CENTRE, st);
+    DrawText(cr, heading, 400, 512, ALIGN_CENTRE, st);
 }
 
 void PaintTallyLabel(cairo_t* cr, int, int label) {
-    constexpr const char* kWords[] = {"撃破数", "撃ち漏らし"};
+    // TRANSLATORS: the tally's labels over its two counts (320 x 48 pictures, the word 24 px high):
+    // the enemies defeated in the section, and those that got away.
+    constexpr const char* kWords[] = {
+        Word("撃破数"),
+        // TRANSLATORS: the tally's second label: the enemies that got away (320 x 48).
+        Word("撃ち漏らし"),
+    };
     constexpr const char* kLatin[] = {"DEFEATED", "ESCAPED"};
     MenuWord(cr, kWords[label], kLatin[label], 160, 320, 48, ALIGN_CENTRE, Hex(0xffe0a0));
 }
@@ -394,7 +449,9 @@ void PaintTallyLabel(cairo_t* cr, int, int label) {
 void PaintTallyPrompt(cairo_t* cr, int, int) {
     TextStyle st = Lettering(20, Hex(0xffffff), Hex(0xb8d0ff), Hex(0x0a0a20), 3.5);
     st.spacing = 2;
-    const double w = DrawText(cr, "次のセクションへ", 8, 24, ALIGN_LEFT, st);
+    // TRANSLATORS: the tally's blinking prompt (240 x 32, 20 px, with an arrow after it: about 18
+    // letters).
+    const double w = DrawText(cr, Translated(Word("次のセクションへ")), 8, 24, ALIGN_LEFT, st);
     const double x = 8 + w + 12;
     const double tri[] = {x, 9, x + 16, 17, x, 25};
     PathPolygon(cr, tri, 3);
