@@ -173,7 +173,7 @@ TEST_F(ScreenDrawTest, KeyConfigShowsItemsBarAndPendingDigits) {
 TEST_F(ScreenDrawTest, TitleItemsCentredWithTheLineOnTheSelectedOne) {
     std::filesystem::create_directories(dir + "/dat/img/title");
     const uint32_t colours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
-    const char* files[] = {"start", "config", "end"};
+    const char* files[] = {"start", "option", "end"};
     for (int i = 0; i < 3; ++i) {
         WritePicture(std::string("img/title/") + files[i] + ".png", 100 + 2 * i, 30,
                      std::vector<uint32_t>(static_cast<size_t>(100 + 2 * i) * 30, colours[i]));

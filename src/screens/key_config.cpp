@@ -1,9 +1,11 @@
-// The key configuration screen: attack, jump and special moved to other pad buttons.
+// The key configuration screen (the options screen's pad buttons): attack, jump and special moved
+// to other pad buttons; the choice becomes the player's own and is kept with the settings.
 #include <cstdio>
 #include <iterator>
 
 #include "input/input.h"
 #include "platform/kit.h"
+#include "screens/options.h"
 #include "screens/screen_images.h"
 #include "screens/screens.h"
 
@@ -90,7 +92,7 @@ void KeyConfigAction() {
             }
             break;
         case CONFIG_RESET:
-            if (CheckStatePad(button_map.attack) > 0) SetDefaultButtons();
+            if (CheckStatePad(button_map.attack) > 0) SetFactoryButtons();
             break;
         case CONFIG_BACK:
             for (int i = kFirstPadButton; i <= kLastPadButton; ++i) {
@@ -100,7 +102,9 @@ void KeyConfigAction() {
                 button_map.special = pending_map[2];
                 button_map.spare = pending_map[3];
                 button_map.pause = pending_map[4];
-                scene = SCENE_TITLE;
+                // What the player chose is their own from now on, kept with the settings.
+                OptionsTakePadButtons(pending_map[0], pending_map[1], pending_map[2]);
+                scene = SCENE_OPTIONS;
                 break;
             }
             break;

@@ -11,7 +11,7 @@ namespace {
 constexpr int kScreenW = 800;
 constexpr int kScreenH = 600;
 constexpr int kScreenMargin = 8;  // the panel never reaches the screen's edge
-constexpr int kPadding = 36;      // from the frame to the texts, left and right
+constexpr int kPadding = 48;      // from the frame to the texts, left and right
 constexpr int kPaddingTop = 24;   // from the frame to the heading
 constexpr int kValueGap = 48;     // between the widest label and the widest value
 constexpr int kMinPanelW = 320;

@@ -7,12 +7,13 @@
 #include "platform/catalogue.h"
 #include "platform/kit.h"
 #include "screens/menu_panel.h"
+#include "screens/options.h"
 #include "screens/screen_images.h"
 #include "screens/screens.h"
 
 // The pause menu's items in the game's own words (shown through Tr).
-const char* const kPauseMenuItems[kPauseMenuItemCount + 1] = {"ゲームに戻る", "タイトルへ戻る", "終了する",
-                                                              ""};
+const char* const kPauseMenuItems[kPauseMenuItemCount + 1] = {"ゲームに戻る", "オプション", "タイトルへ戻る",
+                                                              "終了する", ""};
 const char* const kPauseMenuHeading = "一時停止";
 
 namespace {
@@ -60,12 +61,15 @@ void PauseMenu() {
         case 0:  // back to the game
             scene = PlaySceneOf(scene);
             break;
-        case 1:  // back to the title, through the game reset and the logo
+        case 1:  // the options screen over the paused game; its back returns here
+            OptionsOpen(true);
+            return;
+        case 2:  // back to the title, through the game reset and the logo
             ClearSpecialBlock();
             music_state = MUSIC_IDLE;
             scene = SCENE_RESET_GAME;
             break;
-        case 2:  // quit
+        case 3:  // quit
             scene_timer = 0;
             scene = SCENE_EXIT;
             break;
@@ -83,6 +87,12 @@ void PauseStep() {
             scene = scene == SCENE_SECTION ? SCENE_PAUSED_SECTION : SCENE_PAUSED_BOSS;
         }
     } else if (scene == SCENE_PAUSED_SECTION || scene == SCENE_PAUSED_BOSS) {
+        if (options_over_pause) {
+            OptionsScreen();
+            // The sound player has run already in this frame; only the options asked for sounds.
+            PlayRequestedSounds();
+            return;
+        }
         const int paused_scene = scene;
         PauseMenu();
         // The pause button wins over whatever the menu chose in this frame.

@@ -180,8 +180,8 @@ void PaintTitleBack(cairo_t* cr, int, int) {
 }
 
 void PaintTitleItem(cairo_t* cr, int, int item) {
-    constexpr const char* kWords[] = {"ゲームスタート", "キーコンフィグ", "ゲーム終了"};
-    constexpr const char* kLatin[] = {"GAME START", "KEY CONFIG", "EXIT"};
+    constexpr const char* kWords[] = {"ゲームスタート", "オプション", "ゲーム終了"};
+    constexpr const char* kLatin[] = {"GAME START", "OPTION", "EXIT"};
     MenuWord(cr, kWords[item], kLatin[item], 140, 280, 60, ALIGN_CENTRE, Hex(0xb8d0ff));
 }
 
