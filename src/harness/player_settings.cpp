@@ -110,7 +110,7 @@ void SaveSettings() {
     if (changed.empty()) return;
     std::string text;
     std::string error;
-    if (!FileLoadWhole(player_file.path, kSettingsFileMax, text, &error) && error != "missing") {
+    if (!FileLoadWhole(player_file.path, kSettingsFileMax, text, &error) && error.rfind("missing", 0) != 0) {
         // Too large to be a settings file: kept aside under a new name, never written over.
         const std::string aside = FileSetAside(player_file.path);
         if (aside.empty()) return ReportSaveFailure("cannot read the old file: " + error);

@@ -53,6 +53,9 @@ extern const int kOptionDefaultKeys[OPTION_KEY_COUNT];
 // A failed save, in one line, shown at the foot of the options screen until it is left ("" for
 // none). The caller writes it.
 void OptionsSetMessage(const char* text);
+// The same line at the foot of the title or the pause menu for a few seconds after the options
+// screen was left (drawing only).
+void OptionsDrawNotice();
 
 // Scene SCENE_OPTIONS (from the title) and, over a paused game, the pause step.
 void OptionsScreen();

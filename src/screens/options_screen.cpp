@@ -24,10 +24,12 @@ namespace {
 constexpr int kVolumeStep = 10;
 constexpr int kMaxWindowScale = 4;
 constexpr int kMessageMax = 160;
+constexpr int kNoticeFrames = 300;  // a failed save stays on the title or the pause menu this long
 
 int options_cursor = 0;
 bool preview_effects = false;  // the effects volume changed: play a sound at the new level
 char options_message[kMessageMax] = "";
+int notice_frames = 0;
 bool options_changed = false;  // since the screen was opened
 
 void OptionsForgetChanges() {
@@ -227,6 +229,15 @@ void OptionsNoteChange(int requests) {
 
 void OptionsSetMessage(const char* text) {
     std::snprintf(options_message, sizeof options_message, "%s", text);
+    notice_frames = kNoticeFrames;
+}
+
+void OptionsDrawNotice() {
+    if (notice_frames <= 0 || options_message[0] == '\0') return;
+    --notice_frames;
+    const int w = FontTextWidth(menu_font, "%s", options_message);
+    FontDrawText(400 - w / 2, 600 - FontLineHeight(menu_font) - 8, GfxColour(255, 140, 120), menu_font, "%s",
+                 options_message);
 }
 
 void OptionsDrawFoot(const MenuPanelLayout& layout, const char* text, unsigned colour) {

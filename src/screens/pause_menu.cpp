@@ -52,6 +52,7 @@ void DrawMenu(const char* const items[]) {
     const MenuPanelLayout layout = MenuPanelMeasure(heading, panel_items, n);
     MenuPanelDimScreen();
     MenuPanelDraw(layout, heading, panel_items, pause_cursor);
+    OptionsDrawNotice();
 }
 
 void PauseMenu() {

@@ -34,6 +34,7 @@ void TitleMenu() {
                 1);
     }
     GfxSetBright(255, 255, 255);
+    OptionsDrawNotice();
 
     if (MoveMenuCursor(title_cursor, kTitleItemCount) > 0) RequestSound(SOUND_MENU_CURSOR);
 
