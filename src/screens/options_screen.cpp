@@ -242,7 +242,12 @@ void OptionsDrawNotice() {
 
 void OptionsDrawFoot(const MenuPanelLayout& layout, const char* text, unsigned colour) {
     const int w = FontTextWidth(menu_font, "%s", text);
-    const int below = layout.panel.bottom + (600 - layout.panel.bottom - FontLineHeight(menu_font)) / 2;
+    const int h = FontLineHeight(menu_font);
+    const int below = layout.panel.bottom + (600 - layout.panel.bottom - h) / 2;
+    // On a dark band of its own, so that nothing of the picture behind runs through it.
+    GfxSetBlend(1, 200);
+    GfxDrawBox(400 - w / 2 - 12, below - 3, 400 + w / 2 + 12, below + h + 3, colour_dark, 1);
+    GfxSetBlend(0, 0);
     FontDrawText(400 - w / 2, below, colour, menu_font, "%s", text);
 }
 
@@ -256,7 +261,7 @@ void OptionsOpen(bool over_pause) {
     OptionsForgetChanges();
     options_message[0] = '\0';
     OptionsKeysClose();
-    if (!Usable(options_cursor)) options_cursor = 0;
+    options_cursor = 0;
 }
 
 void OptionsTakePadButtons(int attack, int jump, int special) {
