@@ -229,6 +229,37 @@ TEST_F(OptionsSaveTest, AFailedSaveKeepsTheFileAndTheSettingsAndSaysSoInOneLine)
     }
 }
 
+// A file far too large to be settings is set aside, not written over; a folder in the file's
+// place is left alone and the save reported as failed.
+TEST_F(OptionsSaveTest, ADamagedFileIsSetAsideAndAFolderLeftAlone) {
+    const std::string huge(kSettingsFileMax + 10, '#');
+    const std::string path = Write("settings.ini", huge);
+    testing::internal::CaptureStderr();
+    Start(path);
+    player_options.music_percent = 40;
+    Save();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ReadAll(path), "music_volume = 40\n");
+    int aside = 0;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+        if (entry.path().filename().string().rfind("settings.ini.damaged-", 0) == 0) {
+            ++aside;
+            EXPECT_EQ(ReadAll(entry.path()), huge);
+        }
+    }
+    EXPECT_EQ(aside, 1);
+    EXPECT_NE(err.find("kept as"), std::string::npos) << err;
+
+    const fs::path folder = dir_ / "sub" / "settings.ini";
+    fs::create_directories(folder / "inside");
+    testing::internal::CaptureStderr();
+    Start(folder.string());
+    player_options.music_percent = 40;
+    Save();
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("settings not saved"), std::string::npos);
+    EXPECT_TRUE(fs::is_directory(folder / "inside"));
+}
+
 TEST_F(OptionsSaveTest, ARunWithoutASettingsFileWritesNone) {
     CommandLine c;
     c.headless = true;

@@ -112,7 +112,9 @@ void SaveSettings() {
     std::string error;
     if (!FileLoadWhole(player_file.path, kSettingsFileMax, text, &error) && error.rfind("missing", 0) != 0) {
         // Too large to be a settings file: kept aside under a new name, never written over.
-        const std::string aside = FileSetAside(player_file.path);
+        // Anything else (a folder in its place, a file we may not read) is left alone.
+        const bool damaged = error.rfind("larger than", 0) == 0;
+        const std::string aside = damaged ? FileSetAside(player_file.path) : "";
         if (aside.empty()) return ReportSaveFailure("cannot read the old file: " + error);
         std::fprintf(stderr, "game: %s: %s; kept as %s\n", player_file.path.c_str(), error.c_str(),
                      aside.c_str());
