@@ -52,7 +52,7 @@ void Changed(int requests) {
 }
 
 void OnOff(char* out, int size, int on, const char* on_text, const char* off_text) {
-    std::snprintf(out, static_cast<size_t>(size), "%s", Tr(on != 0 ? on_text : off_text));
+    std::snprintf(out, static_cast<size_t>(size), "%s", on != 0 ? on_text : off_text);
 }
 
 int Toggled(int value) {
@@ -65,7 +65,7 @@ int Stepped(int value, int step, int low, int high) {
 }
 
 void ScreenValue(char* out, int size) {
-    OnOff(out, size, player_options.full_screen, "フルスクリーン", "ウィンドウ");
+    OnOff(out, size, player_options.full_screen, Tr("フルスクリーン"), Tr("ウィンドウ"));
 }
 void ScreenChange(int) {
     player_options.full_screen = Toggled(player_options.full_screen);
@@ -84,7 +84,7 @@ void ScaleChange(int step) {
 }
 
 void AskValue(char* out, int size) {
-    OnOff(out, size, player_options.ask_at_start, "する", "しない");
+    OnOff(out, size, player_options.ask_at_start, Tr("する"), Tr("しない"));
 }
 void AskChange(int) {
     player_options.ask_at_start = Toggled(player_options.ask_at_start);
@@ -118,7 +118,7 @@ void PadChoose() {
 }
 
 void ShakeValue(char* out, int size) {
-    OnOff(out, size, player_options.screen_shake, "オン", "オフ");
+    OnOff(out, size, player_options.screen_shake, Tr("オン"), Tr("オフ"));
 }
 void ShakeChange(int) {
     player_options.screen_shake = Toggled(player_options.screen_shake);
@@ -126,7 +126,7 @@ void ShakeChange(int) {
 }
 
 void FlashValue(char* out, int size) {
-    OnOff(out, size, player_options.reduced_flashes, "抑える", "通常");
+    OnOff(out, size, player_options.reduced_flashes, Tr("抑える"), Tr("通常"));
 }
 void FlashChange(int) {
     player_options.reduced_flashes = Toggled(player_options.reduced_flashes);
