@@ -164,6 +164,9 @@ TEST_F(ScreenDrawTest, KeyConfigShowsItemsBarAndPendingDigits) {
     EXPECT_EQ(KitReadPixel(219, 250), 0x202020u);
     EXPECT_EQ(KitReadPixel(350, 475) & 0x00FF00u, 0x00FF00u);
     EXPECT_NE(KitReadPixel(349, 475) & 0x00FF00u, 0x00FF00u);
+    // The selected item (reset) in the panel's gold, the others as drawn.
+    EXPECT_NEAR(static_cast<int>(KitReadPixel(360, 420) >> 8 & 255), 216, 2);
+    EXPECT_EQ(KitReadPixel(230, 170), 0x00FF00u);
     // The additive bar on the selected row only.
     const int blue_on_bar = static_cast<int>(KitReadPixel(100, 430) & 255);
     EXPECT_NEAR(blue_on_bar, 0x20 + 100 * 150 / 255, 3);

@@ -45,8 +45,12 @@ void DrawKeyConfig() {
     GfxSetBlend(2, 150);
     GfxDraw(0, cursor_y, config_bar_image, 1);
     GfxSetBlend(0, 0);
-    for (int i = 0; i < CONFIG_ITEM_COUNT; ++i)
+    // The selected item is also told by its colour, the warm gold of the menus' panel.
+    for (int i = 0; i < CONFIG_ITEM_COUNT; ++i) {
+        if (i == config_cursor) GfxSetBright(255, 216, 120);
         GfxDraw(ItemLeft(i), kConfigItemY[i], config_item_images[i], 1);
+        if (i == config_cursor) GfxSetBright(255, 255, 255);
+    }
     // The pending button_hold index of each role; 10 and above have no digit picture.
     for (int i = CONFIG_ATTACK; i <= CONFIG_SPECIAL; ++i) {
         const int index = pending_map[i];
