@@ -2,7 +2,7 @@
 # The catalogues' check, run by ctest (catalogue_check): every po/<code>.po is well-formed for
 # gettext's own tools (msgfmt --check: syntax, headers, printf directives matching the source's),
 # translates every entry of the template (none missing, untranslated or fuzzy), and the template
-# holds every text the sources mark (Tr, TrIn, Word: a text someone added without running
+# holds every text the sources mark (Tr, TrMark, TrIn, Word: a text someone added without running
 # scripts/po-update.sh fails here).
 set -euo pipefail
 cd "$(dirname "$0")/.."

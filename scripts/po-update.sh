@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Writes the template po/raxbane.pot anew from the sources: every text in Tr("..."),
+# Writes the template po/raxbane.pot anew from the sources: every text in Tr("..."), TrMark("..."),
 # TrIn("context", "...") under src/ and Word("...") in the picture generator (tools/artgen/),
 # with the "TRANSLATORS:" comment above it and the files it is in. Then brings every
 # po/<code>.po up to date with it (msgmerge: new texts come in untranslated, changed ones fuzzy),
@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 extract() {  # $1: the output file
   find src tools/artgen -name '*.cpp' -o -name '*.h' | LC_ALL=C sort |
     xgettext --files-from=- --from-code=UTF-8 --language=C++ --output="$1" \
-      --keyword= --keyword=Tr --keyword=TrIn:1c,2 --keyword=Word --keyword=TranslationIn:2c,3 \
+      --keyword= --keyword=Tr --keyword=TrMark --keyword=TrIn:1c,2 --keyword=Word --keyword=TranslationIn:2c,3 \
       --add-comments=TRANSLATORS: \
       --package-name=raxbane --msgid-bugs-address=raxbane@example.org
 }
@@ -45,6 +45,6 @@ else
 fi
 for po in po/*.po; do
   [ -e "$po" ] || continue
-  msgmerge --quiet --update --backup=none "$po" po/raxbane.pot
+  msgmerge --quiet --no-fuzzy-matching --update --backup=none "$po" po/raxbane.pot
 done
 echo "po/raxbane.pot: $(grep -c '^msgid ' po/raxbane.pot) entries (the header included)"

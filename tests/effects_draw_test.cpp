@@ -149,4 +149,48 @@ TEST_F(EffectsDrawTest, BossSlashUsesTheBossSpriteOffset) {
     EXPECT_TRUE(ColourNear(KitReadPixel(350, 270), kRed));
 }
 
+// Reduced flashes: a light flash every five frames for two seconds. At most three begin in any
+// second and each is drawn at a third of the full level; with full flashes every one shows at
+// its own level. Play is untouched: the effects live and age as ever.
+TEST_F(EffectsDrawTest, ReducedFlashesAreSoftAndAtMostThreeASecond) {
+    for (int reduced : {0, 1}) {
+        SCOPED_TRACE(reduced);
+        WorldReset();
+        draw_settings.reduced_flashes = reduced;
+        std::vector<int> began;  // frames where the screen turned brighter than the frame before
+        int brightest = 0;
+        int before = 0;
+        int live_flashes = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            if (frame % 5 == 0) {
+                Effect* e = EffectSpawn(EFFECT_LIGHT, white, 400, 300, 200);
+                ASSERT_NE(e, nullptr);
+                e->lifetime = 3;
+            }
+            // Each flash lives three frames, then its slot is free for the next one.
+            for (Effect& e : effects) {
+                if (e.active == 1 && ++e.age > 3) e = Effect{};
+            }
+            DrawAll();
+            const int now = static_cast<int>(KitReadPixel(400, 300) & 255);
+            if (now > before) began.push_back(frame);
+            brightest = std::max(brightest, now);
+            before = now;
+            for (const Effect& e : effects) live_flashes += e.active == 1 ? 1 : 0;
+        }
+        EXPECT_EQ(live_flashes, 24 * 3) << "the effects themselves are the same either way";
+        if (reduced == 0) {
+            EXPECT_EQ(began.size(), 24u);
+            EXPECT_GE(brightest, 190);
+            continue;
+        }
+        EXPECT_LE(brightest, 86);
+        EXPECT_GT(brightest, 0);
+        for (size_t i = 3; i < began.size(); ++i)
+            EXPECT_GE(began[i] - began[i - 3], 60)
+                << "four flashes within a second, from frame " << began[i - 3];
+    }
+    draw_settings = DrawSettings{};
+}
+
 }  // namespace

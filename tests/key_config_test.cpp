@@ -93,13 +93,14 @@ TEST_F(KeyConfigTest, BackLeavesOnAnyMergedButtonKeyButNotOnDirections) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "key " << c.key);
+        ForgetPlayerChoices();  // the last case's choice became the player's own
         SetDefaultButtons();
         scene = SCENE_KEY_CONFIG;
         config_cursor = 4;
         pending_map[0] = 8;
         Frame({}, 0, 0);
         Frame({c.key}, 0, 0);
-        EXPECT_EQ(scene, c.leaves ? SCENE_TITLE : SCENE_KEY_CONFIG);
+        EXPECT_EQ(scene, c.leaves ? SCENE_OPTIONS : SCENE_KEY_CONFIG);
         EXPECT_EQ(button_map.attack, c.leaves ? 8 : 4);
     }
 }
@@ -111,12 +112,34 @@ TEST_F(KeyConfigTest, BackOnAPadButtonWritesEveryPendingRole) {
     pending_map[2] = 4;
     Frame({}, 0);
     Frame({}, PadBit(13));
-    EXPECT_EQ(scene, SCENE_TITLE);
+    EXPECT_EQ(scene, SCENE_OPTIONS);  // the options screen it was opened from
     EXPECT_EQ(button_map.attack, 8);
     EXPECT_EQ(button_map.jump, 15);
     EXPECT_EQ(button_map.special, 4);
     EXPECT_EQ(button_map.spare, 7);
     EXPECT_EQ(button_map.pause, 10);
+    // The choice is the player's own now: the next game reset keeps it, the options keep it.
+    SetDefaultButtons();
+    EXPECT_EQ(button_map.attack, 8);
+    EXPECT_EQ(button_map.jump, 15);
+    EXPECT_EQ(button_map.special, 4);
+    EXPECT_EQ(player_options.pad_attack, 8);
+    EXPECT_EQ(player_options.pad_jump, 15);
+    EXPECT_EQ(player_options.pad_special, 4);
+}
+
+TEST_F(KeyConfigTest, ResetRestoresTheGamesOwnButtonsNotThePlayersLastChoice) {
+    SetPlayerPadButtons(PadButtons{9, 11, 12});
+    SetDefaultButtons();
+    ASSERT_EQ(button_map.attack, 9);
+    config_cursor = 3;
+    Frame({KEY_Z}, 0, 0);
+    EXPECT_EQ(button_map.attack, 4);
+    EXPECT_EQ(button_map.jump, 6);
+    EXPECT_EQ(button_map.special, 5);
+    EXPECT_EQ(pending_map[0], 4);
+    EXPECT_EQ(pending_map[1], 6);
+    EXPECT_EQ(pending_map[2], 5);
 }
 
 TEST_F(KeyConfigTest, HeldButtonDoesNotLeave) {

@@ -123,7 +123,7 @@ constexpr Layout kSingles[] = {
     // Menu items: title items centred on x = 220 in rows 70 apart; configuration items in rows
     // at least 65 apart with their digit at x + 300; highlight bands.
     {"dat/img/title/start.png", 1, 280, 60},
-    {"dat/img/title/config.png", 1, 280, 60},
+    {"dat/img/title/option.png", 1, 280, 60},
     {"dat/img/title/end.png", 1, 280, 60},
     {"dat/img/title/line.png", 1, 640, 100},
     {"dat/img/option/kougeki.png", 1, 280, 50},

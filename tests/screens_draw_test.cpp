@@ -6,10 +6,10 @@
 #include "effects/effects.h"
 #include "input/input.h"
 #include "kit_gfx_support.h"
-#include "world/world.h"
 #include "player/player.h"
 #include "screens/screen_images.h"
 #include "screens/screens.h"
+#include "world/world.h"
 
 namespace {
 
@@ -20,9 +20,6 @@ constexpr uint32_t DigitColour(int d) {
 int DigitAt(int x, int y) {
     const int red = static_cast<int>(KitReadPixel(x, y) >> 16 & 255);
     return red < 10 ? -1 : red / 20;
-}
-int Grey(uint32_t rgb) {
-    return static_cast<int>(rgb & 255);
 }
 
 class ScreenDrawTest : public KitGfxTest {
@@ -48,34 +45,6 @@ class ScreenDrawTest : public KitGfxTest {
         }
     }
 };
-
-TEST_F(ScreenDrawTest, PauseMenuDimsTheFrameAndBarsTheSelectedItem) {
-    CreateFonts();
-    FillScreen(0xFFFFFF);
-    pause_cursor = 1;
-    const char* const items[] = {"ゲームに戻る", "タイトルへ戻る", "終了する", ""};
-    DrawMenu(items);
-
-    // 80 of 255 of colour (10, 10, 10) over white.
-    EXPECT_TRUE(ColourNear(KitReadPixel(5, 5), 0xB2B2B2, 3));
-    // The bar (100 of 255 of black) behind item 1 only, in its margin left of the text.
-    const int widest = FontTextWidth(menu_font, "%s", "タイトルへ戻る");
-    const int x = 392 - widest / 2;
-    EXPECT_NEAR(Grey(KitReadPixel(x, 259)), 178 * 155 / 255, 4);
-    EXPECT_NEAR(Grey(KitReadPixel(x, 239)), 178, 3);
-    EXPECT_NEAR(Grey(KitReadPixel(x, 279)), 178, 3);
-
-    // Heading and items in white.
-    auto brightest = [](int x0, int y0, int x1, int y1) {
-        int best = 0;
-        for (int y = y0; y < y1; ++y) {
-            for (int xx = x0; xx < x1; ++xx) best = std::max(best, Grey(KitReadPixel(xx, y)));
-        }
-        return best;
-    };
-    EXPECT_GE(brightest(340, 200, 460, 228), 250);
-    for (int k = 0; k < 3; ++k) EXPECT_GE(brightest(340, 232 + 20 * k, 460, 248 + 20 * k), 250) << k;
-}
 
 TEST_F(ScreenDrawTest, EachPauseReleasesThePreviousCapture) {
     std::vector<int> captures;
@@ -195,6 +164,9 @@ TEST_F(ScreenDrawTest, KeyConfigShowsItemsBarAndPendingDigits) {
     EXPECT_EQ(KitReadPixel(219, 250), 0x202020u);
     EXPECT_EQ(KitReadPixel(350, 475) & 0x00FF00u, 0x00FF00u);
     EXPECT_NE(KitReadPixel(349, 475) & 0x00FF00u, 0x00FF00u);
+    // The selected item (reset) in the panel's gold, the others as drawn.
+    EXPECT_NEAR(static_cast<int>(KitReadPixel(360, 420) >> 8 & 255), 216, 2);
+    EXPECT_EQ(KitReadPixel(230, 170), 0x00FF00u);
     // The additive bar on the selected row only.
     const int blue_on_bar = static_cast<int>(KitReadPixel(100, 430) & 255);
     EXPECT_NEAR(blue_on_bar, 0x20 + 100 * 150 / 255, 3);
@@ -204,7 +176,7 @@ TEST_F(ScreenDrawTest, KeyConfigShowsItemsBarAndPendingDigits) {
 TEST_F(ScreenDrawTest, TitleItemsCentredWithTheLineOnTheSelectedOne) {
     std::filesystem::create_directories(dir + "/dat/img/title");
     const uint32_t colours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
-    const char* files[] = {"start", "config", "end"};
+    const char* files[] = {"start", "option", "end"};
     for (int i = 0; i < 3; ++i) {
         WritePicture(std::string("img/title/") + files[i] + ".png", 100 + 2 * i, 30,
                      std::vector<uint32_t>(static_cast<size_t>(100 + 2 * i) * 30, colours[i]));

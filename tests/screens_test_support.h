@@ -7,6 +7,7 @@
 #include "input/input.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
+#include "screens/options.h"
 #include "test_support.h"
 
 constexpr int PadBit(int button_index) {
@@ -17,9 +18,21 @@ class ScreenTest : public WorldTest {
    protected:
     void SetUp() override {
         WorldTest::SetUp();
+        ForgetPlayerChoices();
         SetDefaultButtons();
     }
-    void TearDown() override { KitClearScriptedInput(); }
+    void TearDown() override {
+        KitClearScriptedInput();
+        ForgetPlayerChoices();
+    }
+    // The player's settings live outside the world: every test starts from the game's own.
+    static void ForgetPlayerChoices() {
+        SetPlayerPadButtons(kFactoryPadButtons);
+        player_options = PlayerOptions{};
+        options_requests = 0;
+        options_over_pause = false;
+        options_keys_page_open = false;
+    }
 
     // One input sample with exactly these keys down (and these pad inputs, pad connected when
     // pad_count is 1), then the frame's sound requests cleared as the main loop does.

@@ -74,9 +74,19 @@ TEST(SettingsFileTest, EverySettingRead) {
         "key_special = L\n"
         "key_pause = Left Shift\n"
         "music_volume = 50\n"
-        "effects_volume = 0\n",
+        "effects_volume = 0\n"
+        "screen_shake = Off\n"
+        "flashes = reduced\n"
+        "pad_attack = 8\n"
+        "pad_jump = 15\n"
+        "pad_special = 4\n",
         messages);
     EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(s.screen_shake, 0);
+    EXPECT_EQ(s.reduced_flashes, 1);
+    EXPECT_EQ(s.pad_buttons[0], 8);
+    EXPECT_EQ(s.pad_buttons[1], 15);
+    EXPECT_EQ(s.pad_buttons[2], 4);
     EXPECT_EQ(s.window_mode, 0);
     EXPECT_EQ(s.window_scale, 1.5);
     const int keys[ROLE_COUNT] = {30, 32, 17, 31, KEY_J, KEY_K, KEY_L, KEY_LSHIFT};
@@ -178,6 +188,14 @@ TEST(SettingsFileTest, ValuesAtTheirLimits) {
         {"key_jump = Page Down", false},
         {"key_jump = F13", true},
         {"key_jump = Menu", false},
+        {"screen_shake = on", true},
+        {"screen_shake = yes", false},
+        {"flashes = REDUCED", true},
+        {"flashes = none", false},
+        {"pad_attack = 4", true},
+        {"pad_special = 15", true},
+        {"pad_jump = 3", false},
+        {"pad_jump = 16", false},
     };
     for (const auto& c : cases) {
         std::vector<std::string> messages;
@@ -483,7 +501,7 @@ TEST(SettingsFileTest, TheShippedExampleNamesTheDefaults) {
         settings += setting ? 1 : 0;
         text += (setting ? line.substr(1) : line) + "\n";
     }
-    EXPECT_EQ(settings, 13) << "every setting is in the example";
+    EXPECT_EQ(settings, 18) << "every setting is in the example";
     std::vector<std::string> messages;
     const Settings s = ParseSettings(text, "settings.ini", messages);
     EXPECT_TRUE(messages.empty()) << messages.front();

@@ -46,7 +46,7 @@ TEST_F(TitleTest, HeldDirectionDoesNotRepeat) {
 }
 
 TEST_F(TitleTest, EachItemLeadsToItsSceneAndKeepsTheTimer) {
-    const int expected[] = {SCENE_STAGE_LOAD, SCENE_KEY_CONFIG, SCENE_EXIT};
+    const int expected[] = {SCENE_STAGE_LOAD, SCENE_OPTIONS, SCENE_EXIT};
     for (int item = 0; item < 3; ++item) {
         Sample({});
         scene = SCENE_TITLE;
@@ -156,6 +156,8 @@ TEST_F(PauseTest, TitleItemResetsTheGameAndClearsTheSpecialBlock) {
     std::memset(&special_objects[247], 0xFF, sizeof special_objects[247]);
     scene_timer = 321;
     Step({KEY_DOWN});
+    Step({});
+    Step({KEY_DOWN});
     Step({KEY_Z});
     EXPECT_EQ(scene, SCENE_RESET_GAME);
     EXPECT_EQ(music_state, MUSIC_IDLE);
@@ -173,7 +175,7 @@ TEST_F(PauseTest, QuitItemEndsTheProgramAfterItsTimer) {
     scene = SCENE_PAUSED_SECTION;
     scene_timer = 4000;
     Step({KEY_UP});
-    EXPECT_EQ(pause_cursor, 2) << "up on the first item selects the last";
+    EXPECT_EQ(pause_cursor, 3) << "up on the first item selects the last";
     Step({KEY_Z});
     EXPECT_EQ(scene, SCENE_EXIT);
     EXPECT_EQ(scene_timer, 0);
@@ -182,7 +184,7 @@ TEST_F(PauseTest, QuitItemEndsTheProgramAfterItsTimer) {
 
 TEST_F(PauseTest, PauseButtonWinsOverTheMenuInTheSameFrame) {
     scene = SCENE_PAUSED_SECTION;
-    pause_cursor = 1;
+    pause_cursor = 2;
     Step({KEY_Z, KEY_ESCAPE});
     EXPECT_EQ(scene, SCENE_SECTION);
     EXPECT_EQ(pause_cursor, 0);
@@ -195,14 +197,16 @@ TEST_F(PauseTest, MenuReopensOnTheItemLeftByThePauseButton) {
     Step({KEY_DOWN});
     Step({});
     Step({KEY_DOWN});
-    EXPECT_EQ(pause_cursor, 2);
+    Step({});
+    Step({KEY_DOWN});
+    EXPECT_EQ(pause_cursor, 3);
     Step({});
     Step({KEY_ESCAPE});
     ASSERT_EQ(scene, SCENE_SECTION);
     Step({});
     Step({KEY_ESCAPE});
     ASSERT_EQ(scene, SCENE_PAUSED_SECTION);
-    EXPECT_EQ(pause_cursor, 2);
+    EXPECT_EQ(pause_cursor, 3);
     Step({});
     Step({KEY_DOWN});
     EXPECT_EQ(pause_cursor, 0) << "down on the last item selects the first";

@@ -96,12 +96,13 @@ int SlashFrame(int age, int lifetime) {
 
 namespace {
 
-void DrawBlended(const Effect& e, const EffectDrawSources& sources) {
+void DrawBlended(const Effect& e, int slot, const EffectDrawSources& sources) {
     GfxSetFilter(1);
+    const int level = FlashDrawLevel(e, slot);
     if (e.blend == EFFECT_BLEND_ADD) {
-        GfxSetBlend(2, e.blend_level);
+        GfxSetBlend(2, level);
     } else if (e.blend == EFFECT_BLEND_ALPHA) {
-        GfxSetBlend(1, e.blend_level);
+        GfxSetBlend(1, level);
     }
     DrawEffect(e, sources);
     if (e.blend == EFFECT_BLEND_ADD || e.blend == EFFECT_BLEND_ALPHA) GfxSetBlend(0, 0);
@@ -127,5 +128,6 @@ void EffectsDrawAllPasses(const EffectDrawSources& sources) {
         if (e.active == 1 && e.kind >= 0 && e.kind < kEffectPasses)
             order[start[e.kind]++] = static_cast<short>(i);
     }
-    for (int n = 0; n < live; ++n) DrawBlended(effects[order[n]], sources);
+    FlashLimitFrame();
+    for (int n = 0; n < live; ++n) DrawBlended(effects[order[n]], order[n], sources);
 }

@@ -14,6 +14,15 @@ inline int& shake_amplitude = world.effects.shake_amplitude;
 inline int& shake_x = world.effects.shake_x;
 inline int& shake_y = world.effects.shake_y;
 
+// How the player wants the play field drawn (the options screen): drawing only, play never
+// reads them. Without the shake the play field stays still; with reduced flashes the full-screen
+// flashes are soft and spaced out.
+struct DrawSettings {
+    int screen_shake = 1;
+    int reduced_flashes = 0;
+};
+extern DrawSettings draw_settings;
+
 // Effect pictures, loaded once at start-up.
 extern int burst_picture;
 extern int ring_picture;

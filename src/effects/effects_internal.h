@@ -74,3 +74,8 @@ extern const EmitterRule emitter_kinds[kEmitterKindCount];
 
 // The slash sheet frame shown at `age` of a trail that lasts `lifetime` frames.
 int SlashFrame(int age, int lifetime);
+
+// Reduced flashes (drawing only): FlashLimitFrame once per drawn frame before the effects,
+// then the level each effect is drawn with.
+void FlashLimitFrame();
+int FlashDrawLevel(const Effect& e, int slot);

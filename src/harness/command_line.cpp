@@ -11,12 +11,14 @@ const char kUsageText[] =
     "options:\n"
     "  --windowed | --fullscreen  answer the start-up question without asking\n"
     "  --data DIR                 the folder that holds dat/ (default: see below)\n"
-    "  --settings FILE            read this settings file instead of the player's own\n"
+    "  --settings FILE            read (and let the options screen write) this settings file\n"
+    "                             instead of the player's own\n"
     "  --lang CODE                the language of every text: ja (Japanese), en (English)\n"
     "  --bot                      the game's own bot plays (through the menus too)\n"
     "  --bot-skill N              the bot's level: 1 beginner, 2 average (default), 3 good, 4 excellent\n"
     "  --help, -h                 this text\n"
-    "harness (tests and tools; these runs read no settings file unless --settings names one):\n"
+    "harness (tests and tools; these runs read and write no settings file unless --settings\n"
+    "names one):\n"
     "  --headless                 no window, no audio device, no waiting\n"
     "  --frames N                 end normally after N frames\n"
     "  --seed N                   seed of the random generator (headless default 1)\n"
@@ -38,7 +40,8 @@ const char kUsageText[] =
     "  Alt+Enter                      full screen on or off\n"
     "\n"
     "settings: $XDG_CONFIG_HOME/raxbane/settings.ini (else ~/.config/raxbane/settings.ini),\n"
-    "read at start, never written; each line optional, name = value:\n"
+    "read at start; the options screen (the title's OPTION, the pause menu) rewrites the values\n"
+    "changed there, keeping every other line; each line optional, name = value:\n"
     "  screen = ask | window | fullscreen   (ask: the start-up question; the options win)\n"
     "  scale = 1 .. 4                       the window's size, times 800 x 600\n"
     "  key_left, key_right, key_up, key_down, key_attack, key_jump, key_special,\n"
@@ -46,6 +49,8 @@ const char kUsageText[] =
     "  music_volume, effects_volume = 0 .. 100   percent of the game's own levels\n"
     "  language = auto | ja | en            auto: the system's language if the game has\n"
     "                                       it, else English (harness runs: Japanese)\n"
+    "  pad_attack, pad_jump, pad_special = 4 .. 15   pad buttons, as the key configuration numbers them\n"
+    "  screen_shake = on | off              flashes = full | reduced   (drawing only)\n"
     "A gamecontrollerdb.txt beside it maps pads SDL does not know; a pad without a\n"
     "mapping plays with its d-pad or stick and its buttons in their raw order.\n"
     "\n"
@@ -143,9 +148,9 @@ bool ApplyOption(const std::string& name, const char* value, CommandLine& out, s
     return error.empty();
 }
 
-constexpr const char* kValueOptions[] = {"--frames", "--seed", "--input",    "--trace",    "--record",
-                                         "--data",   "--shot", "--start",    "--settings", "--bot-skill",
-                                         "--lang"};
+constexpr const char* kValueOptions[] = {"--frames",   "--seed",      "--input", "--trace",
+                                         "--record",   "--data",      "--shot",  "--start",
+                                         "--settings", "--bot-skill", "--lang"};
 
 bool TakesValue(const std::string& name) {
     for (const char* option : kValueOptions) {

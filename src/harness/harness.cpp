@@ -7,10 +7,11 @@
 
 #include "audio/audio.h"
 #include "bot/bot.h"
-#include "input/input.h"
 #include "harness/input_script.h"
+#include "harness/player_settings.h"
 #include "harness/recorder.h"
 #include "harness/trace.h"
+#include "input/input.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 #include "world/world.h"
@@ -102,6 +103,7 @@ void HarnessAfterScene(int ran_scene) {
 }
 
 void HarnessEndOfFrame(long long frame, int ran_scene) {
+    PlayerSettingsFrame();
     TraceFrame(frame, ran_scene);
     for (const ShotRequest& shot : harness.options.shots) {
         if (shot.frame == frame && !KitSaveScreenshot(shot.path.c_str())) {

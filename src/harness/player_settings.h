@@ -21,5 +21,15 @@ bool IsHarnessRun(const CommandLine& command_line);
 std::string SettingsFileOf(const CommandLine& command_line);
 
 // Reads the run's settings file, prints every complaint about it on standard error, and puts what
-// it says into the kit's options (the command line's screen choice wins) and the kit.
+// it says into the kit's options (the command line's screen choice wins), the kit and the options
+// screen.
+// The language "auto" stands for: the system's in play, the game's own (Japanese) in a harness
+// run, so that no test depends on the machine's locale.
+const char* AutoLanguage(const CommandLine& command_line);
+
 void UsePlayerSettings(const CommandLine& command_line, KitOptions& kit);
+
+// After every frame: hands what the options screen changed to the kit, and writes the settings
+// file when the screen asks (never in a run without one). A save that fails is one line on
+// standard error and on the screen; the game goes on with the settings in effect.
+void PlayerSettingsFrame();

@@ -71,7 +71,7 @@ int ProgramMain(int argc, char** argv) {
     // A harness run's game is the game's own, Japanese, unless --lang or a named settings file
     // chooses another; "auto" follows the system only in play.
     if (kit.language.empty() || kit.language == "auto") {
-        kit.language = IsHarnessRun(command_line) ? LanguageCode(0) : LanguageOfSystem();
+        kit.language = AutoLanguage(command_line);
     }
     LanguageSet(kit.language.c_str());
     kit.prefetch_pictures = !command_line.no_draw;

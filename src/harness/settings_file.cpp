@@ -24,9 +24,13 @@ constexpr int SET_SCREEN = ROLE_COUNT;
 constexpr int SET_SCALE = ROLE_COUNT + 1;
 constexpr int SET_MUSIC = ROLE_COUNT + 2;
 constexpr int SET_EFFECTS = ROLE_COUNT + 3;
-constexpr int SET_LANGUAGE = ROLE_COUNT + 4;
-constexpr int SET_COUNT = ROLE_COUNT + 5;
-const char* const kOtherNames[] = {"screen", "scale", "music_volume", "effects_volume", "language"};
+constexpr int SET_SHAKE = ROLE_COUNT + 4;
+constexpr int SET_FLASHES = ROLE_COUNT + 5;
+constexpr int SET_PAD_ATTACK = ROLE_COUNT + 6;  // then jump, special
+constexpr int SET_LANGUAGE = ROLE_COUNT + 9;
+constexpr int SET_COUNT = ROLE_COUNT + 10;
+const char* const kOtherNames[] = {"screen",  "scale",      "music_volume", "effects_volume", "screen_shake",
+                                   "flashes", "pad_attack", "pad_jump",     "pad_special",    "language"};
 static_assert(std::size(kOtherNames) == SET_COUNT - ROLE_COUNT);
 
 constexpr size_t kShownMax = 40;  // characters of a bad name or value repeated in a message
@@ -115,6 +119,25 @@ bool Apply(int setting, const std::string& value, Settings& out, std::string& ac
         case SET_SCALE:
             accepted = "expected a number from 1 to 4, such as 2 or 1.5; using 1";
             return Scale(value, out.window_scale);
+        case SET_SHAKE:
+        case SET_FLASHES: {
+            const char* words[2][2] = {{"off", "on"}, {"full", "reduced"}};
+            const int which = setting == SET_SHAKE ? 0 : 1;
+            for (int v = 0; v < 2; ++v) {
+                if (!SameWord(value, words[which][v])) continue;
+                (which == 0 ? out.screen_shake : out.reduced_flashes) = v;
+                return true;
+            }
+            accepted = which == 0 ? "expected on or off; using on" : "expected full or reduced; using full";
+            return false;
+        }
+        case SET_PAD_ATTACK:
+        case SET_PAD_ATTACK + 1:
+        case SET_PAD_ATTACK + 2:
+            accepted =
+                std::string("expected a pad button from 4 to 15, as the key configuration shows it; using ") +
+                std::to_string(Settings{}.pad_buttons[setting - SET_PAD_ATTACK]);
+            return WholeNumber(value, 4, 15, out.pad_buttons[setting - SET_PAD_ATTACK]);
         case SET_LANGUAGE: {
             if (SameWord(value, "auto")) {
                 out.language = "auto";
@@ -182,6 +205,42 @@ void SettleSharedKeys(Settings& s, const int line_of[SET_COUNT], const std::stri
 }
 
 }  // namespace
+
+int SettingCount() {
+    return SET_COUNT;
+}
+
+const char* SettingNameAt(int setting) {
+    return SettingName(setting);
+}
+
+std::string SettingValueText(const Settings& s, int setting) {
+    switch (setting) {
+        case SET_SCREEN:
+            return s.window_mode < 0 ? "ask" : s.window_mode == 0 ? "window" : "fullscreen";
+        case SET_SCALE: {
+            char text[32];
+            std::snprintf(text, sizeof text, "%g", s.window_scale);
+            return text;
+        }
+        case SET_MUSIC:
+            return std::to_string(s.music_percent);
+        case SET_EFFECTS:
+            return std::to_string(s.effects_percent);
+        case SET_SHAKE:
+            return s.screen_shake != 0 ? "on" : "off";
+        case SET_FLASHES:
+            return s.reduced_flashes != 0 ? "reduced" : "full";
+        case SET_PAD_ATTACK:
+        case SET_PAD_ATTACK + 1:
+        case SET_PAD_ATTACK + 2:
+            return std::to_string(s.pad_buttons[setting - SET_PAD_ATTACK]);
+        case SET_LANGUAGE:
+            return s.language.empty() ? "auto" : s.language;
+        default:
+            return KitKeyName(KeyOf(s, setting));
+    }
+}
 
 Settings ParseSettings(const std::string& text, const std::string& file, std::vector<std::string>& messages) {
     Settings out;

@@ -30,12 +30,21 @@ struct Settings {
     int keys[ROLE_COUNT] = {};  // the key of each role (scan code); 0 = the game's own key
     int music_percent = 100;
     int effects_percent = 100;
-    std::string language;  // a code of the catalogue or "auto"; "" when the file names none
+    int screen_shake = 1;            // screen_shake: 1 on, 0 off
+    int reduced_flashes = 0;         // flashes: 0 full, 1 reduced
+    int pad_buttons[3] = {4, 6, 5};  // pad_attack, pad_jump, pad_special: button 4..15
+    std::string language;            // a code of the catalogue or "auto"; "" when the file names none
 };
 
 constexpr double kMinWindowScale = 1.0;
 constexpr double kMaxWindowScale = 4.0;
 constexpr size_t kSettingsFileMax = 64 * 1024;  // a settings file is a few lines; more is not one
+
+// The name of every setting, in the order the game writes new ones; the value each has in
+// `settings` as the file writes it ("" for a role's key left to the game's own).
+int SettingCount();
+const char* SettingNameAt(int setting);
+std::string SettingValueText(const Settings& settings, int setting);
 
 // Reads the settings from `text`; every line it cannot use adds one message "FILE:LINE: ..."
 // (`file` names the file in them) and leaves that setting at its default.

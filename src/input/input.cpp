@@ -32,18 +32,49 @@ void SampleInput() {
     }
 }
 
-void SetDefaultButtons() {
+namespace {
+
+// The player's own pad buttons for attack, jump and special (chosen on the key configuration
+// and kept in the settings); a setting of the player's, not game state.
+PadButtons player_pad_buttons = kFactoryPadButtons;
+
+void SetButtons(const PadButtons& pad) {
     button_map = ButtonMap{.down = 0,
                            .left = 1,
                            .right = 2,
                            .up = 3,
-                           .attack = 4,
-                           .special = 5,
-                           .jump = 6,
+                           .attack = pad.attack,
+                           .special = pad.special,
+                           .jump = pad.jump,
                            .spare = 7,
                            .pause = 10};
-    const int pending_defaults[5] = {4, 6, 5, 7, 10};
-    for (int i = 0; i < 5; ++i) world.screens.pending_map[i] = pending_defaults[i];  // the key configuration's choices
+    const int pending[5] = {pad.attack, pad.jump, pad.special, 7, 10};
+    for (int i = 0; i < 5; ++i) world.screens.pending_map[i] = pending[i];  // the key configuration's choices
+}
+
+bool IsPadButton(int index) {
+    return index >= 4 && index <= 15;
+}
+
+}  // namespace
+
+void SetDefaultButtons() {
+    SetButtons(player_pad_buttons);
+}
+
+void SetFactoryButtons() {
+    SetButtons(kFactoryPadButtons);
+}
+
+void SetPlayerPadButtons(const PadButtons& pad) {
+    // Only the pad's own buttons (4..15) may carry a role; anything else keeps the factory one.
+    player_pad_buttons.attack = IsPadButton(pad.attack) ? pad.attack : kFactoryPadButtons.attack;
+    player_pad_buttons.jump = IsPadButton(pad.jump) ? pad.jump : kFactoryPadButtons.jump;
+    player_pad_buttons.special = IsPadButton(pad.special) ? pad.special : kFactoryPadButtons.special;
+}
+
+PadButtons PlayerPadButtons() {
+    return player_pad_buttons;
 }
 
 int CheckStatePad(unsigned index) {

@@ -12,6 +12,11 @@
 // A run without drawing (--no-draw) skips the whole walk: drawing changes no game state.
 void DrawFrame() {
     if (KitGetOptions().no_draw) return;
+    // Without the screen shake the play field is drawn still; the shake itself (and its random
+    // draws) went on as ever, and its offsets are back before anything else reads them.
+    const int kept_shake_x = shake_x;
+    const int kept_shake_y = shake_y;
+    if (draw_settings.screen_shake == 0) shake_x = shake_y = 0;
     DrawBackground(shake_x, shake_y);  // background, blocks and the ground strip
     HazardsDraw();
     PlayerDraw();  // the status display, then the heroine
@@ -21,4 +26,6 @@ void DrawFrame() {
     SpecialObjectsDraw();
     BossObjectsDraw();
     EffectsDrawAllPasses(EffectDrawSourcesNow());
+    shake_x = kept_shake_x;
+    shake_y = kept_shake_y;
 }

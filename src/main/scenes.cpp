@@ -16,6 +16,7 @@
 #include "main/table_resets.h"
 #include "platform/kit.h"
 #include "player/player.h"
+#include "screens/options.h"
 #include "screens/screens.h"
 #include "stage/stage.h"
 #include "world/world.h"
@@ -78,6 +79,10 @@ void SceneTitle() {
 
 void SceneKeyConfig() {
     KeyConfigScreen();
+}
+
+void SceneOptions() {
+    OptionsScreen();
 }
 
 void SceneStageLoad() {
@@ -145,7 +150,7 @@ constexpr std::array<SceneHandler, SCENE_COUNT> kSceneHandlers = {
     SceneLogo,          //  4 SCENE_LOGO
     SceneTitle,         //  5 SCENE_TITLE
     SceneKeyConfig,     //  6 SCENE_KEY_CONFIG
-    nullptr,            //  7
+    SceneOptions,       //  7 SCENE_OPTIONS
     nullptr,            //  8
     SceneStageLoad,     //  9 SCENE_STAGE_LOAD
     SceneSectionStart,  // 10 SCENE_SECTION_START

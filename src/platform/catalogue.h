@@ -5,6 +5,10 @@
 #pragma once
 
 const char* Tr(const char* text);
+// Marks a text for the catalogue where it waits in a table and is shown later through Tr.
+constexpr const char* TrMark(const char* text) {
+    return text;
+}
 // The same text where it has to read differently in one place (the start-up question's answers
 // "はい" and "いいえ" say what they do): the catalogue's entry of that context (msgctxt).
 const char* TrIn(const char* context, const char* text);

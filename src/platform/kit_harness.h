@@ -45,6 +45,11 @@ void KitClearScriptedInput();
 // reported[k], 0 for nothing. Until it is set, or after it is reset, every key is itself.
 void KitSetKeyboardLayout(const uint8_t reported[256]);
 void KitResetKeyboardLayout();
+// Full screen or a window of 800 x 600 times `window_scale` (kept within the desktop), at once;
+// headless only remembered. KitIsFullScreen tells which the game shows now (Alt+Enter included).
+void KitSetScreen(bool full_screen, double window_scale);
+bool KitIsFullScreen();
+
 // Keys by name, as the settings file names them ("J", "Space", "Left Shift", "Keypad 0": SDL's
 // names of the keys' places on a US keyboard, any case): the scan code, 0 for an unknown name or a
 // key without one. KitKeyName gives the name back ("" for none).

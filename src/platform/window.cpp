@@ -33,8 +33,11 @@ void ShowPointer() {
 
 // The window's size at start and after full screen: the picture times the player's scale, made
 // smaller (keeping its shape) where the desktop has less room.
+double chosen_scale = 0;  // the options screen's window scale, 0 until it chooses one
+
 SDL_Rect WindowPlace() {
-    double scale = KitGetOptions().window_scale > 0 ? KitGetOptions().window_scale : 1.0;
+    const double asked = chosen_scale > 0 ? chosen_scale : KitGetOptions().window_scale;
+    double scale = asked > 0 ? asked : 1.0;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
         scale = std::min({scale, static_cast<double>(usable.w) / kScreenWidth,
@@ -57,6 +60,29 @@ void ToggleFullScreen() {
         }
     }
 }
+
+}  // namespace
+
+void KitSetScreen(bool full_screen, double window_scale) {
+    chosen_scale = window_scale;
+    if (kit_display.window == nullptr) {
+        kit_display.fullscreen = full_screen;  // headless: only remembered
+        return;
+    }
+    if (full_screen != kit_display.fullscreen) {
+        ToggleFullScreen();  // as Alt+Enter does; back in a window it takes the chosen scale
+    } else if (!full_screen) {
+        const SDL_Rect place = WindowPlace();
+        SDL_SetWindowSize(kit_display.window, place.w, place.h);
+        SDL_SetWindowPosition(kit_display.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+}
+
+bool KitIsFullScreen() {
+    return kit_display.fullscreen;
+}
+
+namespace {
 
 bool StartInMemory() {
     kit_display.surface =

@@ -1,9 +1,11 @@
-// The key configuration screen: attack, jump and special moved to other pad buttons.
+// The key configuration screen (the options screen's pad buttons): attack, jump and special moved
+// to other pad buttons; the choice becomes the player's own and is kept with the settings.
 #include <cstdio>
 #include <iterator>
 
 #include "input/input.h"
 #include "platform/kit.h"
+#include "screens/options.h"
 #include "screens/screen_images.h"
 #include "screens/screens.h"
 
@@ -43,8 +45,12 @@ void DrawKeyConfig() {
     GfxSetBlend(2, 150);
     GfxDraw(0, cursor_y, config_bar_image, 1);
     GfxSetBlend(0, 0);
-    for (int i = 0; i < CONFIG_ITEM_COUNT; ++i)
+    // The selected item is also told by its colour, the warm gold of the menus' panel.
+    for (int i = 0; i < CONFIG_ITEM_COUNT; ++i) {
+        if (i == config_cursor) GfxSetBright(255, 216, 120);
         GfxDraw(ItemLeft(i), kConfigItemY[i], config_item_images[i], 1);
+        if (i == config_cursor) GfxSetBright(255, 255, 255);
+    }
     // The pending button_hold index of each role; 10 and above have no digit picture.
     for (int i = CONFIG_ATTACK; i <= CONFIG_SPECIAL; ++i) {
         const int index = pending_map[i];
@@ -90,7 +96,7 @@ void KeyConfigAction() {
             }
             break;
         case CONFIG_RESET:
-            if (CheckStatePad(button_map.attack) > 0) SetDefaultButtons();
+            if (CheckStatePad(button_map.attack) > 0) SetFactoryButtons();
             break;
         case CONFIG_BACK:
             for (int i = kFirstPadButton; i <= kLastPadButton; ++i) {
@@ -100,7 +106,9 @@ void KeyConfigAction() {
                 button_map.special = pending_map[2];
                 button_map.spare = pending_map[3];
                 button_map.pause = pending_map[4];
-                scene = SCENE_TITLE;
+                // What the player chose is their own from now on, kept with the settings.
+                OptionsTakePadButtons(pending_map[0], pending_map[1], pending_map[2]);
+                scene = SCENE_OPTIONS;
                 break;
             }
             break;

@@ -6,8 +6,17 @@
 #include "input/input.h"
 #include "platform/catalogue.h"
 #include "platform/kit.h"
+#include "screens/menu_panel.h"
+#include "screens/options.h"
 #include "screens/screen_images.h"
 #include "screens/screens.h"
+
+// The pause menu's items in the game's own words (shown through Tr).
+const char* const kPauseMenuItems[kPauseMenuItemCount + 1] = {
+    // TRANSLATORS: the pause menu's items, 20 px, one under another on the menu panel: a few words.
+    TrMark("ゲームに戻る"), TrMark("オプション"), TrMark("タイトルへ戻る"), TrMark("終了する"), ""};
+// TRANSLATORS: the pause menu's heading, 30 px, above its items.
+const char* const kPauseMenuHeading = TrMark("一時停止");
 
 namespace {
 
@@ -35,50 +44,35 @@ void CapturePausedFrame() {
 }  // namespace
 
 void DrawMenu(const char* const items[]) {
-    GfxSetBlend(1, 80);
-    GfxDrawBox(0, 0, 800, 600, colour_dark, 1);
-    GfxSetBlend(0, 0);
-
-    // TRANSLATORS: the pause menu's heading, 30 px, centred on the screen.
-    const char* heading = Tr("一時停止");
-    FontDrawText(400 - FontTextWidth(menu_title_font, "%s", heading) / 2, 200, colour_white, menu_title_font,
-                 "%s", heading);
-
     int n = 0;
-    int widest = 0;
-    for (; items[n][0] != '\0'; ++n) {
-        const int w = FontTextWidth(menu_font, "%s", items[n]);
-        if (w > widest) widest = w;
-    }
-
+    while (n < kMenuPanelMaxItems && items[n][0] != '\0') ++n;
     MoveMenuCursor(pause_cursor, n);
 
-    GfxSetBlend(1, 100);
-    GfxDrawBox(390 - widest / 2, 230 + 20 * pause_cursor, 410 - widest / 2 + widest, 248 + 20 * pause_cursor,
-               0, 1);
-    GfxSetBlend(0, 0);
-
-    for (int k = 0; k < n; ++k) {
-        const int x = 400 - FontTextWidth(menu_font, "%s", items[k]) / 2;
-        FontDrawText(x, 230 + 20 * k, colour_white, menu_font, "%s", items[k]);
-    }
+    MenuPanelItem panel_items[kMenuPanelMaxItems];
+    for (int k = 0; k < n; ++k) panel_items[k].label = Tr(items[k]);
+    const char* heading = Tr(kPauseMenuHeading);
+    const MenuPanelLayout layout = MenuPanelMeasure(heading, panel_items, n);
+    MenuPanelDimScreen();
+    MenuPanelDraw(layout, heading, panel_items, pause_cursor);
+    OptionsDrawNotice();
 }
 
 void PauseMenu() {
-    // TRANSLATORS: the pause menu's items, 20 px, one under another, centred: a few words each.
-    const char* const items[] = {Tr("ゲームに戻る"), Tr("タイトルへ戻る"), Tr("終了する"), ""};
-    DrawMenu(items);
+    DrawMenu(kPauseMenuItems);
     if (!ButtonPressed(button_map.attack)) return;
     switch (pause_cursor) {
         case 0:  // back to the game
             scene = PlaySceneOf(scene);
             break;
-        case 1:  // back to the title, through the game reset and the logo
+        case 1:  // the options screen over the paused game; its back returns here
+            OptionsOpen(true);
+            return;
+        case 2:  // back to the title, through the game reset and the logo
             ClearSpecialBlock();
             music_state = MUSIC_IDLE;
             scene = SCENE_RESET_GAME;
             break;
-        case 2:  // quit
+        case 3:  // quit
             scene_timer = 0;
             scene = SCENE_EXIT;
             break;
@@ -96,6 +90,12 @@ void PauseStep() {
             scene = scene == SCENE_SECTION ? SCENE_PAUSED_SECTION : SCENE_PAUSED_BOSS;
         }
     } else if (scene == SCENE_PAUSED_SECTION || scene == SCENE_PAUSED_BOSS) {
+        if (options_over_pause) {
+            OptionsScreen();
+            // The sound player has run already in this frame; only the options asked for sounds.
+            PlayRequestedSounds();
+            return;
+        }
         const int paused_scene = scene;
         PauseMenu();
         // The pause button wins over whatever the menu chose in this frame.

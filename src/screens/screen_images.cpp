@@ -23,7 +23,7 @@ unsigned colour_dark = 0;
 void LoadTitleImages() {
     title_back_image = GfxLoad("dat/img/title/start_back.png", 0);
     title_item_images[0] = GfxLoad("dat/img/title/start.png", 0);
-    title_item_images[1] = GfxLoad("dat/img/title/config.png", 0);
+    title_item_images[1] = GfxLoad("dat/img/title/option.png", 0);
     title_item_images[2] = GfxLoad("dat/img/title/end.png", 0);
     title_line_image = GfxLoad("dat/img/title/line.png", 0);
 }

@@ -30,3 +30,8 @@ void EndingScreen();                       // scene 29
 int EndingPictureIndex(int score);         // which of the four ending pictures a score total earns
 void KeyConfigScreen();                    // scene 6
 void KeyConfigAction();                    // the selected item's action, from KeyConfigScreen
+
+// The pause menu's heading and items in the game's own words (shown through Tr).
+constexpr int kPauseMenuItemCount = 4;
+extern const char* const kPauseMenuItems[kPauseMenuItemCount + 1];  // ends with an empty text
+extern const char* const kPauseMenuHeading;

@@ -1,9 +1,10 @@
-// The title menu: start, key configuration, end.
+// The title menu: start, options, end.
 #include <iterator>
 
 #include "audio/audio.h"
 #include "input/input.h"
 #include "platform/kit.h"
+#include "screens/options.h"
 #include "screens/screen_images.h"
 #include "screens/screens.h"
 
@@ -17,7 +18,7 @@ constexpr int kTitleItemCentreX = 220;
 // The scene each title item leads to.
 constexpr int kTitleItemScene[] = {
     SCENE_STAGE_LOAD,  // start
-    SCENE_KEY_CONFIG,  // key configuration
+    SCENE_OPTIONS,     // options
     SCENE_EXIT,        // end (scene_timer keeps its value)
 };
 static_assert(std::size(kTitleItemScene) == kTitleItemCount);
@@ -33,6 +34,7 @@ void TitleMenu() {
                 1);
     }
     GfxSetBright(255, 255, 255);
+    OptionsDrawNotice();
 
     if (MoveMenuCursor(title_cursor, kTitleItemCount) > 0) RequestSound(SOUND_MENU_CURSOR);
 
@@ -40,6 +42,7 @@ void TitleMenu() {
         RequestSound(SOUND_MENU_CONFIRM);
         if (title_cursor >= 0 && title_cursor < kTitleItemCount) {
             scene = kTitleItemScene[title_cursor];
+            if (scene == SCENE_OPTIONS) OptionsOpen(false);
         } else {
             DebugPrint("不明なメニューが選択されました\n");
         }

@@ -8,6 +8,7 @@ enum : int {
     SCENE_LOGO = 4,
     SCENE_TITLE = 5,
     SCENE_KEY_CONFIG = 6,
+    SCENE_OPTIONS = 7,
     SCENE_STAGE_LOAD = 9,
     SCENE_SECTION_START = 10,
     SCENE_SECTION = 11,

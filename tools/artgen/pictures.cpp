@@ -20,7 +20,7 @@ const PictureLayout kPictures[] = {
     {"dat/img/back/gameover.png", 1, 800, 600, A, PaintGameOver, 0, 1, PAGE_SCREENS},
     {"dat/img/title/start_back.png", 1, 800, 600, A, PaintTitleBack, 0, 1, PAGE_SCREENS},
     {"dat/img/title/start.png", 1, 280, 60, A, PaintTitleItem, TITLE_START, 1, PAGE_SCREENS},
-    {"dat/img/title/config.png", 1, 280, 60, A, PaintTitleItem, TITLE_CONFIG, 1, PAGE_SCREENS},
+    {"dat/img/title/option.png", 1, 280, 60, A, PaintTitleItem, TITLE_OPTION, 1, PAGE_SCREENS},
     {"dat/img/title/end.png", 1, 280, 60, A, PaintTitleItem, TITLE_END, 1, PAGE_SCREENS},
     {"dat/img/title/line.png", 1, 640, 100, A, PaintTitleLine, 0, 1, PAGE_SCREENS},
     {"dat/img/special/clearlevel1.png", 1, 800, 600, A, PaintClearLevel, 0, 1, PAGE_SCREENS},

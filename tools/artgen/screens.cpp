@@ -191,15 +191,15 @@ void PaintTitleBack(cairo_t* cr, int, int) {
 
 void PaintTitleItem(cairo_t* cr, int, int item) {
     // TRANSLATORS: the title screen's menu items (280 x 60 pictures, the word 30 px high: about
-    // 14 letters fit). The second leads to the key configuration screen.
+    // 14 letters fit).
     constexpr const char* kWords[] = {
         Word("ゲームスタート"),
-        // TRANSLATORS: the title's second item, also the key configuration screen's heading (40 px).
-        Word("キーコンフィグ"),
+        // TRANSLATORS: the title's second item: it opens the options screen.
+        Word("オプション"),
         // TRANSLATORS: the title's third item: it ends the program.
         Word("ゲーム終了"),
     };
-    constexpr const char* kLatin[] = {"GAME START", "KEY CONFIG", "EXIT"};
+    constexpr const char* kLatin[] = {"GAME START", "OPTION", "EXIT"};
     MenuWord(cr, kWords[item], kLatin[item], 140, 280, 60, ALIGN_CENTRE, Hex(0xb8d0ff));
 }
 
