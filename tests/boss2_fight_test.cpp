@@ -61,7 +61,7 @@ TEST_F(Boss2FightTest, TimeStopStillFreezesAndFreesALivingHeroine) {
     EXPECT_EQ(player.state, PLAYER_FROZEN);
     EXPECT_EQ(player.state_timer, timer) << "frozen time does not count";
     FightFrame();  // frame 470
-    EXPECT_EQ(player.state, PLAYER_RECOVERING);  // freed under a short grace
+    EXPECT_EQ(player.state, PLAYER_RECOVERING) << "freed under a short grace";
 }
 
 // The last hover's drift toward a heroine beside the boss stops at the screen's side; the drop then
