@@ -61,16 +61,18 @@ TEST_F(Boss2FightTest, TimeStopStillFreezesAndFreesALivingHeroine) {
     EXPECT_EQ(player.state, PLAYER_FROZEN);
     EXPECT_EQ(player.state_timer, timer) << "frozen time does not count";
     FightFrame();  // frame 470
-    EXPECT_EQ(player.state, PLAYER_NORMAL);
+    EXPECT_EQ(player.state, PLAYER_RECOVERING) << "freed under a short grace";
 }
 
-// The last hover's drift toward a heroine beside the boss stops at the screen's side; from there the
-// boss steps back under its later moves instead of hanging beyond the side.
+// The last hover's drift toward a heroine beside the boss stops at the screen's side; the drop then
+// lands beside her, and from there the boss steps back under its later moves instead of hanging
+// beyond the side.
 TEST_F(Boss2FightTest, LastHoverDriftStopsAtTheScreenSide) {
     struct Case {
         double boss_x, heroine_x;
         double side;  // where the drift stops
-    } cases[] = {{60, 10, 25}, {740, 790, 775}};
+        double rest;  // where the drop lands, clear of her
+    } cases[] = {{60, 10, 25, 75}, {740, 790, 775, 725}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.boss_x);
         BossReset();
@@ -90,7 +92,7 @@ TEST_F(Boss2FightTest, LastHoverDriftStopsAtTheScreenSide) {
             Frame();
             ASSERT_TRUE(InsideSides()) << "action frame " << action_frame << ", x " << boss.x;
         }
-        EXPECT_EQ(boss.x, c.side);
+        EXPECT_NEAR(boss.x, c.rest, 1e-9);
         player.x = 400;  // she moves to the middle and the boss dashes after her
         Force(kDash, 120);
         RunTo(119);

@@ -131,7 +131,7 @@ TEST_F(Boss2Test, TimeStopFreezesTheHeroineWhateverHerStateAndFreesHerAtFrame470
     StepTo(469);
     EXPECT_EQ(player.state, PLAYER_RECOVERING);
     StepTo(470);
-    EXPECT_EQ(player.state, PLAYER_NORMAL);
+    EXPECT_EQ(player.state, PLAYER_RECOVERING) << "freed under a short grace";
 }
 
 TEST_F(Boss2Test, ReleaseSpeedsUpEveryKnifeWhicheverSpecialMadeIt) {

@@ -45,6 +45,21 @@ void AimAirSpeed(double speed) {
     air_speed = HeroineRightOfBoss() ? speed : -speed;
 }
 
+constexpr int kLastDropFrame = 430;
+constexpr int kLastStopFrame = 454;    // from here it stands until the action ends
+constexpr double kDropClearance = 20;  // room between her and a boss landed beside her
+
+// The last drop slides on at air_speed until the boss stops, and where it stops it stands when she
+// is freed. Where that would be over her, it slides instead to land beside her, on the side it
+// comes from (the drift turned it toward her, so there is room on that side).
+void AimLastDropBesideHeroine() {
+    const int steps = kLastStopFrame - kLastDropFrame;
+    const double reach = boss.box_w * 0.5 + player.box_w * 0.5;  // nearer centres overlap
+    if (std::fabs(BossSlideEnd(boss.x, air_speed, steps) - player.x) >= reach) return;
+    const double back = air_speed > 0 ? -1 : 1;
+    air_speed = (player.x + back * (reach + kDropClearance) - boss.x) / steps;
+}
+
 void TimeStop(int f) {
     BossFaceHeroine();
     switch (f) {
@@ -91,12 +106,15 @@ void TimeStop(int f) {
         case 230:
         case 290:
         case 360:  // still the speed chosen at 255
-        case 430:
+            Drop();
+            break;
+        case kLastDropFrame:
+            AimLastDropBesideHeroine();
             Drop();
             break;
         case 315:
         case 385:
-        case 454:
+        case kLastStopFrame:
             StandStill();
             break;
         case 420:  // drifting sideways in the last hover, as far as the screen's side
@@ -110,7 +128,7 @@ void TimeStop(int f) {
             SpawnWhiteOut();
             break;
         case kKnifeReleaseFrame:
-            if (player.state != PLAYER_DEAD) player.state = PLAYER_NORMAL;
+            if (player.state != PLAYER_DEAD) PlayerReleaseWithGrace(kReleaseGraceFrames);
             for (SpecialObject& knife : special_objects)
                 if (knife.state > 0) knife.speed = kKnifeReleaseSpeed;
             break;

@@ -94,6 +94,7 @@ struct StarLeg {
     int frame;
     double x, y;
 };
+constexpr int kLegFrames = 10;
 constexpr StarLeg star_legs[] = {
     {270, 50, 150},   // up to the top left
     {280, 750, 150},  // across to the top right
@@ -109,9 +110,18 @@ void FlyLeg(const StarLeg& leg) {
     const double d = std::sqrt(dx * dx + dy * dy);
     boss.draw_angle = MathAtan2(dy, dx);
     SpawnDashTrail(boss.x, boss.y, boss.draw_angle, d);
-    boss.vx = MathCos(boss.draw_angle) * d / 10;
-    boss.vy = MathSin(boss.draw_angle) * d / 10;
+    boss.vx = MathCos(boss.draw_angle) * d / kLegFrames;
+    boss.vy = MathSin(boss.draw_angle) * d / kLegFrames;
     RequestSound(SOUND_BOSS_DASH_CUT);
+}
+
+// A deflected strike stops the flight where it was (the recoil holds it in the air); the leg then
+// flies on from there in the frames it has left, so every point of the star is still reached.
+void ResumeLeg(const StarLeg& leg, int f) {
+    if (boss.vx != 0 || boss.vy != 0) return;  // still on its way
+    const int left = leg.frame + kLegFrames - f;
+    boss.vx = (leg.x - boss.x) / left;
+    boss.vy = (leg.y - boss.y) / left;
 }
 
 void Star(int f) {
@@ -127,8 +137,10 @@ void Star(int f) {
     }
     if (f >= 270 && f <= 319) {
         if (f % 2 == 0) FrontBox(40, 20, 30);  // the trail that cuts
-        for (const StarLeg& leg : star_legs)
+        for (const StarLeg& leg : star_legs) {
             if (leg.frame == f) FlyLeg(leg);
+            if (f > leg.frame && f < leg.frame + kLegFrames) ResumeLeg(leg, f);
+        }
         if (f == 270) boss.ignore_terrain = 1;
         if (f == 310) RequestSound(SOUND_BOSS_FLASH_CUT);
         boss.pose = POSE_ATTACK_B;

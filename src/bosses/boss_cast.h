@@ -13,10 +13,12 @@ int HeroineRightOfBoss();                   // 1 when the heroine is strictly ri
 void BossStepTowardHeroine(double speed);   // faces her and sets vx = +-speed
 // vx = 0 when the step would end beyond a side margin heading outward (the ground boss's rule).
 void BossKeepToScreenSides();
+// Where a boss at x sliding at vx comes to rest after `frames` steps, the side margins stopping it.
+double BossSlideEnd(double x, double vx, int frames);
 // The shared action steps.
-void BossJump(double v);   // hopping 1, vy = -v, the jump pose, the jump sound
-void BossFaceHeroine();    // facing = HeroineRightOfBoss()
-void BossCharge();         // the charge pose, the charge emitter, the charge sound
+void BossJump(double v);  // hopping 1, vy = -v, the jump pose, the jump sound
+void BossFaceHeroine();   // facing = HeroineRightOfBoss()
+void BossCharge();        // the charge pose, the charge emitter, the charge sound
 
 // The action mechanism. Every boss's chooser walks its rows with BossChooseFromRows: a new draw
 // action_type = RandInt(9) only when no action runs, then the row of that draw is played with

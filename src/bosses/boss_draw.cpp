@@ -70,6 +70,20 @@ constexpr PoseRow pose_rows[16] = {
 };
 static_assert(sizeof pose_rows / sizeof pose_rows[0] == 16);
 
+constexpr int kGuardMarkLevel = 160;    // additive strength of the shield shown over another pose
+constexpr double kGuardMarkAhead = 20;  // where the guard spark flies off, in front of the boss
+
+// A guard kept into a move of another pose still turns every strike aside: its shield glows in
+// front of the boss for as long as it holds, so the player sees why the sword glances off.
+void DrawGuardMark() {
+    if (boss.state != BOSS_GUARD || boss.pose == POSE_GUARD) return;
+    const double ahead = boss.facing == 1 ? kGuardMarkAhead : -kGuardMarkAhead;
+    GfxSetBlend(2, kGuardMarkLevel);
+    GfxDrawRotated(static_cast<float>(shake_x + boss.x + ahead), static_cast<float>(shake_y + boss.y), 1.0, 0,
+                   guard_picture, 1, boss.facing);
+    GfxSetBlend(0, 0);
+}
+
 }  // namespace
 
 int BossPoseImage() {
@@ -106,6 +120,7 @@ void BossDraw() {
         GfxDrawRotated(static_cast<float>(cx), static_cast<float>(cy), 1.0, boss.draw_angle, image, 1,
                        boss.facing);
     }
+    DrawGuardMark();
 }
 
 void SpecialObjectsDraw() {

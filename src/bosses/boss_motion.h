@@ -9,6 +9,12 @@ constexpr int kKnifeReleaseFrame = 470;
 constexpr int kKnifeLastGainFrame = 599;
 constexpr double kKnifeReleaseSpeed = 5;
 constexpr double kKnifeSpeedGain = 0.5;
+// Freed at the release, the heroine cannot be hurt for this many updates: a knife hanging on her
+// when time runs again has passed clean through her by then even if she stands still (in 15
+// frames the knives cover 135 pixels, more than the 125 of the longest line across her box grown
+// by a knife's), and what comes at her after it she has had time to see. The grace then holds
+// while anything is still on her, so the knives that gathered on her do not all strike at once.
+constexpr int kReleaseGraceFrames = 15;
 
 // The fourth boss's iron ball: made at action frame 30 and spun overhead until frame 209 (one sway
 // every 20 frames); from age 180 either hurled at her (draws 0 to 3: 40 frames at 15 pixels a

@@ -16,7 +16,9 @@ void BossPauseUpdate() {
     boss.timer = 0;
 }
 
-// Pushed away from the heroine for ten frames after a deflected strike.
+// Pushed away from the heroine for ten frames after a deflected strike. A boss knocked out of its
+// flight holds its height meanwhile and the screen's sides stop it, so that no recoil carries it
+// off the screen.
 void BossRecoilUpdate() {
     if (boss.timer >= kRecoilFrames) {
         boss.vx = 0;
@@ -24,6 +26,10 @@ void BossRecoilUpdate() {
         boss.state = BOSS_FIGHTING;
     } else {
         boss.vx = player.x - boss.x > 0 ? -3 : 3;
+    }
+    if (boss.ignore_terrain == 1) {
+        boss.vy = 0;
+        BossKeepToScreenSides();
     }
 }
 
@@ -105,6 +111,14 @@ void BossPhysics() {
 
 void BossKeepToScreenSides() {
     if (StepLeavesMargins(boss.x, boss.vx, boss.box_w * 0.5, 800 - boss.box_w * 0.5)) boss.vx = 0;
+}
+
+double BossSlideEnd(double x, double vx, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (StepLeavesMargins(x, vx, boss.box_w * 0.5, 800 - boss.box_w * 0.5)) vx = 0;
+        x += vx;
+    }
+    return x;
 }
 
 void BossPlaceBoxes() {

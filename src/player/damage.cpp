@@ -31,8 +31,16 @@ bool Touches(double left, double top, double right, double bottom) {
            top < player.box_bottom;
 }
 
+// Set while the contacts are only looked at: a contact then only notes that it touches her.
+bool looking_only = false;
+bool harm_touches = false;
+
 // Every contact applies its change; the kind of the last one in test order stays.
 void Hurt(int hp_change, int kind) {
+    if (looking_only) {
+        harm_touches = true;
+        return;
+    }
     player.state = PLAYER_HURT;
     player.state_timer = 0;
     player.hp += hp_change;
@@ -96,25 +104,37 @@ void ItemPickups() {
     }
 }
 
+// Sources 1 to 6 in their order. Returns false when a dying boss ends the test for this frame.
+bool HarmContacts() {
+    // A sword attack carries her unharmed through hazards, enemies, shots and the boss.
+    if (attack_box.active == 0) {
+        HazardContacts();
+        EnemyContacts();
+        ShotContacts();
+        // A dying boss stops the whole test for this frame, healing included.
+        if (boss.state == BOSS_DYING) return false;
+        if (boss.state != BOSS_NONE &&
+            Touches(boss.box_left, boss.box_top, boss.box_right, boss.box_bottom)) {
+            Hurt(-kBossContactDamage, HURT_FLINCH);
+        }
+    }
+    SpecialObjectContacts();
+    BossObjectContacts();
+    return true;
+}
+
 }  // namespace
 
 void PlayerTakeHits() {
-    if (player.state == PLAYER_NORMAL) {
-        // A sword attack carries her unharmed through hazards, enemies, shots and the boss.
-        if (attack_box.active == 0) {
-            HazardContacts();
-            EnemyContacts();
-            ShotContacts();
-            // A dying boss stops the whole test for this frame, healing included.
-            if (boss.state == BOSS_DYING) return;
-            if (boss.state != BOSS_NONE &&
-                Touches(boss.box_left, boss.box_top, boss.box_right, boss.box_bottom)) {
-                Hurt(-kBossContactDamage, HURT_FLINCH);
-            }
-        }
-        SpecialObjectContacts();
-        BossObjectContacts();
-    }
+    if (player.state == PLAYER_NORMAL && !HarmContacts()) return;
     // Healing works also while she is hurt or recovering. Whether she dies is decided after movement.
     if (player.state > 0) ItemPickups();
+}
+
+bool PlayerTouchesHarm() {
+    looking_only = true;
+    harm_touches = false;
+    HarmContacts();
+    looking_only = false;
+    return harm_touches;
 }

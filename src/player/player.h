@@ -25,6 +25,10 @@ void PlayerLoadSprites();   // scene 0: her sheets, the slash sheets and the sta
 void PlayerNewGame();       // a new game: record zeroed, three lives, score_total 0
 void PlayerSectionReset();  // start of every section and boss fight
 void PlayerUpdate();
+// Under full control again after being held, but safe from every hurt for the next `frames`
+// updates (1 to 120) and then for as long as anything harmful still touches her: the end of a
+// recovery, drawn blinking.
+void PlayerReleaseWithGrace(int frames);
 void PlayerDraw();  // status display, then her body
 void AttackUpdate();
 void AttackMotion();
@@ -59,6 +63,8 @@ enum : int {
     HURT_KIND_COUNT = 3,
 };
 void PlayerTakeHits();
+// Whether anything PlayerTakeHits would count against her in the normal state touches her now.
+bool PlayerTouchesHarm();
 void PlayerDeathStep();
 void HurtFlinch();
 void HurtSpin();

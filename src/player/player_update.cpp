@@ -6,6 +6,7 @@ namespace {
 
 constexpr double kScreenW = 800.0;
 constexpr double kScreenH = 600.0;
+constexpr int kRecoveringFrames = 120;  // updates of recovering after a hurt reaction
 
 void ClearAttack() {
     attack_box = AttackBox{};
@@ -27,6 +28,12 @@ void KeepOnScreen() {
     if (player.y + player.vy > kScreenH - player.box_h * 0.5 || player.y + player.vy < player.box_h * 0.5) {
         player.vy = 0;
     }
+}
+
+// A grace given on being freed outlasts its frames while something harmful is still on her,
+// though never by more than one more recovery.
+bool GraceHolds() {
+    return player.held_grace == 1 && player.state_timer <= 2 * kRecoveringFrames && PlayerTouchesHarm();
 }
 
 }  // namespace
@@ -55,6 +62,7 @@ void PlayerSectionReset() {
     player.state_timer = 0;
     player.section_score = 0;
     player.combo_step = 0;
+    player.held_grace = 0;
     ClearAttack();
     EffectsClear();
 }
@@ -63,9 +71,10 @@ void PlayerUpdate() {
     bool moves = true;
     switch (player.state) {
         case PLAYER_RECOVERING:
-            if (player.state_timer > 120) {
+            if (player.state_timer > kRecoveringFrames && !GraceHolds()) {
                 player.state = PLAYER_NORMAL;
                 player.state_timer = 0;
+                player.held_grace = 0;
             }
             PlayerMoveHorizontal();
             break;
@@ -94,6 +103,15 @@ void PlayerUpdate() {
     }
     PlayerDeathStep();
     if (player.state != PLAYER_FROZEN) ++player.state_timer;
+}
+
+// The last `frames` updates of a recovery: full control, blinking, nothing hurts her yet. It ends
+// only once nothing harmful touches her: what stayed on her, or came at her meanwhile, does not
+// all strike at once as the grace runs out.
+void PlayerReleaseWithGrace(int frames) {
+    player.state = PLAYER_RECOVERING;
+    player.state_timer = kRecoveringFrames + 1 - frames;
+    player.held_grace = 1;
 }
 
 void PlayerPlaceShapes() {

@@ -49,6 +49,9 @@ struct Player {
     ProbeCircle head_circle, body_circle;
     unsigned char facing;  // 1 right, 0 left
     unsigned char on_ground;
+    // 1 while a recovering given on being freed lasts as long as harm touches her. It sits where the
+    // record had room, so a game that never uses it keeps its state hash.
+    unsigned char held_grace;
     double draw_angle;
     double gravity;
     int lives;
