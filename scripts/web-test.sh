@@ -111,6 +111,6 @@ P
 # node finds an ES module's imports from the module's own folder: the test runs beside puppeteer.
 cp scripts/web/browser-test.mjs "$npm_dir/"
 browser=0
-node "$npm_dir/browser-test.mjs" "http://127.0.0.1:$port/" "$out/reference" "$out" || browser=1
+WEB_SITE_DIR="$root/build-web" node "$npm_dir/browser-test.mjs" "http://127.0.0.1:$port/" "$out/reference" "$out" || browser=1
 echo "$((same + 1 - browser)) passed, $((differ + browser)) failed"
 [ "$differ" -eq 0 ] && [ "$browser" -eq 0 ]

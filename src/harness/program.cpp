@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kExitNoData = 1;  // no folder holds the game's data
+constexpr int kExitNoData = 1;      // no folder holds the game's data
 constexpr int kExitOutputLost = 1;  // a trace, recording or screenshot asked for was not written
 constexpr int kExitBadArguments = 2;
 
@@ -53,6 +53,7 @@ int ProgramMain(int argc, char** argv) {
     KitOptions kit;
     kit.headless = command_line.headless;
     kit.no_draw = command_line.no_draw;
+    kit.updates_per_picture = command_line.updates_per_picture;
     kit.window_mode = command_line.window_mode;
     UsePlayerSettings(command_line, kit);
     kit.prefetch_pictures = !command_line.no_draw;

@@ -9,9 +9,10 @@
 #include "player/player.h"
 #include "stage/stage.h"
 
-// A run without drawing (--no-draw) skips the whole walk: drawing changes no game state.
+// An update that draws nothing (--no-draw, or one whose picture nobody sees) skips the whole
+// walk: drawing changes no game state.
 void DrawFrame() {
-    if (KitGetOptions().no_draw) return;
+    if (!KitFrameDrawn()) return;
     DrawBackground(shake_x, shake_y);  // background, blocks and the ground strip
     HazardsDraw();
     PlayerDraw();  // the status display, then the heroine
