@@ -5,7 +5,10 @@
 #     round alike in both); a run without a hash, or with another, fails;
 #  2. chromium, headless, plays the page (scripts/web/browser-test.mjs): the logo, then the title
 #     by their pixels against the desktop build's screenshots, a key moving the title's cursor, the
-#     audio context running after the first key, no error on the console.
+#     audio context running after the first key, no error on the console; in play, the pause menu
+#     after the page was hidden, 60 updates per second of game time over 12 s (within 2 %), the
+#     pause menu's quit item back to the title; a missing game.data and a page opened from a file
+#     said plainly; on a touch-screen phone the on-screen pad moving the heroine.
 # Screenshots and the console go to build-web-test/.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -31,6 +31,8 @@ function pass(what) {
 }
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+const SCENE_LOGO = 4;
+const SCENE_TITLE = 5;
 const SCENE_SECTION = 11;
 const SCENE_PAUSED_SECTION = 27;
 const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
@@ -68,7 +70,8 @@ try {
   }
 
   const page = await browser.newPage();
-  await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 1 });
+  // The picture at its own size, with the page's line of controls below it.
+  await page.setViewport({ width: 800, height: 640, deviceScaleFactor: 1 });
   page.on('console', (m) => {
     consoleLines.push(`${m.type()}: ${m.text()}`);
     if (m.type() === 'error') errors.push(m.text());
@@ -79,8 +82,11 @@ try {
     if (r.status() >= 400) errors.push(`HTTP ${r.status()}: ${r.url()}`);
   });
 
-  const shot = async () => (await page.screenshot({ type: 'png', clip: { x: 0, y: 0, width: 800, height: 600 } }))
-    .toString('base64');
+  const shot = async () => {
+    const r = await page.$eval('#canvas', (e) => e.getBoundingClientRect().toJSON());
+    const clip = { x: r.x, y: r.y, width: r.width, height: r.height };
+    return Buffer.from(await page.screenshot({ type: 'png', clip })).toString('base64');
+  };
   const save = (name, b64) => writeFileSync(join(outDir, name), Buffer.from(b64, 'base64'));
   // Screenshots until one matches the reference (over the region), or the time is up.
   async function waitForPicture(refName, seconds, region) {
@@ -200,12 +206,43 @@ try {
   }));
   if (Math.abs(rate - 60) <= 60 * 0.02) pass(`the game keeps time: ${rate.toFixed(2)} updates per second`);
   else fail(`the game ran ${rate.toFixed(2)} updates per second, not 60`);
+  // The pause menu's quit item cannot close the tab: it leads back to the logo and the title.
+  await pressKey('Escape');
+  await sleep(300);
+  await pressKey('ArrowDown');
+  await sleep(150);
+  await pressKey('ArrowDown');
+  await sleep(150);
+  await pressKey('z');
+  await sleep(1500);
+  const afterQuit = await scene();
+  const ended = await page.evaluate(() => window.raxbanePage.ended);
+  if ([SCENE_LOGO, SCENE_TITLE].includes(afterQuit) && !ended) pass("the pause menu's quit item leads back to the title");
+  else fail(`the pause menu's quit item left scene ${afterQuit}${ended ? ' and ended the game' : ''}`);
   const canvasSize = await page.evaluate(() => [canvas.width, canvas.height]);
   if (canvasSize[0] === 800 && canvasSize[1] === 600) pass('the canvas is the 800 x 600 picture');
   else fail(`the canvas is ${canvasSize.join(' x ')}`);
 
   if (errors.length === 0) pass('no error on the console');
   else fail(`errors on the console:\n  ${errors.join('\n  ')}`);
+
+  // The settings folder lives in IndexedDB: a file saved there is back after a reload.
+  const settingsFile = '/home/web_user/.config/raxbane/web-test.txt';
+  const synced = await page.evaluate((path) => new Promise((resolve) => {
+    Module.FS.writeFile(path, 'kept');
+    Module.FS.syncfs(false, (err) => resolve(err ? String(err) : 'ok'));
+  }), settingsFile);
+  await page.reload({ waitUntil: 'domcontentloaded' });
+  await page.waitForFunction(() => window.Module && Module.calledRun, { timeout: 120000 });
+  const kept = await page.evaluate((path) => {
+    try { return Module.FS.readFile(path, { encoding: 'utf8' }); } catch (e) { return `missing (${e})`; }
+  }, settingsFile);
+  if (synced === 'ok' && kept === 'kept') pass("the player's settings folder is kept across a reload");
+  else fail(`the settings folder: sync ${synced}, after a reload ${kept}`);
+  await page.evaluate((path) => new Promise((resolve) => {
+    Module.FS.unlink(path);
+    Module.FS.syncfs(false, () => resolve());
+  }), settingsFile);
   await page.close();
 
   // A missing game.data: the page says which file and its HTTP status.
@@ -220,14 +257,16 @@ try {
   writeFileSync(join(outDir, 'missing-data.png'), await broken.screenshot({ type: 'png' }));
   if (/game\.data/.test(missing) && /404/.test(missing)) pass(`a missing game.data is said: "${missing.split('\n')[0]}"`);
   else fail(`a missing game.data showed "${missing}"`);
+  await broken.close();
   // Opened from a file: the page says how to serve it.
-  await broken.setRequestInterception(false);
-  await broken.goto(`file://${process.env.WEB_SITE_DIR || '/nonexistent'}/index.html`, { waitUntil: 'domcontentloaded' })
+  const local_page = await browser.newPage();
+  await local_page.goto(`file://${process.env.WEB_SITE_DIR || '/nonexistent'}/index.html`, { waitUntil: 'domcontentloaded' })
     .catch(() => {});
-  const local = await broken.evaluate(() => document.getElementById('failure')?.innerText || '').catch(() => '');
+  const local = await local_page.evaluate(() => document.getElementById('failure')?.innerText || '').catch(() => '');
   if (/web\.sh --serve/.test(local)) pass('a page opened from a file says how to serve it');
   else fail(`a page opened from a file showed "${local}"`);
-  await broken.close();
+  writeFileSync(join(outDir, 'opened-from-a-file.png'), await local_page.screenshot({ type: 'png' }));
+  await local_page.close();
 
   // A phone on its side: a touch starts the game, the pad's Z leaves the logo and starts, and
   // holding the pad's right moves the heroine.

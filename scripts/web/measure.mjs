@@ -13,7 +13,7 @@ const [url, width, height, ratio, seconds, titleUpdates, renderer = '', shotPath
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-export function chromiumArgs(extra = []) {
+function chromiumArgs(extra = []) {
   const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
                 '--disable-quic', '--no-first-run', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync', ...extra];
