@@ -12,11 +12,15 @@ set(WEB_COMMON_LINK_OPTIONS
   -sINITIAL_MEMORY=64MB
   -lGL -lEGL)
 
+# The page mounts the player's settings and data folders on IndexedDB (IDBFS) and reads them back
+# before the game starts; every save copies them there again (FS.syncfs). It may also name the
+# renderer (ENV.GAME_RENDERER) before the start.
 target_link_options(game PRIVATE ${WEB_COMMON_LINK_OPTIONS}
   -sENVIRONMENT=web
   -sINVOKE_RUN=0
-  "-sEXPORTED_RUNTIME_METHODS=['callMain']"
-  -sFORCE_FILESYSTEM=1)
+  "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','ENV']"
+  -sFORCE_FILESYSTEM=1
+  -lidbfs.js)
 
 add_executable(game-node ${CMAKE_SOURCE_DIR}/src/harness/entry.cpp)
 target_compile_options(game-node PRIVATE ${GAME_WARNINGS})

@@ -5,7 +5,10 @@
 #     round alike in both); a run without a hash, or with another, fails;
 #  2. chromium, headless, plays the page (scripts/web/browser-test.mjs): the logo, then the title
 #     by their pixels against the desktop build's screenshots, a key moving the title's cursor, the
-#     audio context running after the first key, no error on the console.
+#     audio context running after the first key, no error on the console; in play, the pause menu
+#     after the page was hidden, 60 updates per second of game time over 12 s (within 2 %), the
+#     pause menu's quit item back to the title; a missing game.data and a page opened from a file
+#     said plainly; on a touch-screen phone the on-screen pad moving the heroine.
 # Screenshots and the console go to build-web-test/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -111,6 +114,6 @@ P
 # node finds an ES module's imports from the module's own folder: the test runs beside puppeteer.
 cp scripts/web/browser-test.mjs "$npm_dir/"
 browser=0
-node "$npm_dir/browser-test.mjs" "http://127.0.0.1:$port/" "$out/reference" "$out" || browser=1
+WEB_SITE_DIR="$root/build-web" node "$npm_dir/browser-test.mjs" "http://127.0.0.1:$port/" "$out/reference" "$out" || browser=1
 echo "$((same + 1 - browser)) passed, $((differ + browser)) failed"
 [ "$differ" -eq 0 ] && [ "$browser" -eq 0 ]

@@ -89,12 +89,26 @@ font_source=/usr/share/fonts/opentype/mplus/Mplus1-Regular.otf
 /usr/bin/python3 -m fontTools.subset "$font_source" --text-file="$stage/font-text.txt" \
   --output-file="$stage/fonts/gothic.otf" --layout-features='*' --no-hinting
 zcat -f /usr/share/doc/fonts-mplus/copyright > "$stage/fonts/LICENSE-font.txt"
-python3 /usr/share/emscripten/tools/file_packager.py "$site/game.data" --preload "$stage/dat@/dat" \
-  "$stage/fonts@/fonts" --js-output="$site/game.data.js" >/dev/null 2>&1
+# Two packages: game.data holds all the game needs up to the title (the title's own music
+# included); music.data the other tracks, which the page fetches once the game has started.
+first="$root/build-wasm/stage-first"
+music="$root/build-wasm/stage-music"
+rm -rf "$first" "$music"
+mkdir -p "$first" "$music/bgm"
+cp -r "$stage/dat" "$stage/fonts" "$first/"
+find "$first/dat/bgm" -type f ! -name 'ttl_*' -exec mv -t "$music/bgm" {} +
+packager=/usr/share/emscripten/tools/file_packager.py
+python3 "$packager" "$site/game.data" --preload "$first/dat@/dat" "$first/fonts@/fonts" \
+  --js-output="$site/game.data.js" >/dev/null 2>&1
+python3 "$packager" "$site/music.data" --preload "$music/bgm@/dat/bgm" \
+  --js-output="$site/music.data.js" >/dev/null 2>&1
 cp build-wasm/game.js build-wasm/game.wasm "$site/"
-cp scripts/web/index.html "$site/index.html"
 cp build/dat/img/title/ostrellogo.png "$site/logo.png"
 cp "$stage/fonts/LICENSE-font.txt" "$site/"
+# The page knows every download's size, for its count of bytes and to tell a file cut short.
+sizes="$(cd "$site" && for f in game.wasm game.js game.data game.data.js music.data music.data.js; do
+  printf '"%s": %d, ' "$f" "$(stat -c %s "$f")"; done)"
+sed "s|/\*FILE_BYTES\*/{}|{ ${sizes%, } }|" scripts/web/index.html > "$site/index.html"
 
 echo "built $site:"
 (cd "$site" && for f in *; do printf '  %-20s %10d bytes, %10d gzipped\n' "$f" "$(stat -c %s "$f")" "$(gzip -9c "$f" | wc -c)"; done)

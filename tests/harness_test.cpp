@@ -69,6 +69,9 @@ TEST(CommandLineTest, RefusesBadArguments) {
         {"--shot", "x:a.png"},
         {"--shot", "5:"},
         {"--no-draw"},
+        {"--updates-per-picture", "2"},
+        {"--headless", "--updates-per-picture", "0"},
+        {"--headless", "--updates-per-picture", "5"},
         {"--bogus"},
         {"positional"},
         {"--windowed", "--fullscreen"},
@@ -325,12 +328,19 @@ TEST(HarnessRunTest, SameSeedSameGameWithOrWithoutDrawing) {
     std::vector<std::string> no_draw = args;
     no_draw.push_back("--no-draw");
     const GameRun c = RunGame(no_draw, script);
+    // Drawn as a browser draws on a slow display: three updates, one picture.
+    std::vector<std::string> grouped = args;
+    grouped.insert(grouped.end(), {"--updates-per-picture", "3"});
+    const GameRun d = RunGame(grouped, script);
     ASSERT_EQ(a.exit_code, 0) << a.stderr_text;
+    ASSERT_EQ(d.exit_code, 0) << d.stderr_text;
     ASSERT_NE(StateLine(a), "");
     EXPECT_EQ(StateLine(a), StateLine(b));
     EXPECT_EQ(StateLine(a), StateLine(c));
+    EXPECT_EQ(StateLine(a), StateLine(d));
     EXPECT_EQ(a.trace, b.trace);
     EXPECT_EQ(a.trace, c.trace);
+    EXPECT_EQ(a.trace, d.trace);
     ASSERT_EQ(a.trace.size(), 400u);
     EXPECT_EQ(TraceInt(a.trace[399], "scene"), SCENE_SECTION);
 }

@@ -1,7 +1,10 @@
 // The browser test: chromium (headless, WebGL through SwiftShader) loads the page, a key starts the
 // game, and what the page shows is compared with the desktop build's headless screenshots of the
 // same moments: the logo, then the title, then the title with its cursor moved by a key. The audio
-// context must be running after the key, and the console must show no error.
+// context must be running after the key, and the console must show no error. In play: a page
+// hidden and shown again shows the pause menu; the game keeps 60 updates per second of its own
+// count over twelve seconds (within 2 %). Then: a missing game.data and a page opened from a file
+// say what is wrong; on a phone-sized touch screen the on-screen pad moves the heroine.
 //
 // usage: node browser-test.mjs URL REFERENCE_DIR OUT_DIR
 //   REFERENCE_DIR holds logo.png, title.png and title-down.png (800 x 600, from the desktop build);
@@ -28,12 +31,15 @@ function pass(what) {
 }
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-const browser = await puppeteer.launch({
-  executablePath: chromium,
-  headless: true,
-  args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-         '--autoplay-policy=user-gesture-required', '--window-size=800,600'],
-});
+const SCENE_LOGO = 4;
+const SCENE_TITLE = 5;
+const SCENE_SECTION = 11;
+const SCENE_PAUSED_SECTION = 27;
+const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+              '--autoplay-policy=user-gesture-required', '--window-size=800,600', '--disable-quic',
+              '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+if (process.getuid?.() === 0) args.push('--no-sandbox');  // chromium refuses to start as root without it
+const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args });
 try {
   // A blank page compares pictures, so that the game's page only plays.
   const lab = await browser.newPage();
@@ -64,7 +70,8 @@ try {
   }
 
   const page = await browser.newPage();
-  await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 1 });
+  // The picture at its own size, with the page's line of controls below it.
+  await page.setViewport({ width: 800, height: 640, deviceScaleFactor: 1 });
   page.on('console', (m) => {
     consoleLines.push(`${m.type()}: ${m.text()}`);
     if (m.type() === 'error') errors.push(m.text());
@@ -75,8 +82,11 @@ try {
     if (r.status() >= 400) errors.push(`HTTP ${r.status()}: ${r.url()}`);
   });
 
-  const shot = async () => (await page.screenshot({ type: 'png', clip: { x: 0, y: 0, width: 800, height: 600 } }))
-    .toString('base64');
+  const shot = async () => {
+    const r = await page.$eval('#canvas', (e) => e.getBoundingClientRect().toJSON());
+    const clip = { x: r.x, y: r.y, width: r.width, height: r.height };
+    return Buffer.from(await page.screenshot({ type: 'png', clip })).toString('base64');
+  };
   const save = (name, b64) => writeFileSync(join(outDir, name), Buffer.from(b64, 'base64'));
   // Screenshots until one matches the reference (over the region), or the time is up.
   async function waitForPicture(refName, seconds, region) {
@@ -161,9 +171,147 @@ try {
   const away = await difference(section, refs.title);
   if (away > SAME_PICTURE) pass("the title's start item leads into play");
   else fail('the title stayed after its start item');
+  const scene = () => page.evaluate(() => Module._GamePageScene());
+
+  // Another tab in front hides the page: on return the pause menu is up (and stays still), and
+  // Escape goes back to play.
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await sleep(300);
+  const hidden = await page.evaluate(() => document.visibilityState);
+  await sleep(1500);
+  await page.bringToFront();
+  await other.close();
+  await sleep(800);
+  const back = await shot();
+  save('after-hidden.png', back);
+  await sleep(600);
+  const still = await difference(back, await shot());
+  const sceneBack = await scene();
+  if (hidden === 'hidden' && sceneBack === SCENE_PAUSED_SECTION && still < 1) {
+    pass('a page hidden during play shows the pause menu on return');
+  } else {
+    fail(`after the page was ${hidden}: scene ${sceneBack}, picture changed by ${still.toFixed(1)}`);
+  }
+  await pressKey('Escape');
+  await sleep(500);
+  if ((await scene()) === SCENE_SECTION) pass('Escape goes back to play');
+  else fail(`Escape left scene ${await scene()}`);
+
+  // Game time: the game's own update count over twelve seconds of play.
+  const rate = await page.evaluate(() => new Promise((resolve) => {
+    const u0 = Module._KitPageUpdates();
+    const t0 = performance.now();
+    setTimeout(() => resolve((Module._KitPageUpdates() - u0) / ((performance.now() - t0) / 1000)), 12000);
+  }));
+  if (Math.abs(rate - 60) <= 60 * 0.02) pass(`the game keeps time: ${rate.toFixed(2)} updates per second`);
+  else fail(`the game ran ${rate.toFixed(2)} updates per second, not 60`);
+  // The pause menu's quit item cannot close the tab: it leads back to the logo and the title.
+  await pressKey('Escape');
+  await sleep(300);
+  await pressKey('ArrowDown');
+  await sleep(150);
+  await pressKey('ArrowDown');
+  await sleep(150);
+  await pressKey('z');
+  await sleep(1500);
+  const afterQuit = await scene();
+  const ended = await page.evaluate(() => window.raxbanePage.ended);
+  if ([SCENE_LOGO, SCENE_TITLE].includes(afterQuit) && !ended) pass("the pause menu's quit item leads back to the title");
+  else fail(`the pause menu's quit item left scene ${afterQuit}${ended ? ' and ended the game' : ''}`);
+  const canvasSize = await page.evaluate(() => [canvas.width, canvas.height]);
+  if (canvasSize[0] === 800 && canvasSize[1] === 600) pass('the canvas is the 800 x 600 picture');
+  else fail(`the canvas is ${canvasSize.join(' x ')}`);
 
   if (errors.length === 0) pass('no error on the console');
   else fail(`errors on the console:\n  ${errors.join('\n  ')}`);
+
+  // The settings folder lives in IndexedDB: a file saved there is back after a reload.
+  const settingsFile = '/home/web_user/.config/raxbane/web-test.txt';
+  const synced = await page.evaluate((path) => new Promise((resolve) => {
+    Module.FS.writeFile(path, 'kept');
+    Module.FS.syncfs(false, (err) => resolve(err ? String(err) : 'ok'));
+  }), settingsFile);
+  await page.reload({ waitUntil: 'domcontentloaded' });
+  await page.waitForFunction(() => window.Module && Module.calledRun, { timeout: 120000 });
+  const kept = await page.evaluate((path) => {
+    try { return Module.FS.readFile(path, { encoding: 'utf8' }); } catch (e) { return `missing (${e})`; }
+  }, settingsFile);
+  if (synced === 'ok' && kept === 'kept') pass("the player's settings folder is kept across a reload");
+  else fail(`the settings folder: sync ${synced}, after a reload ${kept}`);
+  await page.evaluate((path) => new Promise((resolve) => {
+    Module.FS.unlink(path);
+    Module.FS.syncfs(false, () => resolve());
+  }), settingsFile);
+  await page.close();
+
+  // A missing game.data: the page says which file and its HTTP status.
+  const broken = await browser.newPage();
+  await broken.setViewport({ width: 800, height: 600 });
+  await broken.setRequestInterception(true);
+  broken.on('request', (r) => (/game\.data$/.test(r.url())
+    ? r.respond({ status: 404, contentType: 'text/plain', body: 'not here' }) : r.continue()));
+  await broken.goto(url, { waitUntil: 'domcontentloaded' });
+  const missing = await broken.waitForFunction(() => window.raxbanePage.failed && document.getElementById('failure').innerText,
+    { timeout: 60000 }).then((h) => h.jsonValue()).catch(() => '');
+  writeFileSync(join(outDir, 'missing-data.png'), await broken.screenshot({ type: 'png' }));
+  if (/game\.data/.test(missing) && /404/.test(missing)) pass(`a missing game.data is said: "${missing.split('\n')[0]}"`);
+  else fail(`a missing game.data showed "${missing}"`);
+  await broken.close();
+  // Opened from a file: the page says how to serve it.
+  const local_page = await browser.newPage();
+  await local_page.goto(`file://${process.env.WEB_SITE_DIR || '/nonexistent'}/index.html`, { waitUntil: 'domcontentloaded' })
+    .catch(() => {});
+  const local = await local_page.evaluate(() => document.getElementById('failure')?.innerText || '').catch(() => '');
+  if (/web\.sh --serve/.test(local)) pass('a page opened from a file says how to serve it');
+  else fail(`a page opened from a file showed "${local}"`);
+  writeFileSync(join(outDir, 'opened-from-a-file.png'), await local_page.screenshot({ type: 'png' }));
+  await local_page.close();
+
+  // A phone on its side: a touch starts the game, the pad's Z leaves the logo and starts, and
+  // holding the pad's right moves the heroine.
+  const phone = await browser.newPage();
+  await phone.setViewport({ width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  phone.on('pageerror', (e) => errors.push(`page error: ${e.message}`));
+  await phone.goto(url, { waitUntil: 'domcontentloaded' });
+  await phone.waitForFunction(() => window.Module && Module.calledRun, { timeout: 120000 });
+  const centre = async (selector) => phone.$eval(selector, (e) => {
+    const r = e.getBoundingClientRect();
+    return [r.left + r.width / 2, r.top + r.height / 2, r.width];
+  });
+  await phone.touchscreen.tap(422, 195);
+  await phone.waitForFunction(() => window.raxbanePage.started, { timeout: 30000 });
+  const tapZ = async () => {
+    const [x, y] = await centre('#act-z');
+    await phone.touchscreen.touchStart(x, y);
+    await sleep(120);
+    await phone.touchscreen.touchEnd();
+  };
+  await sleep(1000);
+  await tapZ();
+  await sleep(1500);
+  await tapZ();
+  await phone.waitForFunction((s) => Module._GamePageScene() === s, { timeout: 20000 }, SCENE_SECTION).catch(() => {});
+  await sleep(1500);
+  writeFileSync(join(outDir, 'phone-landscape.png'), await phone.screenshot({ type: 'png' }));
+  const x0 = await phone.evaluate(() => Module._GamePageHeroineX());
+  const [dx, dy, dw] = await centre('#dpad');
+  await phone.touchscreen.touchStart(dx + dw * 0.35, dy);
+  await sleep(1000);
+  await phone.touchscreen.touchEnd();
+  const x1 = await phone.evaluate(() => Module._GamePageHeroineX());
+  if ((await phone.evaluate(() => Module._GamePageScene())) === SCENE_SECTION && x1 > x0 + 20) {
+    pass(`the on-screen pad moves the heroine (x ${x0.toFixed(0)} to ${x1.toFixed(0)})`);
+  } else {
+    fail(`the on-screen pad: scene ${await phone.evaluate(() => Module._GamePageScene())}, x ${x0} to ${x1}`);
+  }
+  await phone.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  await sleep(800);
+  writeFileSync(join(outDir, 'phone-portrait.png'), await phone.screenshot({ type: 'png' }));
+  const turn = await phone.$eval('#turn', (e) => getComputedStyle(e).display);
+  if (turn !== 'none') pass('a phone held upright is asked to turn sideways');
+  else fail('no hint to turn the phone sideways');
+  await phone.close();
 } catch (e) {
   fail(`the test broke off: ${e.stack || e}`);
 } finally {

@@ -27,6 +27,8 @@ const char kUsageText[] =
     "  --shot F:FILE              save the screen after frame F as PNG (may repeat)\n"
     "  --start S:N                new game at stage S (1..5), section N (1..3, 4 = boss)\n"
     "  --no-draw                  headless only: skip all drawing\n"
+    "  --updates-per-picture N    headless only: draw only every Nth frame (1..4), as a\n"
+    "                             browser does when its display calls back slowly\n"
     "  --hash                     print STATE <hex> at the end\n"
     "  --record FILE              write what was pressed as an input script\n"
     "\n"
@@ -135,6 +137,13 @@ bool ApplyOption(const std::string& name, const char* value, CommandLine& out, s
         } else {
             out.bot_skill = static_cast<int>(level);
         }
+    } else if (name == "--updates-per-picture") {
+        long long group = 0;
+        if (!ParseCount(value, group) || group < 1 || group > 4) {
+            error = "--updates-per-picture needs a number from 1 to 4";
+        } else {
+            out.updates_per_picture = static_cast<int>(group);
+        }
     } else if (name == "--start") {
         long long stage = 0;
         long long section = 0;
@@ -150,7 +159,7 @@ bool ApplyOption(const std::string& name, const char* value, CommandLine& out, s
 
 constexpr const char* kValueOptions[] = {"--frames",   "--seed",      "--input", "--trace",
                                          "--record",   "--data",      "--shot",  "--start",
-                                         "--settings", "--bot-skill", "--lang"};
+                                         "--settings", "--bot-skill", "--lang",  "--updates-per-picture"};
 
 bool TakesValue(const std::string& name) {
     for (const char* option : kValueOptions) {
@@ -196,6 +205,10 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
     }
     if (out.bot && !out.input_path.empty()) {
         error = "--bot and --input both want to play: choose one";
+        return false;
+    }
+    if (out.updates_per_picture > 1 && !out.headless) {
+        error = "--updates-per-picture works only with --headless";
         return false;
     }
     if (out.no_draw && !out.headless) {

@@ -14,8 +14,9 @@ struct CommandLine {
     bool headless = false;
     bool no_draw = false;
     bool print_hash = false;
-    bool bot = false;  // the game's own bot plays instead of the keyboard, pad or a script
-    int bot_skill = 2;  // 1 beginner, 2 average, 3 good, 4 excellent
+    bool bot = false;             // the game's own bot plays instead of the keyboard, pad or a script
+    int bot_skill = 2;            // 1 beginner, 2 average, 3 good, 4 excellent
+    int updates_per_picture = 1;  // headless: frames per drawn frame
     bool help = false;
     int window_mode = -1;   // -1 ask, 0 window, 1 full screen
     long long frames = -1;  // -1: until the player quits
@@ -24,7 +25,7 @@ struct CommandLine {
     std::string input_path;
     std::string trace_path;
     std::string record_path;
-    std::string data_dir;  // "" = the default search
+    std::string data_dir;       // "" = the default search
     std::string settings_path;  // --settings: "" = the player's own file (never in harness runs)
     std::string language;       // --lang: "" = the settings' choice (Japanese in harness runs)
     std::vector<ShotRequest> shots;

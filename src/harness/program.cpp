@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kExitNoData = 1;  // no folder holds the game's data
+constexpr int kExitNoData = 1;      // no folder holds the game's data
 constexpr int kExitOutputLost = 1;  // a trace, recording or screenshot asked for was not written
 constexpr int kExitBadArguments = 2;
 
@@ -60,6 +60,7 @@ int ProgramMain(int argc, char** argv) {
     KitOptions kit;
     kit.headless = command_line.headless;
     kit.no_draw = command_line.no_draw;
+    kit.updates_per_picture = command_line.updates_per_picture;
     kit.window_mode = command_line.window_mode;
     if (!command_line.language.empty() && LanguageIndexOf(command_line.language.c_str()) < 0) {
         std::fprintf(stderr, "game: --lang %s: the game has no such language (it has %s)\n",

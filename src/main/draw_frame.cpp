@@ -9,9 +9,10 @@
 #include "player/player.h"
 #include "stage/stage.h"
 
-// A run without drawing (--no-draw) skips the whole walk: drawing changes no game state.
+// An update that draws nothing (--no-draw, or one whose picture nobody sees) skips the whole
+// walk: drawing changes no game state.
 void DrawFrame() {
-    if (KitGetOptions().no_draw) return;
+    if (!KitFrameDrawn()) return;
     // Without the screen shake the play field is drawn still; the shake itself (and its random
     // draws) went on as ever, and its offsets are back before anything else reads them.
     const int kept_shake_x = shake_x;

@@ -7,8 +7,21 @@
 #include "platform/catalogue.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
+#include "player/player.h"
 #include "screens/screens.h"
 #include "world/world.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// The page's test reads which scene runs and where the heroine stands.
+extern "C" EMSCRIPTEN_KEEPALIVE int GamePageScene() {
+    return scene;
+}
+extern "C" EMSCRIPTEN_KEEPALIVE double GamePageHeroineX() {
+    return player.x;
+}
+#endif
 
 namespace {
 
@@ -34,6 +47,12 @@ bool StartUp(int window_mode) {
     return ScreenSetTarget(-2) == 0;
 }
 
+// A browser page hidden during play pauses it, as the pause button would.
+void PauseForHiddenPage() {
+    if (!KitTakePauseRequest()) return;
+    if (scene == SCENE_SECTION || scene == SCENE_BOSS) button_hold[button_map.pause & 15] = 1;
+}
+
 long long frame_count = 0;
 long long frame_limit = -1;  // -1 for none
 FrameHooks hooks;
@@ -47,6 +66,7 @@ bool RunFrame() {
     if (ScreenClear() != 0) return false;
     if (hooks.before_input) hooks.before_input(frame);
     SampleInput();
+    PauseForHiddenPage();
     if (hooks.after_input) hooks.after_input(frame);
     for (int& request : sound_requests) request = 0;
     const int ran_scene = scene;

@@ -15,6 +15,7 @@
 #include "main/play_frames.h"
 #include "main/table_resets.h"
 #include "platform/kit.h"
+#include "platform/kit_harness.h"
 #include "player/player.h"
 #include "screens/options.h"
 #include "screens/screens.h"
@@ -123,8 +124,14 @@ void SceneGameOver() {
 }
 
 // Counted from the timer's value on arrival: right after start-up the program ends after 61
-// frames, after any play the timer is already past 60 and it ends at once.
+// frames, after any play the timer is already past 60 and it ends at once. Where the program
+// cannot end itself (a browser page), the game starts over at the logo and the title instead.
 void SceneExit() {
+    if (!KitProgramCanEnd()) {
+        BossReset();  // with the special block, as the pause menu's way back to the title clears it
+        scene = SCENE_RESET_GAME;
+        return;
+    }
     scene_timer += 1;
     if (scene_timer > kExitWaitFrames) program_over = true;
 }

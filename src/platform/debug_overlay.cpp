@@ -6,6 +6,7 @@
 
 #include "platform/gfx_internal.h"
 #include "platform/kit.h"
+#include "platform/kit_harness.h"
 #include "platform/kit_internal.h"
 
 namespace {
@@ -53,7 +54,7 @@ void DebugPrint(const char* format, ...) {
 
 void DebugOverlayFrame() {
     if (line_count == 0) return;
-    if (KitDrawEnabled() && OverlayFontOpen(kOverlaySize)) {
+    if (KitFrameDrawn() && OverlayFontOpen(kOverlaySize)) {
         // The overlay ignores the game's blend, brightness and filter, and leaves them as they were.
         const DrawState game_state = draw_state;
         DrawStateReset();

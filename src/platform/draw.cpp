@@ -42,7 +42,7 @@ Uint8 Opacity() {
 
 // The picture, ready to draw, or false when there is nothing to draw.
 bool Prepare(int handle, int transparent, PictureView* view) {
-    if (!KitDrawEnabled() || !PictureFind(handle, view)) return false;
+    if (!KitFrameDrawn() || !PictureFind(handle, view)) return false;
     DrawStateApply(view->texture, transparent);
     return true;
 }
@@ -143,11 +143,18 @@ void GfxDrawRotated(float x, float y, double scale, double angle, int handle, in
         const int top = static_cast<int>(y - hf / 2);
         const int width = static_cast<int>(wf);
         const int height = static_cast<int>(hf);
-        TransformedDraw draw{left + width / 2.0f, top + height / 2.0f, static_cast<double>(width),
-                             static_cast<double>(height), angle, mirror != 0, draw_state.filter != 0,
+        TransformedDraw draw{left + width / 2.0f,
+                             top + height / 2.0f,
+                             static_cast<double>(width),
+                             static_cast<double>(height),
+                             angle,
+                             mirror != 0,
+                             draw_state.filter != 0,
                              BlendFor(transparent),
-                             false, static_cast<uint32_t>(draw_state.bright_r),
-                             static_cast<uint32_t>(draw_state.bright_g), static_cast<uint32_t>(draw_state.bright_b),
+                             false,
+                             static_cast<uint32_t>(draw_state.bright_r),
+                             static_cast<uint32_t>(draw_state.bright_g),
+                             static_cast<uint32_t>(draw_state.bright_b),
                              Opacity()};
         draw.tinted = (draw.red & draw.green & draw.blue) != 255;
         DrawTransformed(kit_display.surface, view.pixels, view.texture_width, view.source, draw);
@@ -192,11 +199,19 @@ void GfxDrawQuad(float x1, float y1, float x2, float y2, float x3, float y3, flo
         if (view.pixels != nullptr && (flip & SDL_FLIP_VERTICAL) == 0) {
             // In memory the kit stretches it itself, four pixels at a time, onto the same pixels.
             SDL_RenderFlush(kit_display.renderer);  // what was drawn before lies underneath
-            TransformedDraw draw{dst.x + dst.w / 2.0f, dst.y + dst.h / 2.0f, static_cast<double>(dst.w),
-                                 static_cast<double>(dst.h), 0.0, flip != 0, draw_state.filter != 0,
-                                 BlendFor(transparent), false, static_cast<uint32_t>(draw_state.bright_r),
+            TransformedDraw draw{dst.x + dst.w / 2.0f,
+                                 dst.y + dst.h / 2.0f,
+                                 static_cast<double>(dst.w),
+                                 static_cast<double>(dst.h),
+                                 0.0,
+                                 flip != 0,
+                                 draw_state.filter != 0,
+                                 BlendFor(transparent),
+                                 false,
+                                 static_cast<uint32_t>(draw_state.bright_r),
                                  static_cast<uint32_t>(draw_state.bright_g),
-                                 static_cast<uint32_t>(draw_state.bright_b), Opacity()};
+                                 static_cast<uint32_t>(draw_state.bright_b),
+                                 Opacity()};
             draw.tinted = (draw.red & draw.green & draw.blue) != 255;
             DrawTransformed(kit_display.surface, view.pixels, view.texture_width, view.source, draw);
             return;
@@ -240,7 +255,7 @@ void GfxDrawPart(int x, int y, int src_x, int src_y, int width, int height, int 
 
 // The box covers x1..x2-1 and y1..y2-1; brightness scales its colour as it does a picture's.
 void GfxDrawBox(int x1, int y1, int x2, int y2, unsigned colour, int filled) {
-    if (!KitDrawEnabled() || kit_display.renderer == nullptr) return;
+    if (!KitFrameDrawn() || kit_display.renderer == nullptr) return;
     if (!WithinLimit({static_cast<double>(x1), static_cast<double>(y1), static_cast<double>(x2),
                       static_cast<double>(y2)}))
         return;

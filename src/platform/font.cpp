@@ -241,7 +241,7 @@ bool OverlayFontOpen(int size) {
 }
 
 void FontDrawString(int handle, int x, int y, unsigned colour, const char* text) {
-    if (!KitDrawEnabled() || kit_display.renderer == nullptr || text == nullptr || text[0] == '\0') return;
+    if (!KitFrameDrawn() || kit_display.renderer == nullptr || text == nullptr || text[0] == '\0') return;
     const Font* font = FindFont(handle);
     if (font == nullptr) return;
     const CachedText* cached = CachedString(handle, *font, text);
@@ -258,7 +258,7 @@ void FontDrawString(int handle, int x, int y, unsigned colour, const char* text)
 }
 
 void FontDrawText(int x, int y, unsigned colour, int font, const char* format, ...) {
-    if (!KitDrawEnabled() || format == nullptr || FindFont(font) == nullptr) return;
+    if (!KitFrameDrawn() || format == nullptr || FindFont(font) == nullptr) return;
     char text[kMaxTextBytes];
     va_list args;
     va_start(args, format);

@@ -6,18 +6,21 @@
 #include <string>
 
 struct KitOptions {
-    bool headless = false;       // no window, no audio device, no waiting; software renderer in memory
-    bool no_draw = false;        // headless only: every drawing operation returns at once
-    int window_mode = -1;        // -1 ask at start-up, 0 window, 1 full screen
-    std::string data_dir;        // folder that holds dat/ ("" = current folder)
-    double window_scale = 1.0;   // a window is 800 x 600 times this (kept within the desktop)
-    std::string pad_mappings;    // a game-controller mapping file read at start ("" = none)
+    bool headless = false;      // no window, no audio device, no waiting; software renderer in memory
+    bool no_draw = false;       // headless only: every drawing operation returns at once
+    int window_mode = -1;       // -1 ask at start-up, 0 window, 1 full screen
+    std::string data_dir;       // folder that holds dat/ ("" = current folder)
+    double window_scale = 1.0;  // a window is 800 x 600 times this (kept within the desktop)
+    std::string pad_mappings;   // a game-controller mapping file read at start ("" = none)
     // A drawn game decodes every picture under dat/img/ on a worker thread from the start, so
     // that loading one later costs no decoding on the frame.
     bool prefetch_pictures = false;
     // The language asked for: a code of the catalogue ("ja", "en"), "auto", or "" when neither the
     // command line nor the settings name one. The program chooses with it (LanguageSet).
     std::string language;
+    // Headless only: the loop runs its updates in groups of this many and draws only the last of
+    // each, as a browser does when the display calls back less often than 60 times per second.
+    int updates_per_picture = 1;
 };
 
 // Called once before GameMain's start-up; headless also makes MessageBoxA print and return.
@@ -29,10 +32,21 @@ bool KitShowMessageBox(const char* text, const char* caption);
 // The frame loop: `step` runs one frame and returns false when the loop must end; `end` runs once
 // after the last frame. The desktop and every headless run call the frames one after another
 // (a window's presents wait for the display) and return after `end`. A browser page returns at
-// once and calls `step` from the display's animation callbacks, 60 times per second.
+// once and calls `step` from the display's animation callbacks, 60 times per second: each
+// callback runs as many updates as are due (at most four) and only the last of them draws.
 using KitFrameStep = bool (*)();
 using KitLoopEnd = void (*)();
 void KitRunFrames(KitFrameStep step, KitLoopEnd end);
+// False in an update whose picture nobody sees (an earlier update of a browser callback that runs
+// several) and with --no-draw: every drawing operation then returns at once. Play never depends
+// on it.
+bool KitFrameDrawn();
+// True once after a browser page was hidden during the loop: the game pauses play as its pause
+// button would. Always false elsewhere.
+bool KitTakePauseRequest();
+// False where the program cannot end itself (a browser page cannot close its tab): the game's end
+// items lead back to the title instead.
+bool KitProgramCanEnd();
 // Resolves a game path ("dat/...") against the data folder.
 std::string KitDataPath(const char* path);
 

@@ -79,7 +79,7 @@ int ScreenSetTarget(int target) {
 
 int ScreenClear() {
     if (kit_display.renderer == nullptr) return -1;
-    if (!KitDrawEnabled()) return 0;
+    if (!KitFrameDrawn()) return 0;
     SDL_SetRenderDrawColor(kit_display.renderer, 0, 0, 0, 255);
     return SDL_RenderClear(kit_display.renderer) == 0 ? 0 : -1;
 }
@@ -87,6 +87,11 @@ int ScreenClear() {
 void ScreenPresent() {
     if (kit_display.renderer == nullptr) return;
     DebugOverlayFrame();
+    // An update whose picture nobody sees shows nothing and waits for nothing.
+    if (!KitFrameDrawn() && KitDrawEnabled()) {
+        KitAudioAdvanceFrame();
+        return;
+    }
     // Headless: the surface is what a player would see; nothing to show and nothing to wait for.
     if (kit_display.headless) {
         FrameRecordPresented();

@@ -1,26 +1,29 @@
 // The browser's 60 updates per second over the display's animation callbacks.
 #include "platform/update_clock.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr double kFrameMs = 1000.0 / 60.0;
 constexpr double kEarlyMs = kFrameMs / 4;
-constexpr double kRestartBehindMs = 3 * kFrameMs;
 
 }  // namespace
 
-bool UpdateClockDue(UpdateClock& clock, double now_ms) {
-    if (!clock.started) {
-        clock = UpdateClock{true, now_ms, 0};
-        return true;
+int UpdateClockDue(UpdateClock& clock, double now_ms) {
+    if (!clock.started || !(now_ms >= clock.base_ms)) {  // the first callback, or a clock gone back
+        clock = UpdateClock{true, now_ms, 1};
+        return 1;
     }
-    const double deadline = clock.base_ms + static_cast<double>(clock.frames + 1) * kFrameMs;
-    if (now_ms < deadline - kEarlyMs) return false;
-    if (now_ms > deadline + kRestartBehindMs) {
-        clock.base_ms = now_ms;
-        clock.frames = 0;
-        return true;
+    // Update n of the schedule is due at base_ms + n frames; update 0 ran at base_ms itself.
+    const double reached = std::floor((now_ms - clock.base_ms + kEarlyMs) / kFrameMs) + 1;
+    const double due = reached - static_cast<double>(clock.frames);
+    if (due <= 0) return 0;
+    if (due > kMostUpdatesPerCallback) {
+        // The last of these updates counts as update 0 of a schedule that starts now.
+        clock = UpdateClock{true, now_ms, 1};
+        return kMostUpdatesPerCallback;
     }
-    ++clock.frames;
-    return true;
+    clock.frames += static_cast<long long>(due);
+    return static_cast<int>(due);
 }

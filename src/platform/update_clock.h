@@ -1,17 +1,21 @@
-// Which of the display's animation callbacks run a game frame, so that a browser, which calls back
-// at the display's own rate and cannot be made to wait, still runs the game at 60 updates per
-// second: 60 Hz runs every callback, 120 Hz every other one, 144 Hz five in twelve.
+// How many game updates each of the display's animation callbacks runs, so that a browser, which
+// calls back at the display's own rate and cannot be made to wait, still keeps the game's time at
+// 60 updates per second: 60 Hz runs one per callback, 120 Hz one in every other, 144 Hz five in
+// twelve, and a page the browser calls back only 30 times per second runs two per callback.
 #pragma once
+
+// A callback runs at most this many updates; time lost beyond that is dropped, not made up.
+inline constexpr int kMostUpdatesPerCallback = 4;
 
 struct UpdateClock {
     bool started = false;
-    double base_ms = 0;    // time of frame 0 of the schedule
-    long long frames = 0;  // frames run since base_ms
+    double base_ms = 0;    // time of update 0 of the schedule
+    long long frames = 0;  // updates run since base_ms, the one at base_ms included
 };
 
-// Called at every callback with the current time in milliseconds: true when a game frame is due.
-// A callback runs at most one frame; a frame counts as due a quarter frame early, so that callbacks
-// on a 60 Hz display, which jitter about the schedule, each run one. A schedule more than three
-// frames behind (a slow display, a busy machine, a hidden page) starts again from now instead of
-// catching up.
-bool UpdateClockDue(UpdateClock& clock, double now_ms);
+// Called at every callback with the current time in milliseconds: the number of updates due now,
+// 0 to kMostUpdatesPerCallback. An update counts as due a quarter of an update early, so that
+// callbacks on a 60 Hz display, which jitter about the schedule, each run one. When more are due
+// than a callback may run (a very slow machine, a page that was hidden), the schedule starts again
+// from now.
+int UpdateClockDue(UpdateClock& clock, double now_ms);

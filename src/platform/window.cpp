@@ -15,6 +15,10 @@
 #include "platform/kit_harness.h"
 #include "platform/kit_internal.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
+
 KitDisplay kit_display;
 
 namespace {
@@ -93,6 +97,14 @@ bool StartInMemory() {
     return kit_display.renderer != nullptr;
 }
 
+constexpr bool InBrowser() {
+#ifdef __EMSCRIPTEN__
+    return true;
+#else
+    return false;
+#endif
+}
+
 enum class RendererChoice { kAuto, kSoftware, kAccelerated };
 
 RendererChoice RequestedRenderer() {
@@ -143,7 +155,59 @@ bool DisplayRunsAt60Hz(SDL_Window* window) {
     return mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
 }
 
+// The accelerated window's back buffer, and the pace (`vsync`: the presents were asked to wait).
+bool MakeBackBuffer(bool vsync) {
+    kit_display.back_buffer = SDL_CreateTexture(kit_display.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_TEXTUREACCESS_TARGET, kScreenWidth, kScreenHeight);
+    if (kit_display.back_buffer == nullptr) {
+        std::fprintf(stderr, "back buffer: %s\n", SDL_GetError());
+        return false;
+    }
+    // The back buffer is scaled into the window smoothly; its own alpha never shows.
+    SDL_SetTextureBlendMode(kit_display.back_buffer, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(kit_display.back_buffer, SDL_ScaleModeLinear);
+    SDL_RendererInfo info;
+    const bool really_vsync = vsync && SDL_GetRendererInfo(kit_display.renderer, &info) == 0 &&
+                              (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    PacerStart(really_vsync);
+    return true;
+}
+
+#ifdef __EMSCRIPTEN__
+// A page's canvas keeps one size; the page scales it to fit and goes full screen itself. Drawn in
+// memory (the default: see the README's measurements), the canvas is the 800 x 600 picture
+// itself; drawn by WebGL, its drawing buffer is the picture times the device pixel ratio, at most
+// 2, and never the page's whole size.
+constexpr double kMostCanvasScale = 2.0;
+
+bool StartPageCanvas() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "video: %s\n", SDL_GetError());
+        return false;
+    }
+    kit_display.fullscreen = false;
+    const bool webgl = RequestedRenderer() == RendererChoice::kAccelerated;
+    const double scale = webgl ? std::clamp(emscripten_get_device_pixel_ratio(), 1.0, kMostCanvasScale) : 1.0;
+    kit_display.window = SDL_CreateWindow(settings.title, 0, 0, static_cast<int>(kScreenWidth * scale),
+                                          static_cast<int>(kScreenHeight * scale), 0);
+    if (kit_display.window == nullptr) {
+        std::fprintf(stderr, "window: %s\n", SDL_GetError());
+        return false;
+    }
+    if (!webgl) return StartWindowInMemory();
+    kit_display.renderer = SDL_CreateRenderer(kit_display.window, -1, SDL_RENDERER_TARGETTEXTURE);
+    if (kit_display.renderer == nullptr) {
+        std::fprintf(stderr, "renderer: %s\n", SDL_GetError());
+        return false;
+    }
+    return MakeBackBuffer(false);
+}
+#endif
+
 bool StartWindow() {
+#ifdef __EMSCRIPTEN__
+    return StartPageCanvas();
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "video: %s\n", SDL_GetError());
         return false;
@@ -178,20 +242,7 @@ bool StartWindow() {
         kit_display.renderer = nullptr;
         return StartWindowInMemory();
     }
-    kit_display.back_buffer = SDL_CreateTexture(kit_display.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                                SDL_TEXTUREACCESS_TARGET, kScreenWidth, kScreenHeight);
-    if (kit_display.back_buffer == nullptr) {
-        std::fprintf(stderr, "back buffer: %s\n", SDL_GetError());
-        return false;
-    }
-    // The back buffer is scaled into the window smoothly; its own alpha never shows.
-    SDL_SetTextureBlendMode(kit_display.back_buffer, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(kit_display.back_buffer, SDL_ScaleModeLinear);
-    SDL_RendererInfo info;
-    const bool really_vsync = vsync && SDL_GetRendererInfo(kit_display.renderer, &info) == 0 &&
-                              (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    PacerStart(really_vsync);
-    return true;
+    return MakeBackBuffer(vsync);
 }
 
 void ReleaseDisplay() {
@@ -267,7 +318,8 @@ int MediaProcessMessages() {
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) quit_requested = true;
                 break;
             case SDL_KEYDOWN:
-                if (kit_display.window != nullptr && event.key.repeat == 0 &&
+                // A page goes full screen from its own key handler, the only place a browser allows it.
+                if (kit_display.window != nullptr && !InBrowser() && event.key.repeat == 0 &&
                     (event.key.keysym.mod & KMOD_ALT) &&
                     (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)) {
                     ToggleFullScreen();
