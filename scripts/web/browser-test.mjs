@@ -37,7 +37,10 @@ const SCENE_SECTION = 11;
 const SCENE_PAUSED_SECTION = 27;
 const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
               '--autoplay-policy=user-gesture-required', '--window-size=800,600', '--disable-quic',
-              '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+              '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync',
+              // The page follows the browser's language; the pictures it is compared with are the
+              // desktop's, in the game's own Japanese.
+              '--lang=ja-JP', '--accept-lang=ja-JP,ja'];
 if (process.getuid?.() === 0) args.push('--no-sandbox');  // chromium refuses to start as root without it
 const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args });
 try {
