@@ -50,11 +50,11 @@ TEST_F(ScreensScenario, TitleKeyConfigStageAndPauseBackToTheLogo) {
     const GameRun run = RunGame({"--frames", "130", "--shot", "99:" + before, "--shot", "115:" + paused},
                                 "0 -\n"
                                 "10 z\n11 -\n"         // skip the logo
-                                "20 down\n21 -\n"      // title: key configuration
+                                "20 up\n21 -\n22 up\n23 -\n"  // title: options (the key configuration)
                                 "30 z\n31 -\n"         // open it
                                 "40 up\n41 -\n"        // its cursor wraps to back
                                 "50 z\n51 -\n"         // back to the title
-                                "60 up\n61 -\n"        // title: start
+                                "60 down\n61 -\n62 down\n63 -\n"  // title: start
                                 "70 z\n71 -\n"         // start the first stage
                                 "100 escape\n101 -\n"  // pause
                                 "110 down\n111 -\n"    // pause menu: back to the title
@@ -77,7 +77,7 @@ TEST_F(ScreensScenario, TitleKeyConfigStageAndPauseBackToTheLogo) {
                        {121, SCENE_TO_LOGO, 0},
                        {122, SCENE_LOGO, 1},
                    },
-                   {{20, "24"}, {30, "25"}, {60, "24"}, {70, "25"}});
+                   {{20, "24"}, {22, "24"}, {30, "25"}, {60, "24"}, {62, "24"}, {70, "25"}});
 
     // The paused picture: the frame before the pause, dimmed, with the heading and items in white.
     const int frame_before = GfxLoad("dat/before.png", 0);
@@ -111,12 +111,12 @@ TEST(KeyConfigScenario, PadButtonFiveAttacksInTheNextGameUntilTheReset) {
     const GameRun run = RunGame({"--frames", "300"},
                                 "0 pad\n"
                                 "10 z\n11 pad\n"        // skip the logo
-                                "20 down\n21 pad\n"     // title: key configuration
+                                "20 up\n21 pad\n22 up\n23 pad\n"  // title: options (key configuration)
                                 "30 z\n31 pad\n"        // open it, on the attack item
                                 "40 pad:5\n45 pad\n"    // hold pad button 5
                                 "50 up\n51 pad\n"       // to back
                                 "60 pad:1\n61 pad\n"    // leave
-                                "70 up\n71 pad\n"       // title: start
+                                "70 down\n71 pad\n72 down\n73 pad\n"  // title: start
                                 "80 z\n81 pad\n"        // Z confirms through attack's new button
                                 "100 pad:1\n101 pad\n"  // the old button
                                 "110 pad:5\n111 pad\n"  // the new one

@@ -26,6 +26,8 @@ const char kUsageText[] =
     "  --no-draw                  headless only: skip all drawing\n"
     "  --hash                     print STATE <hex> at the end\n"
     "  --record FILE              write what was pressed as an input script\n"
+    "  --records DIR              keep records and replays in DIR (harness runs keep none\n"
+    "                             otherwise; a game keeps them in $XDG_DATA_HOME/raxbane)\n"
     "\n"
     "controls (keyboard / game pad; the numbers are those the key configuration screen\n"
     "shows: 4 west face button, 5 north, 6 south, 7 east, 8 and 9 left and right shoulder):\n"
@@ -101,6 +103,8 @@ bool ApplyOption(const std::string& name, const char* value, CommandLine& out, s
         return SetPath(out.trace_path, value, "--trace", error);
     } else if (name == "--record") {
         return SetPath(out.record_path, value, "--record", error);
+    } else if (name == "--records") {
+        return SetPath(out.records_dir, value, "--records", error);
     } else if (name == "--data") {
         return SetPath(out.data_dir, value, "--data", error);
     } else if (name == "--settings") {
@@ -136,8 +140,9 @@ bool ApplyOption(const std::string& name, const char* value, CommandLine& out, s
     return error.empty();
 }
 
-constexpr const char* kValueOptions[] = {"--frames", "--seed", "--input",    "--trace",    "--record",
-                                         "--data",   "--shot", "--start",    "--settings", "--bot-skill"};
+constexpr const char* kValueOptions[] = {"--frames",   "--seed",      "--input",  "--trace",
+                                         "--record",   "--data",      "--shot",   "--start",
+                                         "--settings", "--bot-skill", "--records"};
 
 bool TakesValue(const std::string& name) {
     for (const char* option : kValueOptions) {

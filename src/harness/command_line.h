@@ -14,7 +14,7 @@ struct CommandLine {
     bool headless = false;
     bool no_draw = false;
     bool print_hash = false;
-    bool bot = false;  // the game's own bot plays instead of the keyboard, pad or a script
+    bool bot = false;   // the game's own bot plays instead of the keyboard, pad or a script
     int bot_skill = 2;  // 1 beginner, 2 average, 3 good, 4 excellent
     bool help = false;
     int window_mode = -1;   // -1 ask, 0 window, 1 full screen
@@ -24,7 +24,8 @@ struct CommandLine {
     std::string input_path;
     std::string trace_path;
     std::string record_path;
-    std::string data_dir;  // "" = the default search
+    std::string data_dir;       // "" = the default search
+    std::string records_dir;    // --records: "" = the player's own folder (never in harness runs)
     std::string settings_path;  // --settings: "" = the player's own file (never in harness runs)
     std::vector<ShotRequest> shots;
     int start_stage = 0;    // 1..5 with --start, 0 without

@@ -11,6 +11,7 @@
 #include "harness/data_folder.h"
 #include "harness/harness.h"
 #include "harness/player_settings.h"
+#include "harness/replay_run.h"
 #include "main/game_main.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
@@ -83,6 +84,8 @@ int ProgramMain(int argc, char** argv) {
     hooks.after_scene = HarnessAfterScene;
     hooks.end_of_frame = HarnessEndOfFrame;
     hooks.after_loop = AfterLoop;
+    hooks.updates_per_present = ReplayUpdatesPerPresent;
+    hooks.paused_frame = ReplayPausedFrame;
     output_kept = true;
     if (!GameMain(kit.window_mode, command_line.frames, hooks)) {
         HarnessFinish(false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 
 #include "draw.h"
 #include "figure.h"
@@ -180,8 +181,11 @@ void PaintTitleBack(cairo_t* cr, int, int) {
 }
 
 void PaintTitleItem(cairo_t* cr, int, int item) {
-    constexpr const char* kWords[] = {"ゲームスタート", "キーコンフィグ", "ゲーム終了"};
-    constexpr const char* kLatin[] = {"GAME START", "KEY CONFIG", "EXIT"};
+    constexpr const char* kWords[] = {"ゲームスタート", "キーコンフィグ", "ゲーム終了", "練習",
+                                      "リプレイ",       "記録",           "オプション"};
+    constexpr const char* kLatin[] = {"GAME START", "KEY CONFIG", "EXIT",  "PRACTICE",
+                                      "REPLAY",     "RECORDS",    "OPTION"};
+    static_assert(std::size(kWords) == TITLE_OPTION + 1 && std::size(kLatin) == TITLE_OPTION + 1);
     MenuWord(cr, kWords[item], kLatin[item], 140, 280, 60, ALIGN_CENTRE, Hex(0xb8d0ff));
 }
 
