@@ -183,6 +183,9 @@ void ReplayRunEndOfFrame(long long frame) {
     if (playback.on) {
         if (frame >= playback.last_frame) {
             const uint64_t hash = WorldPlayHash();
+            std::fprintf(stderr, "game: replay %s (play state %016" PRIx64 ", recorded %016" PRIx64 ")\n",
+                         hash == playback.hash ? "played back as recorded" : "differs from its recording", hash,
+                         playback.hash);
             StopPlayback(hash == playback.hash
                              ? Tr("再生が終わりました。記録どおりの結果です")
                              : Tr("再生の結果が記録と食い違いました。このリプレイは正しく再生できません"));
@@ -238,6 +241,7 @@ int ReplayUpdatesPerPresent() {
     playback.fast = real[KEY_C] != 0;
     std::memcpy(playback.real_before, real, sizeof real);
     if (escape) {
+        std::fputs("game: replay stopped\n", stderr);
         StopPlayback(Tr("再生を中止しました"));
         return 1;
     }

@@ -10,8 +10,9 @@
 #include "screens/screens.h"
 
 void DrawTextBackdrop(const char* heading, const char* help) {
+    GfxSetBright(255, 255, 255);  // whatever fade the last scene left
     GfxDraw(0, 0, title_back_image, 1);
-    GfxSetBlend(1, 200);
+    GfxSetBlend(1, 215);
     GfxDrawBox(0, 0, 800, 600, colour_dark, 1);
     GfxSetBlend(0, 0);
     FontDrawText(400 - FontTextWidth(menu_title_font, "%s", heading) / 2, 24, colour_white, menu_title_font,
