@@ -1,11 +1,11 @@
 // The records: their text form, what counts for the ten best, and a damaged file never trusted.
+#include "records/records.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
-
-#include "records/records.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ GameRecord Game(const char* date, int total, int ending) {
 }
 
 class RecordsTest : public testing::Test {
-protected:
+   protected:
     void SetUp() override { RecordsClear(records); }
     Records records;
 };
@@ -84,7 +84,8 @@ TEST_F(RecordsTest, DamagedTextIsRefusedWithItsReasonAndLeavesNothing) {
 
 TEST_F(RecordsTest, TenBestByTotalTheEarlierFirstOnATie) {
     const int totals[] = {500, 2100, 900, 2100, 50, 1800, 700, 300, 1200, 1500, 100, 2300};
-    for (int total : totals) RecordsAddGame(records, Game("2027-01-05T02:40:11", total, EndingPictureIndex(total) + 1));
+    for (int total : totals)
+        RecordsAddGame(records, Game("2027-01-05T02:40:11", total, EndingPictureIndex(total) + 1));
     int best[kRecordBestCount];
     ASSERT_EQ(RecordsBest(records, best), kRecordBestCount);
     EXPECT_EQ(records.games[best[0]].total, 2300);

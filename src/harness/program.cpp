@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kExitNoData = 1;  // no folder holds the game's data
+constexpr int kExitNoData = 1;      // no folder holds the game's data
 constexpr int kExitOutputLost = 1;  // a trace, recording or screenshot asked for was not written
 constexpr int kExitBadArguments = 2;
 

@@ -184,8 +184,8 @@ void ReplayRunEndOfFrame(long long frame) {
         if (frame >= playback.last_frame) {
             const uint64_t hash = WorldPlayHash();
             std::fprintf(stderr, "game: replay %s (play state %016" PRIx64 ", recorded %016" PRIx64 ")\n",
-                         hash == playback.hash ? "played back as recorded" : "differs from its recording", hash,
-                         playback.hash);
+                         hash == playback.hash ? "played back as recorded" : "differs from its recording",
+                         hash, playback.hash);
             StopPlayback(hash == playback.hash
                              ? Tr("再生が終わりました。記録どおりの結果です")
                              : Tr("再生の結果が記録と食い違いました。このリプレイは正しく再生できません"));
