@@ -208,6 +208,37 @@ TEST_F(RecordsScenario, APractisedSectionCountsForItsBestButNotForTheTenBest) {
               lost ? -1 : TraceInt(run.trace[result_at], "section_score", "player"));
 }
 
+TEST_F(RecordsScenario, TheKeepKeyOnTheGameOverKeepsAReplayThatPlaysBack) {
+    // Start from the title and stand still: three lives lost in the first section, then game over.
+    const std::string script = "0 -\n10 z\n11 -\n20 z\n21 -\n";
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "kept" : "not kept");
+        fs::remove_all(folder / "keep");
+        WriteText(folder / "script.txt", script + (keep ? "8450 x\n8451 -\n" : ""));
+        PlainRun run =
+            RunPlain(folder.string(), {"--no-draw", "--records", (folder / "keep").string(), "--input",
+                                       (folder / "script.txt").string(), "--frames", "8500"});
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        Records records;
+        std::string error;
+        ASSERT_TRUE(RecordsParse(ReadText(folder / "keep" / "records.txt"), records, error)) << error;
+        ASSERT_EQ(records.game_count, 1) << "the game over is recorded either way";
+        EXPECT_EQ(records.games[0].ending, 0);
+        EXPECT_EQ(records.games[0].stage, 1);
+        const std::vector<fs::path> replays = FilesIn(folder / "keep" / "replays");
+        if (!keep) {
+            EXPECT_TRUE(replays.empty()) << "a replay is kept only when asked";
+            continue;
+        }
+        ASSERT_EQ(replays.size(), 1u);
+        ReplayHeader header;
+        ASSERT_TRUE(ReplayParseHeader(ReadText(replays[0]), header, error)) << error;
+        run = RunPlain(folder.string(), {"--no-draw", "--input", replays[0].string(), "--frames",
+                                         std::to_string(header.frames)});
+        EXPECT_NE(run.err.find("replay ends as recorded"), std::string::npos) << run.err;
+    }
+}
+
 // The RECORDS screen read back from a screenshot.
 class RecordsScreenShot : public KitGfxTest {};
 
