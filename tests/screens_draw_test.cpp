@@ -21,9 +21,6 @@ int DigitAt(int x, int y) {
     const int red = static_cast<int>(KitReadPixel(x, y) >> 16 & 255);
     return red < 10 ? -1 : red / 20;
 }
-int Grey(uint32_t rgb) {
-    return static_cast<int>(rgb & 255);
-}
 
 class ScreenDrawTest : public KitGfxTest {
    protected:
@@ -48,34 +45,6 @@ class ScreenDrawTest : public KitGfxTest {
         }
     }
 };
-
-TEST_F(ScreenDrawTest, PauseMenuDimsTheFrameAndBarsTheSelectedItem) {
-    CreateFonts();
-    FillScreen(0xFFFFFF);
-    pause_cursor = 1;
-    const char* const items[] = {"ゲームに戻る", "タイトルへ戻る", "終了する", ""};
-    DrawMenu(items);
-
-    // 80 of 255 of colour (10, 10, 10) over white.
-    EXPECT_TRUE(ColourNear(KitReadPixel(5, 5), 0xB2B2B2, 3));
-    // The bar (100 of 255 of black) behind item 1 only, in its margin left of the text.
-    const int widest = FontTextWidth(menu_font, "%s", "タイトルへ戻る");
-    const int x = 392 - widest / 2;
-    EXPECT_NEAR(Grey(KitReadPixel(x, 259)), 178 * 155 / 255, 4);
-    EXPECT_NEAR(Grey(KitReadPixel(x, 239)), 178, 3);
-    EXPECT_NEAR(Grey(KitReadPixel(x, 279)), 178, 3);
-
-    // Heading and items in white.
-    auto brightest = [](int x0, int y0, int x1, int y1) {
-        int best = 0;
-        for (int y = y0; y < y1; ++y) {
-            for (int xx = x0; xx < x1; ++xx) best = std::max(best, Grey(KitReadPixel(xx, y)));
-        }
-        return best;
-    };
-    EXPECT_GE(brightest(340, 200, 460, 228), 250);
-    for (int k = 0; k < 3; ++k) EXPECT_GE(brightest(340, 232 + 20 * k, 460, 248 + 20 * k), 250) << k;
-}
 
 TEST_F(ScreenDrawTest, EachPauseReleasesThePreviousCapture) {
     std::vector<int> captures;

@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "kit_gfx_support.h"
-#include "world/progress.h"
+#include "screens/menu_panel.h"
+#include "screens/screens.h"
 #include "test_support.h"
+#include "world/progress.h"
 
 namespace {
 
@@ -79,7 +81,8 @@ TEST_F(ScreensScenario, TitleKeyConfigStageAndPauseBackToTheLogo) {
                    },
                    {{20, "24"}, {22, "24"}, {30, "25"}, {60, "24"}, {62, "24"}, {70, "25"}});
 
-    // The paused picture: the frame before the pause, dimmed, with the heading and items in white.
+    // The paused picture: the frame before the pause, dimmed, with the heading and items on the
+    // menu panel in the middle.
     const int frame_before = GfxLoad("dat/before.png", 0);
     const int menu = GfxLoad("dat/paused.png", 0);
     ASSERT_NE(frame_before, -1);
@@ -91,20 +94,22 @@ TEST_F(ScreensScenario, TitleKeyConfigStageAndPauseBackToTheLogo) {
         uint32_t out = 0;
         for (int shift : {16, 8, 0}) {
             const int v = static_cast<int>(c >> shift & 255);
-            out |= static_cast<uint32_t>((v * 175 + 10 * 80) / 255) << shift;
+            out |= static_cast<uint32_t>((v * (255 - kMenuPanelDimAlpha) + 10 * kMenuPanelDimAlpha) / 255)
+                   << shift;
         }
         return out;
     };
     EXPECT_TRUE(ColourNear(KitReadPixel(40, 560), dimmed(corner_before), 4));
-    auto white_pixels = [](int y0, int y1) {
-        int n = 0;
-        for (int y = y0; y < y1; ++y) {
-            for (int x = 300; x < 500; ++x) n += ColourNear(KitReadPixel(x, y), 0xFFFFFF, 6) ? 1 : 0;
-        }
-        return n;
-    };
-    EXPECT_GT(white_pixels(200, 230), 20) << "heading";
-    for (int k = 0; k < 3; ++k) EXPECT_GT(white_pixels(232 + 20 * k, 248 + 20 * k), 10) << "item " << k;
+    // Bands of bright text rows down the middle: the heading and the three items, apart.
+    int bands = 0;
+    bool in_band = false;
+    for (int y = 100; y < 500; ++y) {
+        bool bright = false;
+        for (int x = 300; x < 500 && !bright; ++x) bright = (KitReadPixel(x, y) >> 16 & 255) > 200;
+        if (bright && !in_band) ++bands;
+        in_band = bright;
+    }
+    EXPECT_EQ(bands, 1 + kPauseMenuItemCount);
 }
 
 TEST(KeyConfigScenario, PadButtonFiveAttacksInTheNextGameUntilTheReset) {

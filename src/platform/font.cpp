@@ -280,6 +280,12 @@ int FontTextWidth(int handle, const char* format, ...) {
     return width;
 }
 
+int FontLineHeight(int handle) {
+    const Font* font = FindFont(handle);
+    if (font == nullptr) return 0;
+    return TTF_FontHeight(font->fill) + 2 * font->edge;
+}
+
 void FontsReleaseAll() {
     ForgetCachedTexts();
     for (Font& font : fonts) CloseFont(font);

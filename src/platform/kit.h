@@ -54,6 +54,8 @@ int FontCreate(const char* face, int size, int thickness, int type, int charset,
 void FontDrawText(int x, int y, unsigned colour, int font, const char* format, ...)
     __attribute__((format(printf, 5, 6)));
 int FontTextWidth(int font, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// The height of one line of the font, its edge included; 0 for an unknown font.
+int FontLineHeight(int font);
 
 // ---------------------------------------------------------------- sound
 int SndLoad(const char* path, int buffers, int unused);

@@ -4,13 +4,18 @@
 #include "audio/audio.h"
 #include "bosses/bosses.h"
 #include "input/input.h"
+#include "platform/catalogue.h"
 #include "platform/kit.h"
+#include "screens/menu_panel.h"
 #include "screens/screen_images.h"
 #include "screens/screens.h"
 
-namespace {
+// The pause menu's items in the game's own words (shown through Tr).
+const char* const kPauseMenuItems[kPauseMenuItemCount + 1] = {"ゲームに戻る", "タイトルへ戻る", "終了する",
+                                                              ""};
+const char* const kPauseMenuHeading = "一時停止";
 
-constexpr const char* kPauseItems[] = {"ゲームに戻る", "タイトルへ戻る", "終了する", ""};
+namespace {
 
 // The play scene a paused scene returns to.
 int PlaySceneOf(int paused_scene) {
@@ -36,36 +41,20 @@ void CapturePausedFrame() {
 }  // namespace
 
 void DrawMenu(const char* const items[]) {
-    GfxSetBlend(1, 80);
-    GfxDrawBox(0, 0, 800, 600, colour_dark, 1);
-    GfxSetBlend(0, 0);
-
-    const char* heading = "一時停止";
-    FontDrawText(400 - FontTextWidth(menu_title_font, "%s", heading) / 2, 200, colour_white, menu_title_font,
-                 "%s", heading);
-
     int n = 0;
-    int widest = 0;
-    for (; items[n][0] != '\0'; ++n) {
-        const int w = FontTextWidth(menu_font, "%s", items[n]);
-        if (w > widest) widest = w;
-    }
-
+    while (n < kMenuPanelMaxItems && items[n][0] != '\0') ++n;
     MoveMenuCursor(pause_cursor, n);
 
-    GfxSetBlend(1, 100);
-    GfxDrawBox(390 - widest / 2, 230 + 20 * pause_cursor, 410 - widest / 2 + widest, 248 + 20 * pause_cursor,
-               0, 1);
-    GfxSetBlend(0, 0);
-
-    for (int k = 0; k < n; ++k) {
-        const int x = 400 - FontTextWidth(menu_font, "%s", items[k]) / 2;
-        FontDrawText(x, 230 + 20 * k, colour_white, menu_font, "%s", items[k]);
-    }
+    MenuPanelItem panel_items[kMenuPanelMaxItems];
+    for (int k = 0; k < n; ++k) panel_items[k].label = Tr(items[k]);
+    const char* heading = Tr(kPauseMenuHeading);
+    const MenuPanelLayout layout = MenuPanelMeasure(heading, panel_items, n);
+    MenuPanelDimScreen();
+    MenuPanelDraw(layout, heading, panel_items, pause_cursor);
 }
 
 void PauseMenu() {
-    DrawMenu(kPauseItems);
+    DrawMenu(kPauseMenuItems);
     if (!ButtonPressed(button_map.attack)) return;
     switch (pause_cursor) {
         case 0:  // back to the game

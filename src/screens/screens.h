@@ -36,3 +36,8 @@ bool PracticeScreen();                     // true when a stage's part was chose
 void PracticeResultScreen();               // after a practised part, cleared or lost
 void ReplaysScreen();                      // the kept replays; choosing one asks the harness to play it
 void ReplayKeepPrompt(int x, int y);       // "keep replay" on the ending, game over and practice result
+
+// The pause menu's heading and items in the game's own words (shown through Tr).
+constexpr int kPauseMenuItemCount = 3;
+extern const char* const kPauseMenuItems[kPauseMenuItemCount + 1];  // ends with an empty text
+extern const char* const kPauseMenuHeading;
