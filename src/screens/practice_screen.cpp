@@ -8,6 +8,7 @@
 #include "platform/kit.h"
 #include "player/player.h"
 #include "records/run.h"
+#include "screens/menu_panel.h"
 #include "screens/screen_images.h"
 #include "screens/screens.h"
 #include "screens/text_screen.h"
@@ -15,9 +16,7 @@
 namespace {
 
 constexpr int kPartCount = kRecordSections + 1;  // three sections and the boss fight
-constexpr int kListLeft = 220;
-constexpr int kListTop = 120;
-constexpr int kRowGap = 40;
+constexpr int kTextSize = 96;
 
 // The practice screen's own cursors, remembered between visits (menu state, not play).
 struct PracticeMenu {
@@ -27,6 +26,11 @@ struct PracticeMenu {
 };
 PracticeMenu menu;
 
+// The texts of the rows drawn this frame.
+char labels[kMenuPanelMaxItems][kTextSize];
+char values[kMenuPanelMaxItems][kTextSize];
+char heading[kTextSize];
+
 void PartName(int part, char* out, size_t size) {
     if (part < kRecordSections) {
         std::snprintf(out, size, Tr("セクション%d"), part + 1);
@@ -35,58 +39,64 @@ void PartName(int part, char* out, size_t size) {
     }
 }
 
+int StagesOpen() {
+    return records.stages_reached < 1 ? 1 : records.stages_reached;
+}
+
+void DrawPanel(const char* title, MenuPanelItem items[], int count, int selected) {
+    const MenuPanelLayout layout = MenuPanelMeasure(title, items, count);
+    MenuPanelDraw(layout, title, items, selected);
+}
+
 void DrawStages() {
-    char line[96];
+    MenuPanelItem items[kRecordStages];
     for (int s = 0; s < kRecordStages; ++s) {
-        const int y = kListTop + kRowGap * s;
-        if (s == menu.stage) DrawRowBar(kListLeft - 20, y, 400);
-        std::snprintf(line, sizeof line, Tr("ステージ%d"), s + 1);
-        const bool open = s < records.stages_reached;
-        DrawTextLine(kListLeft, y, open ? colour_white : TextColourDim(), line);
-        if (!open) DrawTextLine(kListLeft + 160, y, TextColourDim(), Tr("未到達"));
+        std::snprintf(labels[s], kTextSize, Tr("ステージ%d"), s + 1);
+        items[s].label = labels[s];
+        if (s >= StagesOpen()) {
+            items[s].value = Tr("未到達");
+            items[s].dimmed = true;
+        }
     }
+    DrawPanel(Tr("練習"), items, kRecordStages, menu.stage);
 }
 
 void DrawParts() {
-    char line[96];
-    char name[48];
-    char best[48];
-    std::snprintf(line, sizeof line, Tr("ステージ%d"), menu.stage + 1);
-    DrawTextLine(kListLeft, kListTop - 40, TextColourGold(), line);
+    MenuPanelItem items[kPartCount];
     for (int p = 0; p < kPartCount; ++p) {
-        const int y = kListTop + kRowGap * p;
-        if (p == menu.part) DrawRowBar(kListLeft - 20, y, 400);
-        PartName(p, name, sizeof name);
-        DrawTextLine(kListLeft, y, colour_white, name);
+        PartName(p, labels[p], kTextSize);
         if (p < kRecordSections) {
             const int score = records.section_best[menu.stage][p];
             if (score < 0) {
-                std::snprintf(best, sizeof best, "%s", Tr("ベスト ---"));
+                std::snprintf(values[p], kTextSize, "%s", Tr("ベスト ---"));
             } else {
-                std::snprintf(best, sizeof best, Tr("ベスト %d体"), score);
+                std::snprintf(values[p], kTextSize, Tr("ベスト %d体"), score);
             }
         } else if (records.boss_fastest[menu.stage] > 0) {
             char time[32];
             FormatPlayTime(records.boss_fastest[menu.stage], time, sizeof time);
-            std::snprintf(best, sizeof best, Tr("最速 %s"), time);
+            std::snprintf(values[p], kTextSize, Tr("最速 %s"), time);
         } else {
-            std::snprintf(best, sizeof best, "%s", Tr("最速 ---"));
+            std::snprintf(values[p], kTextSize, "%s", Tr("最速 ---"));
         }
-        DrawTextLine(kListLeft + 160, y, TextColourDim(), best);
+        items[p].label = labels[p];
+        items[p].value = values[p];
     }
+    std::snprintf(heading, sizeof heading, Tr("練習 ステージ%d"), menu.stage + 1);
+    DrawPanel(heading, items, kPartCount, menu.part);
 }
 
 }  // namespace
 
 bool PracticeScreen() {
-    DrawTextBackdrop(Tr("練習"), Tr("↑↓: 選ぶ   Z: 決定   Esc: 戻る"));
-    if (menu.stage >= records.stages_reached) menu.stage = records.stages_reached - 1;
+    DrawPanelBackdrop(Tr("↑↓: 選ぶ   Z: 決定   Esc: 戻る"));
+    if (menu.stage >= StagesOpen()) menu.stage = StagesOpen() - 1;
     if (menu.choosing_part) {
         DrawParts();
         if (MoveMenuCursor(menu.part, kPartCount) > 0) RequestSound(SOUND_MENU_CURSOR);
     } else {
         DrawStages();
-        if (MoveMenuCursor(menu.stage, records.stages_reached) > 0) RequestSound(SOUND_MENU_CURSOR);
+        if (MoveMenuCursor(menu.stage, StagesOpen()) > 0) RequestSound(SOUND_MENU_CURSOR);
     }
     if (ButtonPressed(button_map.pause)) {
         RequestSound(SOUND_MENU_CONFIRM);
@@ -109,24 +119,25 @@ bool PracticeScreen() {
 }
 
 void PracticeResultScreen() {
+    DrawPanelBackdrop(Tr("Z: 練習に戻る"));
     const bool cleared = run.practice_result == PRACTICE_CLEARED;
-    DrawTextBackdrop(Tr("練習の結果"), Tr("Z: 練習に戻る"));
-    char line[96];
-    char name[48];
-    PartName(run.practice_part, name, sizeof name);
-    std::snprintf(line, sizeof line, Tr("ステージ%d %s"), run.practice_stage + 1, name);
-    DrawTextLine(kListLeft, 150, colour_white, line);
-    DrawTextLine(kListLeft, 200, cleared ? TextColourGold() : TextColourWarn(),
-                 cleared ? Tr("クリア") : Tr("失敗"));
+    MenuPanelItem items[3];
+    char part[48];
+    PartName(run.practice_part, part, sizeof part);
+    std::snprintf(labels[0], kTextSize, Tr("ステージ%d %s"), run.practice_stage + 1, part);
+    items[0].label = labels[0];
+    items[0].value = cleared ? Tr("クリア") : Tr("失敗");
     if (run.practice_part < kRecordSections) {
-        std::snprintf(line, sizeof line, Tr("撃破数 %d"), player.section_score);
+        items[1].label = Tr("撃破数");
+        std::snprintf(values[1], kTextSize, "%d", player.section_score);
     } else {
-        char time[32];
-        FormatPlayTime(run.boss_frames, time, sizeof time);
-        std::snprintf(line, sizeof line, cleared ? Tr("撃破時間 %s") : Tr("戦闘時間 %s"), time);
+        items[1].label = cleared ? Tr("撃破時間") : Tr("戦闘時間");
+        FormatPlayTime(run.boss_frames, values[1], kTextSize);
     }
-    DrawTextLine(kListLeft, 250, colour_white, line);
-    ReplayKeepPrompt(kListLeft, 320);
+    items[1].value = values[1];
+    const MenuPanelLayout layout = MenuPanelMeasure(Tr("練習の結果"), items, 2);
+    MenuPanelDraw(layout, Tr("練習の結果"), items, cleared ? 0 : -1);
+    ReplayKeepPrompt(layout.panel.left + 36, layout.panel.bottom + 16);
     if (ButtonPressed(button_map.attack)) {
         RequestSound(SOUND_MENU_CONFIRM);
         scene = SCENE_PRACTICE;

@@ -6,6 +6,7 @@
 
 #include "platform/catalogue.h"
 #include "platform/kit.h"
+#include "screens/menu_panel.h"
 #include "screens/screen_images.h"
 #include "screens/screens.h"
 
@@ -18,6 +19,13 @@ void DrawTextBackdrop(const char* heading, const char* help) {
     FontDrawText(400 - FontTextWidth(menu_title_font, "%s", heading) / 2, 24, colour_white, menu_title_font,
                  "%s", heading);
     FontDrawText(400 - FontTextWidth(menu_font, "%s", help) / 2, 566, TextColourDim(), menu_font, "%s", help);
+}
+
+void DrawPanelBackdrop(const char* help) {
+    GfxSetBright(255, 255, 255);
+    GfxDraw(0, 0, title_back_image, 1);
+    MenuPanelDimScreen();
+    FontDrawText(400 - FontTextWidth(menu_font, "%s", help) / 2, 570, TextColourDim(), menu_font, "%s", help);
 }
 
 void DrawTextLine(int x, int y, unsigned colour, const char* text) {

@@ -10,6 +10,8 @@ inline constexpr int kTextRowHeight = 26;
 
 // The title picture darkened, the heading centred at the top, the key help at the bottom.
 void DrawTextBackdrop(const char* heading, const char* help);
+// The title picture dimmed under the menus' panel (drawn by the caller), the key help under it.
+void DrawPanelBackdrop(const char* help);
 // One line of text in menu_font with its top-left at (x, y).
 void DrawTextLine(int x, int y, unsigned colour, const char* text);
 // A translucent bar behind the row at y, from x across w pixels.
