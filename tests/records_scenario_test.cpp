@@ -192,7 +192,8 @@ TEST_F(RecordsScenario, PracticeOfTheThirdBossGoesStraightToItsFight) {
 TEST_F(RecordsScenario, APractisedSectionCountsForItsBestButNotForTheTenBest) {
     const GameRun run = RunGame({"--no-draw", "--records", (folder / "keep").string(), "--frames", "9000"},
                                 "0 -\n10 z\n11 -\n20 down\n21 -\n30 z\n31 -\n"  // title: practice
-                                "40 z\n41 -\n50 z\n51 -\n");  // stage 1, section 1, then idle
+                                "40 z\n41 -\n50 z\n51 -\n"  // stage 1, section 1, then idle
+                                "8450 x\n8451 -\n");        // keep the replay on the result
     ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
     int result_at = -1;
     for (size_t f = 0; f < run.trace.size() && result_at < 0; ++f) {

@@ -72,6 +72,7 @@ bool HarnessStart(const CommandLine& command_line, uint64_t seed) {
     HarnessSteerStart(harness.options.start_stage, harness.options.start_section);
     const bool harness_run = command_line.headless || command_line.bot || harness.scripted;
     ReplayRunStart(RecordsFolderOf(harness_run, command_line.records_dir), command_line.bot);
+    ReplayCheckBegin(harness.replay_check);
     harness.cursor = ScriptCursor{};
     if (command_line.bot) BotStart(command_line.bot_skill);
     if (!command_line.trace_path.empty() && !TraceOpen(command_line.trace_path, error)) return Fail(error);

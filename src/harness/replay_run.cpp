@@ -110,10 +110,19 @@ void StopPlayback(const std::string& message) {
     StopMusic();
     Message(message);
     run.kind = RUN_NONE;
+    run.playback_practice = false;
     run.after_reset_scene = SCENE_REPLAYS;
     run.replay_list_wanted = true;
     scene = SCENE_RESET_GAME;
     HarnessSteerStart(0, 0);
+}
+
+// The run flags of a playback: the game goes as the recorded run went.
+void PlayAs(int kind, int start_stage, int start_section) {
+    run.kind = RUN_PLAYBACK;
+    run.playback_practice = kind == RUN_PRACTICE;
+    run.practice_stage = start_stage - 1;
+    run.practice_part = start_section - 1;
 }
 
 void StartPlayback(long long frame, int index) {
@@ -146,7 +155,7 @@ void StartPlayback(long long frame, int index) {
     playback.last_frame = frame + header.frames - 1;
     playback.hash = header.hash;
     playback.paused = playback.pause_asked = playback.fast = false;
-    run.kind = RUN_PLAYBACK;
+    PlayAs(header.kind, header.start_stage, header.start_section);
     run.replay_message[0] = '\0';
 }
 
@@ -271,11 +280,17 @@ ReplayScriptCheck ReplayCheckOf(const std::string& script_path) {
     check.seed = header.seed;
     check.start_stage = header.start_stage;
     check.start_section = header.start_section;
+    check.practice = header.kind == RUN_PRACTICE;
     check.last_frame = header.frames - 1;
     check.hash = header.hash;
     const std::string refusal = ReplayRefusal(header);
     if (!refusal.empty()) std::fprintf(stderr, "game: %s: %s\n", script_path.c_str(), refusal.c_str());
     return check;
+}
+
+void ReplayCheckBegin(const ReplayScriptCheck& check) {
+    if (check.is_replay)
+        PlayAs(check.practice ? RUN_PRACTICE : RUN_GAME, check.start_stage, check.start_section);
 }
 
 void ReplayCheckFrame(const ReplayScriptCheck& check, long long frame) {

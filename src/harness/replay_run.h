@@ -25,8 +25,11 @@ struct ReplayScriptCheck {
     uint64_t seed = 0;
     int start_stage = 0;
     int start_section = 0;
+    bool practice = false;
     long long last_frame = -1;
     uint64_t hash = 0;
 };
 ReplayScriptCheck ReplayCheckOf(const std::string& script_path);
+// Plays the game as the replayed run was played (a practice ends as one).
+void ReplayCheckBegin(const ReplayScriptCheck& check);
 void ReplayCheckFrame(const ReplayScriptCheck& check, long long frame);

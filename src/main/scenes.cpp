@@ -116,8 +116,9 @@ void SceneReplays() {
     ReplaysScreen();
 }
 
+// A practice, or the replay of one: both end where the practised part ends.
 bool Practising() {
-    return run.kind == RUN_PRACTICE;
+    return run.kind == RUN_PRACTICE || (run.kind == RUN_PLAYBACK && run.playback_practice);
 }
 
 // A practised part ends where the game would go on to the next part.

@@ -41,6 +41,7 @@ struct RunInfo {
     int practice_stage;  // 0-based
     int practice_part;   // 0..2 a section, 3 the boss fight
     int practice_result;
+    bool playback_practice;  // the replay playing back is of a practice: it ends as one
     long long frames;       // since the stage load
     long long boss_frames;  // since the last boss start
     unsigned events;        // this frame's RUN_EVENT bits
