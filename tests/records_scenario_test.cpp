@@ -279,6 +279,44 @@ TEST_F(RecordsScreenShot, ADamagedRecordsFileIsSetAsideReportedAndReplacedByEmpt
     }
 }
 
+TEST_F(RecordsScreenShot, EndingsStayDarkUntilSeenAndTheBestGamesAreListed) {
+    const fs::path keep = fs::path(dir) / "keep";
+    WriteText(keep / "records.txt",
+              "raxbane-records 1\nreached 2\nendings 5\n"  // the first and the third ending seen
+              "game 2027-01-04T20:11:05 1850 2 5 4 130000\nend\n");
+    WriteText(fs::path(dir) / "to_records.txt",
+              "0 -\n10 z\n11 -\n20 down\n21 -\n22 down\n23 -\n24 down\n25 -\n30 z\n31 -\n");
+    const PlainRun run =
+        RunPlain(dir, {"--records", keep.string(), "--frames", "40", "--shot",
+                       "38:" + dir + "/dat/records.png", "--input", dir + "/to_records.txt"});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const int shot = GfxLoad("dat/records.png", 0);
+    ASSERT_NE(shot, -1);
+    GfxDraw(0, 0, shot, 0);
+    // The mean brightness of each small ending picture (144 x 108 around its centre).
+    auto brightness = [](int cx, int cy) {
+        long long sum = 0;
+        for (int y = cy - 50; y < cy + 50; y += 2) {
+            for (int x = cx - 68; x < cx + 68; x += 2) {
+                const uint32_t c = KitReadPixel(x, y);
+                sum += (c >> 16 & 255) + (c >> 8 & 255) + (c & 255);
+            }
+        }
+        return sum / (50 * 68 * 3);
+    };
+    const long long seen[] = {brightness(550, 170), brightness(550, 294)};
+    const long long unseen[] = {brightness(710, 170), brightness(710, 294)};
+    for (long long s : seen) {
+        for (long long u : unseen) EXPECT_GT(s, 3 * u) << "seen " << s << ", unseen " << u;
+    }
+    // The one game in the first row of the ten best, in white.
+    int white = 0;
+    for (int y = 106; y < 130; ++y) {
+        for (int x = 30; x < 440; ++x) white += KitReadPixel(x, y) == 0xFFFFFFu ? 1 : 0;
+    }
+    EXPECT_GT(white, 50);
+}
+
 TEST_F(RecordsScenario, AReplayOfOtherDataIsRefusedAndADamagedOneIsListedAsDamaged) {
     ASSERT_FALSE(KeptReplay().empty());
     std::string text = ReadText(KeptReplay());

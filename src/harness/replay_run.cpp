@@ -48,6 +48,8 @@ struct Playback {
     int capture = -1;
 };
 
+constexpr size_t kTakeReserve = 1u << 20;
+
 std::string folder;
 bool keep_every = false;
 Take take;
@@ -65,6 +67,7 @@ void BeginTake(long long frame) {
     take.on = true;
     take.first = frame;
     take.header.seed = KitRandomState();
+    take.lines.reserve(kTakeReserve);  // a whole game's changes, without growing on the way
     take.header.kind = run.kind == RUN_PRACTICE ? RUN_PRACTICE : RUN_GAME;
     take.header.start_stage = run.kind == RUN_PRACTICE ? run.practice_stage + 1 : 1;
     take.header.start_section = run.kind == RUN_PRACTICE ? run.practice_part + 1 : 1;
@@ -167,6 +170,7 @@ bool FreshPress(const unsigned char now[256], int key) {
 
 void ReplayRunStart(const std::string& records_folder, bool keep_every_run) {
     folder = records_folder;
+    if (!folder.empty()) DataDigest();  // read at start, not at the end of a run
     keep_every = keep_every_run;
     take = Take{};
     playback = Playback{};
@@ -206,7 +210,7 @@ void ReplayRunEndOfFrame(long long frame) {
             playback.paused = true;
         }
     }
-    if (run.events & RUN_EVENT_STARTED) BeginTake(frame);
+    if ((run.events & RUN_EVENT_STARTED) && !folder.empty()) BeginTake(frame);  // kept nowhere otherwise
     if (run.events & RUN_EVENT_ABANDONED) take = Take{};
     if ((run.events & RUN_EVENT_ENDED) && take.on) FinishTake(frame);
     if ((run.events & RUN_EVENT_RECORDS) && !folder.empty()) RecordsSaveTo(folder);

@@ -53,6 +53,9 @@ std::string GameVersion() {
 }
 
 std::string DataDigest() {
+    // Read once: the data folder stays the same for the whole run.
+    static std::string digest;
+    if (!digest.empty()) return digest;
     // The stage files decide play; pictures and sounds only what is seen and heard.
     uint64_t hash = 1469598103934665603ull;
     char path[64];
@@ -75,7 +78,8 @@ std::string DataDigest() {
     }
     char text[20];
     std::snprintf(text, sizeof text, "%016" PRIx64, hash);
-    return text;
+    digest = text;
+    return digest;
 }
 
 std::string ReplayFormatHeader(const ReplayHeader& h) {
