@@ -237,6 +237,19 @@ TEST_F(RecordsScenario, TheKeepKeyOnTheGameOverKeepsAReplayThatPlaysBack) {
         run = RunPlain(folder.string(), {"--no-draw", "--input", replays[0].string(), "--frames",
                                          std::to_string(header.frames)});
         EXPECT_NE(run.err.find("replay ends as recorded"), std::string::npos) << run.err;
+
+        // From the REPLAY screen the game-over picture runs its course after the last recorded
+        // frame, then the list is back.
+        const GameRun watched = RunGame({"--no-draw", "--records", (folder / "keep").string(), "--frames",
+                                         std::to_string(kPlaybackChosenAt + header.frames + 600)},
+                                        kPlayFirstReplay);
+        EXPECT_NE(watched.stderr_text.find("replay played back as recorded"), std::string::npos)
+            << watched.stderr_text;
+        const long long last_recorded = kPlaybackChosenAt + header.frames - 1;
+        ASSERT_GT(watched.trace.size(), static_cast<size_t>(last_recorded + 520));
+        EXPECT_EQ(TraceInt(watched.trace[last_recorded], "scene"), SCENE_GAME_OVER);
+        EXPECT_EQ(TraceInt(watched.trace[last_recorded + 400], "scene"), SCENE_GAME_OVER);
+        EXPECT_EQ(TraceInt(watched.trace.back(), "scene"), SCENE_REPLAYS);
     }
 }
 

@@ -44,11 +44,18 @@ struct Playback {
     bool paused = false;
     bool pause_asked = false;
     bool fast = false;
+    // After a game's last recorded frame its ending or game-over picture runs on, without input,
+    // to the game's reset; then the list again.
+    bool coasting = false;
+    long long coast_until = 0;
+    int kind = 0;
+    std::string end_message;
     unsigned char real_before[256] = {};
     int capture = -1;
 };
 
 constexpr size_t kTakeReserve = 1u << 20;
+constexpr long long kCoastFrames = 600;  // longer than the ending and the game-over picture
 
 std::string folder;
 bool keep_every = false;
@@ -157,7 +164,10 @@ void StartPlayback(long long frame, int index) {
     playback.base = frame;
     playback.last_frame = frame + header.frames - 1;
     playback.hash = header.hash;
-    playback.paused = playback.pause_asked = playback.fast = false;
+    playback.paused = playback.pause_asked = playback.fast = playback.coasting = false;
+    playback.kind = header.kind;
+    run.last_kind = RUN_NONE;
+    run.replay_state = REPLAY_NONE;
     PlayAs(header.kind, header.start_stage, header.start_section);
     run.replay_message[0] = '\0';
 }
@@ -194,14 +204,26 @@ void ReplayRunAfterInput(long long frame, unsigned keys, int pad_bits, bool pad_
 
 void ReplayRunEndOfFrame(long long frame) {
     if (playback.on) {
-        if (frame >= playback.last_frame) {
+        if (playback.coasting) {
+            if (scene == SCENE_RESET_GAME || frame >= playback.coast_until)
+                StopPlayback(playback.end_message);
+        } else if (frame >= playback.last_frame) {
             const uint64_t hash = WorldPlayHash();
+            const bool same = hash == playback.hash;
             std::fprintf(stderr, "game: replay %s (play state %016" PRIx64 ", recorded %016" PRIx64 ")\n",
-                         hash == playback.hash ? "played back as recorded" : "differs from its recording",
-                         hash, playback.hash);
-            StopPlayback(hash == playback.hash
-                             ? Tr("再生が終わりました。記録どおりの結果です")
-                             : Tr("再生の結果が記録と食い違いました。このリプレイは正しく再生できません"));
+                         same ? "played back as recorded" : "differs from its recording", hash,
+                         playback.hash);
+            playback.end_message =
+                same ? Tr("再生が終わりました。記録どおりの結果です")
+                     : Tr("再生の結果が記録と食い違いました。このリプレイは正しく再生できません");
+            const bool picture_follows = scene == SCENE_ENDING || scene == SCENE_GAME_OVER;
+            if (same && playback.kind == RUN_GAME && picture_follows) {
+                playback.coasting = true;
+                playback.coast_until = frame + kCoastFrames;
+                run.after_reset_scene = SCENE_REPLAYS;
+            } else {
+                StopPlayback(playback.end_message);
+            }
         } else if (playback.pause_asked) {
             // The picture just drawn stays on screen while paused.
             if (playback.capture < 0) playback.capture = GfxMakeScreen(800, 600, 0);
@@ -235,6 +257,12 @@ void ReplayRunEndOfFrame(long long frame) {
 
 bool ReplayPlaybackInput(long long frame, unsigned char keys[256], int& pad_bits, int& pad_count) {
     if (!playback.on) return false;
+    if (playback.coasting) {
+        std::memset(keys, 0, 256);
+        pad_bits = 0;
+        pad_count = 0;
+        return true;
+    }
     const ScriptedFrame& now = ScriptAdvance(playback.script, playback.cursor, frame - playback.base);
     ScriptKeysToArray(now.keys, keys);
     pad_bits = now.pad_bits;

@@ -25,6 +25,7 @@ namespace {
 
 constexpr size_t kReplayMaxBytes = 64u << 20;
 constexpr size_t kStageFileMaxBytes = 16u << 20;
+constexpr long long kMaxFrames = 1000000000000LL;  // far beyond any run; keeps frame sums in range
 
 const char* KindWord(int kind) {
     return kind == RUN_PRACTICE ? "practice" : "game";
@@ -139,7 +140,8 @@ bool ReplayParseHeader(const std::string& text, ReplayHeader& h, std::string& er
                    (rest >> h.total >> h.ending >> h.stage >> h.section >> h.play_frames) && h.ending >= 0 &&
                    h.ending <= kRecordEndings) {
             seen |= 1u << 7;
-        } else if (Field(line, "frames", rest) && (rest >> h.frames) && h.frames > 2) {
+        } else if (Field(line, "frames", rest) && (rest >> h.frames) && h.frames > 2 &&
+                   h.frames < kMaxFrames) {
             seen |= 1u << 8;
         } else if (Field(line, "hash", rest) && (rest >> std::hex >> h.hash)) {
             seen |= 1u << 9;
