@@ -43,7 +43,7 @@ TEST_F(BotScreensTest, AfterAGameItLeavesFromTheTitle) {
     Frame(SCENE_TITLE);
     EXPECT_EQ(keys[KEY_DOWN], 1);
     EXPECT_EQ(keys[KEY_Z], 0);
-    world.screens.title_cursor = 2;  // the last item: end
+    world.screens.title_cursor = 5;  // the last item: end
     Frame(SCENE_TITLE);
     EXPECT_EQ(keys[KEY_DOWN], 0);
     EXPECT_EQ(keys[KEY_Z], 0) << "not in the frame right after moving the cursor";

@@ -20,10 +20,11 @@ struct LayerRow {
 constexpr LayerRow kLayers[] = {
     {"platform", 0},  // the kit: knows nothing of the game
     {"world", 1},     // every subsystem's records; data only
-    {"input", 2},     // side by side: none of these four includes another
+    {"input", 2},     // side by side: none of these five includes another
     {"audio", 2},
     {"stage", 2},
     {"effects", 2},
+    {"records", 2},
     {"player", 3},
     {"enemies", 4},
     {"hazards", 5},

@@ -157,7 +157,7 @@ TEST_F(PictureSlotsTest, StartUpLoadersFindEveryPicture) {
     ExpectLoaded("pillar_pictures", pillar_pictures, 3);
     for (int h : {logo_image, gameover_image, title_back_image, title_line_image})
         EXPECT_NE(h, -1) << "screen";
-    ExpectLoaded("title_item_images", title_item_images, 3);
+    ExpectLoaded("title_item_images", title_item_images, kTitleItemCount);
     ExpectLoaded("clear_images", clear_images, 4);
     ExpectLoaded("score_digit_images", score_digit_images, 10);
 }

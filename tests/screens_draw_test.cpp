@@ -175,9 +175,9 @@ TEST_F(ScreenDrawTest, KeyConfigShowsItemsBarAndPendingDigits) {
 
 TEST_F(ScreenDrawTest, TitleItemsCentredWithTheLineOnTheSelectedOne) {
     std::filesystem::create_directories(dir + "/dat/img/title");
-    const uint32_t colours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
-    const char* files[] = {"start", "option", "end"};
-    for (int i = 0; i < 3; ++i) {
+    const uint32_t colours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00, 0xFF00FFFF, 0xFFFF00FF};
+    const char* files[] = {"start", "practice", "replay", "records", "option", "end"};
+    for (int i = 0; i < 6; ++i) {
         WritePicture(std::string("img/title/") + files[i] + ".png", 100 + 2 * i, 30,
                      std::vector<uint32_t>(static_cast<size_t>(100 + 2 * i) * 30, colours[i]));
     }
@@ -185,14 +185,15 @@ TEST_F(ScreenDrawTest, TitleItemsCentredWithTheLineOnTheSelectedOne) {
     LoadTitleImages();
     title_cursor = 1;
     TitleMenu();
-    const int ys[] = {300, 370, 440};
-    for (int i = 0; i < 3; ++i) {
+    const int ys[] = {236, 292, 348, 404, 460, 516};
+    for (int i = 0; i < 6; ++i) {
         const int left = 220 - (100 + 2 * i) / 2;
         EXPECT_EQ(KitReadPixel(left, ys[i] + 5), colours[i] & 0xFFFFFF) << i;
         EXPECT_EQ(KitReadPixel(left - 1, ys[i] + 5), 0u) << i;
     }
-    EXPECT_EQ(KitReadPixel(600, 351), 0xFFFFFFu);
-    EXPECT_EQ(KitReadPixel(600, 281), 0u);
+    EXPECT_EQ(KitReadPixel(600, 273), 0xFFFFFFu) << "the line 20 above the selected item";
+    EXPECT_EQ(KitReadPixel(600, 217), 0u);
+    EXPECT_EQ(KitReadPixel(600, 329), 0u);
 }
 
 }  // namespace

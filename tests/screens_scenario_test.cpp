@@ -51,36 +51,37 @@ TEST_F(ScreensScenario, TitleKeyConfigStageAndPauseBackToTheLogo) {
     const std::string paused = dir + "/dat/paused.png";
     const GameRun run = RunGame({"--frames", "130", "--shot", "99:" + before, "--shot", "115:" + paused},
                                 "0 -\n"
-                                "10 z\n11 -\n"         // skip the logo
-                                "20 down\n21 -\n"      // title: options
-                                "30 z\n31 -\n"         // open them
-                                "40 up\n41 -\n"        // their cursor wraps to back
-                                "50 z\n51 -\n"         // back to the title
-                                "60 up\n61 -\n"        // title: start
-                                "70 z\n71 -\n"         // start the first stage
-                                "100 escape\n101 -\n"  // pause
-                                "110 down\n111 -\n"    // pause menu: options,
-                                "112 down\n113 -\n"    // back to the title
+                                "10 z\n11 -\n"                    // skip the logo
+                                "20 up\n21 -\n22 up\n23 -\n"      // title: options
+                                "30 z\n31 -\n"                    // open them
+                                "40 up\n41 -\n"                   // their cursor wraps to back
+                                "50 z\n51 -\n"                    // back to the title
+                                "60 down\n61 -\n62 down\n63 -\n"  // title: start
+                                "70 z\n71 -\n"                    // start the first stage
+                                "100 escape\n101 -\n"             // pause
+                                "110 down\n111 -\n"               // pause menu: options,
+                                "112 down\n113 -\n"               // back to the title
                                 "120 z\n121 -\n");
     ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
     ASSERT_EQ(run.trace.size(), 130u);
-    ExpectTimeline(run.trace,
-                   {
-                       {0, SCENE_RESET_GAME, 0},
-                       {1, SCENE_TO_LOGO, 0},
-                       {2, SCENE_LOGO, 1},      // the title track is loaded on the logo
-                       {10, SCENE_TITLE, 2},    // and starts with the title
-                       {30, SCENE_OPTIONS, 2},  // and plays on through the options
-                       {50, SCENE_TITLE, 2},    // without a restart on the way back
-                       {70, SCENE_STAGE_LOAD, 2},
-                       {71, SCENE_SECTION_START, 3},  // the stage track is loaded
-                       {72, SCENE_SECTION, 2},        // and starts with the section
-                       {100, SCENE_PAUSED_SECTION, 2},
-                       {120, SCENE_RESET_GAME, 0},  // the track plays on until the logo
-                       {121, SCENE_TO_LOGO, 0},
-                       {122, SCENE_LOGO, 1},
-                   },
-                   {{20, "24"}, {30, "25"}, {40, "24"}, {50, "25"}, {60, "24"}, {70, "25"}});
+    ExpectTimeline(
+        run.trace,
+        {
+            {0, SCENE_RESET_GAME, 0},
+            {1, SCENE_TO_LOGO, 0},
+            {2, SCENE_LOGO, 1},      // the title track is loaded on the logo
+            {10, SCENE_TITLE, 2},    // and starts with the title
+            {30, SCENE_OPTIONS, 2},  // and plays on through the options
+            {50, SCENE_TITLE, 2},    // without a restart on the way back
+            {70, SCENE_STAGE_LOAD, 2},
+            {71, SCENE_SECTION_START, 3},  // the stage track is loaded
+            {72, SCENE_SECTION, 2},        // and starts with the section
+            {100, SCENE_PAUSED_SECTION, 2},
+            {120, SCENE_RESET_GAME, 0},  // the track plays on until the logo
+            {121, SCENE_TO_LOGO, 0},
+            {122, SCENE_LOGO, 1},
+        },
+        {{20, "24"}, {22, "24"}, {30, "25"}, {40, "24"}, {50, "25"}, {60, "24"}, {62, "24"}, {70, "25"}});
 
     // The paused picture: the frame before the pause, dimmed, with the heading and items on the
     // menu panel in the middle.
@@ -117,17 +118,17 @@ TEST(KeyConfigScenario, PadButtonFiveFromTheOptionsAttacksAndOutlivesTheGameRese
     const GameRun run =
         RunGame({"--frames", "300"},
                 "0 pad\n"
-                "10 z\n11 pad\n"                                                // skip the logo
-                "20 down\n21 pad\n"                                             // title: options
-                "30 z\n"                                                         // open them
+                "10 z\n11 pad\n"                                                       // skip the logo
+                "20 up\n21 pad\n22 up\n23 pad\n"                                       // title: options
+                "30 z\n"                                                               // open them
                 "31 up\n32 pad\n33 up\n34 pad\n35 up\n36 pad\n37 up\n38 pad\n39 up\n"  // to pad buttons
                 "40 z\n41 pad\n"      // the key configuration, on the attack item
                 "45 pad:5\n48 pad\n"  // hold pad button 5
                 "50 up\n51 pad\n"     // to back
                 "60 pad:1\n61 pad\n"  // leave, back to the options
                 "65 down\n66 pad\n67 down\n68 pad\n69 down\n70 pad\n71 down\n"  // to back
-                "72 z\n73 pad\n"                                       // Z leaves through attack's new button
-                "80 up\n81 pad\n"                                      // title: start
+                "72 z\n73 pad\n"                      // Z leaves through attack's new button
+                "80 down\n81 pad\n82 down\n83 pad\n"  // title: start
                 "90 z\n91 pad\n"
                 "110 pad:1\n111 pad\n"  // the old button
                 "120 pad:5\n121 pad\n"  // the new one

@@ -291,7 +291,7 @@ TEST_F(SaveFolderTest, TheOptionsScreenDrivenFromTheTitleSavesAndTheNextStartRea
     const std::string script =
         "0 -\n"
         "10 z\n11 -\n"                                                                 // skip the logo
-        "20 down\n21 -\n30 z\n31 -\n"                                                  // title: OPTION
+        "20 up\n21 -\n22 up\n23 -\n30 z\n31 -\n"                                    // title: OPTION
         "32 down\n33 -\n34 down\n35 -\n36 down\n37 -\n"                                // music volume
         "38 left\n39 -\n40 left\n41 -\n42 left\n43 -\n44 left\n45 -\n46 left\n47 -\n"  // 100 -> 50
         "48 down\n49 -\n50 down\n51 -\n52 z\n53 -\n"                    // the keyboard keys page

@@ -19,7 +19,7 @@ struct CursorCase {
 
 TEST_F(TitleTest, CursorWrapsAtBothEndsWithTheCursorSound) {
     const CursorCase cases[] = {
-        {0, KEY_UP, 2}, {2, KEY_DOWN, 0}, {1, KEY_UP, 0}, {0, KEY_DOWN, 1}, {2, KEY_UP, 1},
+        {0, KEY_UP, 5}, {5, KEY_DOWN, 0}, {1, KEY_UP, 0}, {0, KEY_DOWN, 1}, {5, KEY_UP, 4}, {3, KEY_DOWN, 4},
     };
     for (const CursorCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "from " << c.from << " key " << c.key);
@@ -46,8 +46,9 @@ TEST_F(TitleTest, HeldDirectionDoesNotRepeat) {
 }
 
 TEST_F(TitleTest, EachItemLeadsToItsSceneAndKeepsTheTimer) {
-    const int expected[] = {SCENE_STAGE_LOAD, SCENE_OPTIONS, SCENE_EXIT};
-    for (int item = 0; item < 3; ++item) {
+    const int expected[] = {SCENE_STAGE_LOAD, SCENE_PRACTICE, SCENE_REPLAYS,
+                            SCENE_RECORDS,    SCENE_OPTIONS,  SCENE_EXIT};
+    for (int item = 0; item < 6; ++item) {
         Sample({});
         scene = SCENE_TITLE;
         scene_timer = 1234;
@@ -66,7 +67,7 @@ TEST_F(TitleTest, UpAndAttackInOneFrameConfirmTheNewItem) {
     title_cursor = 0;
     Sample({KEY_UP, KEY_Z});
     TitleMenu();
-    EXPECT_EQ(title_cursor, 2);
+    EXPECT_EQ(title_cursor, 5);
     EXPECT_EQ(scene, SCENE_EXIT);
     EXPECT_EQ(sound_requests[24], 1);
     EXPECT_EQ(sound_requests[25], 1);

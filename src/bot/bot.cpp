@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int kTitleStartItem = 0;
-constexpr int kTitleEndItem = 2;
+constexpr int kTitleEndItem = 5;
 
 struct BotMemory {
     unsigned char held[256];  // the keys of the previous frame

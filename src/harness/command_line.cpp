@@ -31,6 +31,8 @@ const char kUsageText[] =
     "                             browser does when its display calls back slowly\n"
     "  --hash                     print STATE <hex> at the end\n"
     "  --record FILE              write what was pressed as an input script\n"
+    "  --records DIR              keep records and replays in DIR (harness runs keep none\n"
+    "                             otherwise; a game keeps them in $XDG_DATA_HOME/raxbane)\n"
     "\n"
     "controls (keyboard / game pad; the numbers are those the key configuration screen\n"
     "shows: 4 west face button, 5 north, 6 south, 7 east, 8 and 9 left and right shoulder):\n"
@@ -111,6 +113,8 @@ bool ApplyOption(const std::string& name, const char* value, CommandLine& out, s
         return SetPath(out.trace_path, value, "--trace", error);
     } else if (name == "--record") {
         return SetPath(out.record_path, value, "--record", error);
+    } else if (name == "--records") {
+        return SetPath(out.records_dir, value, "--records", error);
     } else if (name == "--data") {
         return SetPath(out.data_dir, value, "--data", error);
     } else if (name == "--settings") {
@@ -159,7 +163,8 @@ bool ApplyOption(const std::string& name, const char* value, CommandLine& out, s
 
 constexpr const char* kValueOptions[] = {"--frames",   "--seed",      "--input", "--trace",
                                          "--record",   "--data",      "--shot",  "--start",
-                                         "--settings", "--bot-skill", "--lang",  "--updates-per-picture"};
+                                         "--settings", "--bot-skill", "--lang",  "--updates-per-picture",
+                                         "--records"};
 
 bool TakesValue(const std::string& name) {
     for (const char* option : kValueOptions) {

@@ -26,6 +26,7 @@ struct CommandLine {
     std::string trace_path;
     std::string record_path;
     std::string data_dir;       // "" = the default search
+    std::string records_dir;    // --records: "" = the player's own folder (never in harness runs)
     std::string settings_path;  // --settings: "" = the player's own file (never in harness runs)
     std::string language;       // --lang: "" = the settings' choice (Japanese in harness runs)
     std::vector<ShotRequest> shots;

@@ -10,6 +10,8 @@
 #include "harness/input_script.h"
 #include "harness/player_settings.h"
 #include "harness/recorder.h"
+#include "harness/records_store.h"
+#include "harness/replay_run.h"
 #include "harness/trace.h"
 #include "input/input.h"
 #include "platform/kit.h"
@@ -29,6 +31,9 @@ struct Harness {
     unsigned char keys[256];
     bool recording = false;
     int start_step = START_NONE;
+    int start_stage = 0;  // where a steered start goes (--start, a replay's header)
+    int start_section = 0;
+    ReplayScriptCheck replay_check;
     bool shot_lost = false;  // a screenshot asked for could not be written
 };
 
@@ -52,11 +57,23 @@ unsigned KeysDown() {
 
 bool HarnessStart(const CommandLine& command_line, uint64_t seed) {
     harness.options = command_line;
-    harness.start_step = command_line.start_stage > 0 ? START_AFTER_RESET : START_DONE;
     std::string error;
     harness.scripted = !command_line.input_path.empty();
     if (harness.scripted && !LoadInputScript(command_line.input_path, harness.script, error))
         return Fail(error);
+    // A kept replay carries its own seed and start.
+    harness.replay_check = harness.scripted ? ReplayCheckOf(command_line.input_path) : ReplayScriptCheck{};
+    if (harness.replay_check.is_replay) {
+        if (!command_line.seed_given) KitSeedRandom(harness.replay_check.seed);
+        if (command_line.start_stage == 0) {
+            harness.options.start_stage = harness.replay_check.start_stage;
+            harness.options.start_section = harness.replay_check.start_section;
+        }
+    }
+    HarnessSteerStart(harness.options.start_stage, harness.options.start_section);
+    const bool harness_run = command_line.headless || command_line.bot || harness.scripted;
+    ReplayRunStart(RecordsFolderOf(harness_run, command_line.records_dir), command_line.bot);
+    ReplayCheckBegin(harness.replay_check);
     harness.cursor = ScriptCursor{};
     if (command_line.bot) BotStart(command_line.bot_skill);
     if (!command_line.trace_path.empty() && !TraceOpen(command_line.trace_path, error)) return Fail(error);
@@ -65,7 +82,19 @@ bool HarnessStart(const CommandLine& command_line, uint64_t seed) {
     return true;
 }
 
+void HarnessSteerStart(int stage, int section) {
+    harness.start_stage = stage;
+    harness.start_section = section;
+    harness.start_step = stage > 0 ? START_AFTER_RESET : START_DONE;
+}
+
 void HarnessBeforeInput(long long frame) {
+    int pad_bits = 0;
+    int pad_count = 0;
+    if (ReplayPlaybackInput(frame, harness.keys, pad_bits, pad_count)) {
+        KitSetScriptedInput(harness.keys, pad_bits, pad_count);
+        return;
+    }
     if (harness.options.bot) {
         BotFrame(harness.keys);
         KitSetScriptedInput(harness.keys, 0, 0);
@@ -78,9 +107,11 @@ void HarnessBeforeInput(long long frame) {
 }
 
 void HarnessAfterInput(long long frame) {
-    if (!harness.recording) return;
     const bool pad = InputPadCount() > 0;
-    RecorderFrame(frame, KeysDown(), pad ? InputPad(1) & 0xFFFF : 0, pad);
+    const unsigned keys = KeysDown();
+    const int pad_bits = pad ? InputPad(1) & 0xFFFF : 0;
+    ReplayRunAfterInput(frame, keys, pad_bits, pad);
+    if (harness.recording) RecorderFrame(frame, keys, pad_bits, pad);
 }
 
 // A --start game runs the boot and the game reset as any game does, then goes to the stage
@@ -88,12 +119,12 @@ void HarnessAfterInput(long long frame) {
 // music sequencer is left as the title would leave it.
 void HarnessAfterScene(int ran_scene) {
     if (harness.start_step == START_AFTER_RESET && ran_scene == SCENE_RESET_GAME) {
-        stage_no = harness.options.start_stage - 1;
+        stage_no = harness.start_stage - 1;
         music_state = MUSIC_PLAYING;
         scene = SCENE_STAGE_LOAD;
         harness.start_step = START_AFTER_LOAD;
     } else if (harness.start_step == START_AFTER_LOAD && ran_scene == SCENE_STAGE_LOAD) {
-        section_no = harness.options.start_section - 1;
+        section_no = harness.start_section - 1;
         if (section_no == 3) {
             music_state = MUSIC_LAST_SECTION;
             scene = SCENE_BOSS_START;
@@ -105,6 +136,8 @@ void HarnessAfterScene(int ran_scene) {
 void HarnessEndOfFrame(long long frame, int ran_scene) {
     PlayerSettingsFrame();
     TraceFrame(frame, ran_scene);
+    ReplayCheckFrame(harness.replay_check, frame);
+    ReplayRunEndOfFrame(frame);
     for (const ShotRequest& shot : harness.options.shots) {
         if (shot.frame == frame && !KitSaveScreenshot(shot.path.c_str())) {
             std::fprintf(stderr, "game: cannot write the screenshot %s\n", shot.path.c_str());

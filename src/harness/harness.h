@@ -12,6 +12,8 @@ void HarnessBeforeInput(long long frame);                // feeds the input scri
 void HarnessAfterInput(long long frame);                 // records what was pressed
 void HarnessAfterScene(int ran_scene);                   // steers a --start game past the logo and title
 void HarnessEndOfFrame(long long frame, int ran_scene);  // trace line and screenshots
+// Steers the game started next (from its reset) to stage S, section N as --start does; 0, 0 none.
+void HarnessSteerStart(int stage, int section);
 // Closes the files; after a normal end also prints the state hash (--hash). False (with a message
 // on standard error) when a trace, recording or screenshot asked for could not be written.
 bool HarnessFinish(bool normal_end);

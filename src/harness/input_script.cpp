@@ -150,3 +150,16 @@ void ScriptKeysToArray(unsigned keys, unsigned char out[256]) {
         if (keys & (1u << i)) out[kScriptKeys[i].scan_code] = 1;
     }
 }
+
+std::string FormatScriptLine(long long frame, unsigned keys, int pad_bits, bool announce_pad) {
+    std::string line = std::to_string(frame);
+    for (int i = 0; i < kScriptKeyCount; ++i) {
+        if (keys & (1u << i)) line += std::string(" ") + kScriptKeys[i].name;
+    }
+    for (int bit = 0; bit < 16; ++bit) {
+        if (pad_bits & (1 << bit)) line += std::string(" ") + kScriptPadNames[bit];
+    }
+    if (announce_pad && pad_bits == 0) line += " pad";
+    if (line.find(' ') == std::string::npos) line += " -";
+    return line + "\n";
+}

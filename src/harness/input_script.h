@@ -56,5 +56,9 @@ bool LoadInputScript(const std::string& path, InputScript& out, std::string& err
 // Moves the cursor to `frame` (frames must be visited in increasing order).
 const ScriptedFrame& ScriptAdvance(const InputScript& script, ScriptCursor& cursor, long long frame);
 
+// One script line, its end included: the inputs down from `frame` on ("F -" for none, "F pad" for a
+// pad connected with nothing pressed when `announce_pad`).
+std::string FormatScriptLine(long long frame, unsigned keys, int pad_bits, bool announce_pad);
+
 // The keyboard array InputKeyboard would fill for these keys.
 void ScriptKeysToArray(unsigned keys, unsigned char out[256]);

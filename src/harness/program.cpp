@@ -11,6 +11,7 @@
 #include "harness/data_folder.h"
 #include "harness/harness.h"
 #include "harness/player_settings.h"
+#include "harness/replay_run.h"
 #include "main/game_main.h"
 #include "platform/catalogue.h"
 #include "platform/kit.h"
@@ -103,6 +104,8 @@ int ProgramMain(int argc, char** argv) {
     hooks.after_scene = HarnessAfterScene;
     hooks.end_of_frame = HarnessEndOfFrame;
     hooks.after_loop = AfterLoop;
+    hooks.updates_per_present = ReplayUpdatesPerPresent;
+    hooks.paused_frame = ReplayPausedFrame;
     output_kept = true;
     if (!GameMain(kit.window_mode, command_line.frames, hooks)) {
         HarnessFinish(false);

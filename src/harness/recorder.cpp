@@ -33,26 +33,7 @@ void RecorderFrame(long long frame, unsigned keys, int pad_bits, bool pad_connec
     if (record_file == nullptr) return;
     const bool announce_pad = pad_connected && !pad_announced;
     if (keys == last_keys && pad_bits == last_pad_bits && !announce_pad) return;
-    std::fprintf(record_file, "%lld", frame);
-    int names = 0;
-    for (int i = 0; i < kScriptKeyCount; ++i) {
-        if (keys & (1u << i)) {
-            std::fprintf(record_file, " %s", kScriptKeys[i].name);
-            ++names;
-        }
-    }
-    for (int bit = 0; bit < 16; ++bit) {
-        if (pad_bits & (1 << bit)) {
-            std::fprintf(record_file, " %s", kScriptPadNames[bit]);
-            ++names;
-        }
-    }
-    if (announce_pad && pad_bits == 0) {
-        std::fputs(" pad", record_file);
-        ++names;
-    }
-    if (names == 0) std::fputs(" -", record_file);
-    std::fputc('\n', record_file);
+    std::fputs(FormatScriptLine(frame, keys, pad_bits, announce_pad).c_str(), record_file);
     last_keys = keys;
     last_pad_bits = pad_bits;
     pad_announced = pad_announced || pad_connected;

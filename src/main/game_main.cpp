@@ -8,6 +8,7 @@
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 #include "player/player.h"
+#include "records/run.h"
 #include "screens/screens.h"
 #include "world/world.h"
 
@@ -57,9 +58,9 @@ long long frame_count = 0;
 long long frame_limit = -1;  // -1 for none
 FrameHooks hooks;
 
-// One frame; false when the loop ends: the window closed, a scene ended the program or the
-// frame limit was reached.
-bool RunFrame() {
+// One frame, presented when `present`; false when the loop ends: the window closed, a scene ended
+// the program or the frame limit was reached.
+bool RunUpdate(bool present) {
     if (frame_limit >= 0 && frame_count >= frame_limit) return false;
     const long long frame = frame_count;
     if (MediaProcessMessages() != 0) return false;
@@ -71,13 +72,29 @@ bool RunFrame() {
     for (int& request : sound_requests) request = 0;
     const int ran_scene = scene;
     if (!RunScene()) return false;  // the rest of that frame does not run
+    RunWatchFrame(ran_scene);
     if (hooks.after_scene) hooks.after_scene(ran_scene);
     PlayRequestedSounds();
     PauseStep();
     MusicStep();
     if (hooks.end_of_frame) hooks.end_of_frame(frame, ran_scene);
-    ScreenPresent();
+    if (present) ScreenPresent();
     ++frame_count;
+    return true;
+}
+
+bool RunFrame() {
+    const int updates = hooks.updates_per_present ? hooks.updates_per_present() : 1;
+    if (updates <= 0) {
+        if (MediaProcessMessages() != 0) return false;
+        ScreenClear();
+        if (hooks.paused_frame) hooks.paused_frame();
+        ScreenPresent();
+        return true;
+    }
+    for (int i = 0; i < updates; ++i) {
+        if (!RunUpdate(i + 1 == updates)) return false;
+    }
     return true;
 }
 

@@ -9,6 +9,10 @@ struct FrameHooks {
     void (*after_scene)(int ran_scene) = nullptr;
     void (*end_of_frame)(long long frame, int ran_scene) = nullptr;
     void (*after_loop)() = nullptr;  // after the kit has ended, when the loop ran to its end
+    // How many frames to run before the next present (a replay's fast-forward); 0 holds the game
+    // still and shows paused_frame's picture instead. Without it, one.
+    int (*updates_per_present)() = nullptr;
+    void (*paused_frame)() = nullptr;
 };
 
 // Asks window or full screen when window_mode is negative, starts the kit and runs the frame loop

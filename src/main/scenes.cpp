@@ -17,6 +17,7 @@
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 #include "player/player.h"
+#include "records/run.h"
 #include "screens/options.h"
 #include "screens/screens.h"
 #include "stage/stage.h"
@@ -50,17 +51,31 @@ void SceneBoot() {
     scene = SCENE_RESET_GAME;
 }
 
-void SceneResetGame() {
-    SetDefaultButtons();
+// A new game's or practice's heroine and counters.
+void NewRunReset() {
     PlayerNewGame();  // also score_total = 0
     // Hazards are otherwise cleared only when a section ends: a game lost in stage 4 or 5 would
     // leave its lava and rocks hanging in the next game's first section.
     HazardsClear();
     stage_no = 0;
     section_no = 0;
-    music_state = MUSIC_IDLE;
     fade_level = 0;
-    scene = SCENE_TO_LOGO;
+}
+
+// What a game left behind that a new run must not inherit: the healing items lying where the
+// last game was lost, and the pause menu's cursor. Both are already clear for the first game.
+void ClearForNewRun() {
+    ItemsClear();
+    pause_cursor = 0;
+}
+
+void SceneResetGame() {
+    SetDefaultButtons();
+    NewRunReset();
+    music_state = MUSIC_IDLE;
+    // After a replay the game comes back to the list of replays instead of the logo.
+    scene = run.after_reset_scene != 0 ? run.after_reset_scene : SCENE_TO_LOGO;
+    run.after_reset_scene = 0;
 }
 
 void SceneToLogo() {
@@ -76,6 +91,42 @@ void SceneLogo() {
 void SceneTitle() {
     GfxDraw(0, 0, title_back_image, 1);
     TitleMenu();
+    if (scene == SCENE_STAGE_LOAD) ClearForNewRun();
+}
+
+void SceneRecords() {
+    RecordsScreen();
+}
+
+// A practice starts as a game started at the chosen stage; the stage load then goes on to the
+// chosen section or the boss fight, with the music the sequencer would have there.
+void ScenePractice() {
+    if (!PracticeScreen()) return;
+    ClearForNewRun();
+    NewRunReset();
+    stage_no = run.practice_stage;
+    music_state = MUSIC_PLAYING;
+    run.kind = RUN_PRACTICE;
+    scene = SCENE_STAGE_LOAD;
+}
+
+void ScenePracticeResult() {
+    PracticeResultScreen();
+}
+
+void SceneReplays() {
+    ReplaysScreen();
+}
+
+// A practice, or the replay of one: both end where the practised part ends.
+bool Practising() {
+    return run.kind == RUN_PRACTICE || (run.kind == RUN_PLAYBACK && run.playback_practice);
+}
+
+// A practised part ends where the game would go on to the next part.
+void EndPractice(int result) {
+    run.practice_result = result;
+    scene = SCENE_PRACTICE_RESULT;
 }
 
 void SceneKeyConfig() {
@@ -90,6 +141,13 @@ void SceneStageLoad() {
     stage_loaders[stage_no]();
     section_no = 0;
     scene = SCENE_SECTION_START;
+    if (Practising() && run.practice_part > 0) {
+        section_no = run.practice_part;
+        if (section_no > kLastSectionNo) {
+            music_state = MUSIC_LAST_SECTION;
+            scene = SCENE_BOSS_START;
+        }
+    }
 }
 
 void SceneSectionStart() {
@@ -103,6 +161,10 @@ void SceneBossStart() {
 }
 
 void SceneNextStage() {
+    if (Practising()) {
+        EndPractice(PRACTICE_CLEARED);
+        return;
+    }
     stage_no += 1;
     if (stage_no >= kStageCount) {
         scene_timer = 0;
@@ -113,14 +175,25 @@ void SceneNextStage() {
 }
 
 void SceneNextSection() {
+    if (Practising()) {
+        EndPractice(PRACTICE_CLEARED);
+        return;
+    }
     section_no += 1;
     scene = section_no <= kLastSectionNo ? SCENE_SECTION_START : SCENE_BOSS_START;
 }
 
+// A practice lost shows its result instead of the game-over picture.
 void SceneGameOver() {
+    if (run.last_kind == RUN_PRACTICE) {
+        run.last_kind = RUN_NONE;
+        EndPractice(PRACTICE_LOST);
+        return;
+    }
     FadeRampTo(SCENE_RESET_GAME, CheckStatePad(button_map.attack) == 1);
     Bright(fade_level);
     GfxDraw(0, 0, gameover_image, 0);
+    ReplayKeepPrompt(20, 560);
 }
 
 // Counted from the timer's value on arrival: right after start-up the program ends after 61
@@ -150,39 +223,43 @@ void SceneEnding() {
 using SceneHandler = void (*)();
 
 constexpr std::array<SceneHandler, SCENE_COUNT> kSceneHandlers = {
-    SceneBoot,          //  0 SCENE_BOOT
-    SceneResetGame,     //  1 SCENE_RESET_GAME
-    SceneToLogo,        //  2 SCENE_TO_LOGO
-    nullptr,            //  3
-    SceneLogo,          //  4 SCENE_LOGO
-    SceneTitle,         //  5 SCENE_TITLE
-    SceneKeyConfig,     //  6 SCENE_KEY_CONFIG
-    SceneOptions,       //  7 SCENE_OPTIONS
-    nullptr,            //  8
-    SceneStageLoad,     //  9 SCENE_STAGE_LOAD
-    SceneSectionStart,  // 10 SCENE_SECTION_START
-    SectionFrame,       // 11 SCENE_SECTION
-    TallyFrame,         // 12 SCENE_SECTION_CLEAR
-    SceneBossStart,     // 13 SCENE_BOSS_START
-    BossFrame,          // 14 SCENE_BOSS
-    nullptr,            // 15
-    nullptr,            // 16
-    StageClearFrame,    // 17 SCENE_STAGE_CLEAR
-    nullptr,            // 18
-    SceneNextStage,     // 19 SCENE_NEXT_STAGE
-    SceneNextSection,   // 20 SCENE_NEXT_SECTION
-    nullptr,            // 21
-    nullptr,            // 22
-    nullptr,            // 23
-    nullptr,            // 24
-    SceneGameOver,      // 25 SCENE_GAME_OVER
-    SceneExit,          // 26 SCENE_EXIT
-    ScenePaused,        // 27 SCENE_PAUSED_SECTION
-    ScenePaused,        // 28 SCENE_PAUSED_BOSS
-    SceneEnding,        // 29 SCENE_ENDING
+    SceneBoot,            //  0 SCENE_BOOT
+    SceneResetGame,       //  1 SCENE_RESET_GAME
+    SceneToLogo,          //  2 SCENE_TO_LOGO
+    nullptr,              //  3
+    SceneLogo,            //  4 SCENE_LOGO
+    SceneTitle,           //  5 SCENE_TITLE
+    SceneKeyConfig,       //  6 SCENE_KEY_CONFIG
+    SceneOptions,         //  7 SCENE_OPTIONS
+    nullptr,              //  8
+    SceneStageLoad,       //  9 SCENE_STAGE_LOAD
+    SceneSectionStart,    // 10 SCENE_SECTION_START
+    SectionFrame,         // 11 SCENE_SECTION
+    TallyFrame,           // 12 SCENE_SECTION_CLEAR
+    SceneBossStart,       // 13 SCENE_BOSS_START
+    BossFrame,            // 14 SCENE_BOSS
+    nullptr,              // 15
+    nullptr,              // 16
+    StageClearFrame,      // 17 SCENE_STAGE_CLEAR
+    nullptr,              // 18
+    SceneNextStage,       // 19 SCENE_NEXT_STAGE
+    SceneNextSection,     // 20 SCENE_NEXT_SECTION
+    nullptr,              // 21
+    nullptr,              // 22
+    nullptr,              // 23
+    nullptr,              // 24
+    SceneGameOver,        // 25 SCENE_GAME_OVER
+    SceneExit,            // 26 SCENE_EXIT
+    ScenePaused,          // 27 SCENE_PAUSED_SECTION
+    ScenePaused,          // 28 SCENE_PAUSED_BOSS
+    SceneEnding,          // 29 SCENE_ENDING
+    SceneRecords,         // 30 SCENE_RECORDS
+    ScenePractice,        // 31 SCENE_PRACTICE
+    ScenePracticeResult,  // 32 SCENE_PRACTICE_RESULT
+    SceneReplays,         // 33 SCENE_REPLAYS
 };
 static_assert(kSceneHandlers.size() == SCENE_COUNT);
-static_assert(SCENE_ENDING == SCENE_COUNT - 1, "the ending is the table's last row");
+static_assert(SCENE_REPLAYS == SCENE_COUNT - 1, "the replays are the table's last row");
 
 }  // namespace
 

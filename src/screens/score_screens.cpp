@@ -13,9 +13,7 @@ namespace {
 constexpr int kTallyDigitX[] = {290, 345, 400};
 constexpr int kEndingDigitX[] = {20, 95, 170, 245};
 
-// Score totals from which the ending shows its second, third and fourth picture.
-constexpr int kEndingThresholds[] = {1800, 2000, 2200};
-static_assert(std::size(kEndingThresholds) + 1 == std::size(clear_images));
+static_assert(kRecordEndings == std::size(clear_images));
 
 }  // namespace
 
@@ -35,17 +33,10 @@ void TallyScreen() {
         GfxDrawRotatedInt(500, 545, 1.0, 0.0, tally_prompt_image, 1, 0);
 }
 
-int EndingPictureIndex(int score) {
-    int index = 0;
-    for (int threshold : kEndingThresholds) {
-        if (score >= threshold) ++index;
-    }
-    return index;
-}
-
 void EndingScreen() {
     EndingRamp();
     GfxSetBright(fade_level, fade_level, fade_level);
     GfxDraw(0, 0, clear_images[EndingPictureIndex(score_total)], 0);
     DrawDigits(score_total, 4, kEndingDigitX, 110, score_digit_images);
+    ReplayKeepPrompt(20, 560);
 }

@@ -2,6 +2,7 @@
 #include "screens/screen_images.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "input/input.h"
 #include "platform/kit.h"
@@ -10,7 +11,7 @@
 int logo_image = -1;
 int gameover_image = -1;
 int title_back_image = -1;
-int title_item_images[3] = {-1, -1, -1};
+int title_item_images[kTitleItemCount] = {-1, -1, -1, -1, -1, -1};
 int title_line_image = -1;
 int clear_images[4] = {-1, -1, -1, -1};
 int score_digit_images[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
@@ -22,9 +23,12 @@ unsigned colour_dark = 0;
 
 void LoadTitleImages() {
     title_back_image = GfxLoad("dat/img/title/start_back.png", 0);
-    title_item_images[0] = GfxLoad("dat/img/title/start.png", 0);
-    title_item_images[1] = GfxLoad("dat/img/title/option.png", 0);
-    title_item_images[2] = GfxLoad("dat/img/title/end.png", 0);
+    constexpr const char* kItemPaths[] = {
+        "dat/img/title/start.png",   "dat/img/title/practice.png", "dat/img/title/replay.png",
+        "dat/img/title/records.png", "dat/img/title/option.png",   "dat/img/title/end.png",
+    };
+    static_assert(std::size(kItemPaths) == kTitleItemCount);
+    for (int i = 0; i < kTitleItemCount; ++i) title_item_images[i] = GfxLoad(kItemPaths[i], 0);
     title_line_image = GfxLoad("dat/img/title/line.png", 0);
 }
 

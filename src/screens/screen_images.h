@@ -1,7 +1,9 @@
 // Pictures, fonts and colours shared by the screens around play, and their small drawing helpers.
 #pragma once
 
-extern int title_item_images[3];
+// Title items: start, practice, replays, records, options, end.
+inline constexpr int kTitleItemCount = 6;
+extern int title_item_images[kTitleItemCount];
 extern int title_line_image;  // the title's and the key configuration's cursor line
 extern int clear_images[4];
 extern int score_digit_images[10];

@@ -1,6 +1,8 @@
-// The screens around play: logo, title, pause, tally, game over, ending, key configuration.
+// The screens around play: logo, title, pause, tally, game over, ending, key configuration,
+// records, practice and replays.
 #pragma once
 
+#include "records/records.h"
 #include "world/world.h"
 
 inline int& title_cursor = world.screens.title_cursor;
@@ -27,9 +29,13 @@ void PauseMenu();                          // scenes 27 and 28, from the pause s
 void DrawMenu(const char* const items[]);  // items end with an empty text
 void TallyScreen();                        // scene 12, after the play frame
 void EndingScreen();                       // scene 29
-int EndingPictureIndex(int score);         // which of the four ending pictures a score total earns
 void KeyConfigScreen();                    // scene 6
 void KeyConfigAction();                    // the selected item's action, from KeyConfigScreen
+void RecordsScreen();                      // the ten best, the endings seen, every stage's bests
+bool PracticeScreen();                     // true when a stage's part was chosen (in run)
+void PracticeResultScreen();               // after a practised part, cleared or lost
+void ReplaysScreen();                      // the kept replays; choosing one asks the harness to play it
+void ReplayKeepPrompt(int x, int y);       // "keep replay" on the ending, game over and practice result
 
 // The pause menu's heading and items in the game's own words (shown through Tr).
 constexpr int kPauseMenuItemCount = 4;

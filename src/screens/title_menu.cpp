@@ -1,23 +1,27 @@
-// The title menu: start, options, end.
+// The title menu: start, practice, replays, records, options, end.
 #include <iterator>
 
 #include "audio/audio.h"
 #include "input/input.h"
 #include "platform/kit.h"
+#include "records/run.h"
 #include "screens/options.h"
 #include "screens/screen_images.h"
 #include "screens/screens.h"
 
 namespace {
 
-constexpr int kTitleItemY[] = {300, 370, 440};
-constexpr int kTitleItemCount = 3;
+// Six rows 56 apart under the logotype, centred on x = 220.
+constexpr int kTitleItemY[] = {236, 292, 348, 404, 460, 516};
 static_assert(std::size(kTitleItemY) == kTitleItemCount);
 constexpr int kTitleItemCentreX = 220;
 
 // The scene each title item leads to.
 constexpr int kTitleItemScene[] = {
     SCENE_STAGE_LOAD,  // start
+    SCENE_PRACTICE,    // practice
+    SCENE_REPLAYS,     // replays
+    SCENE_RECORDS,     // records
     SCENE_OPTIONS,     // options
     SCENE_EXIT,        // end (scene_timer keeps its value)
 };
@@ -43,6 +47,7 @@ void TitleMenu() {
         if (title_cursor >= 0 && title_cursor < kTitleItemCount) {
             scene = kTitleItemScene[title_cursor];
             if (scene == SCENE_OPTIONS) OptionsOpen(false);
+            if (scene == SCENE_REPLAYS) run.replay_list_wanted = true;
         } else {
             DebugPrint("不明なメニューが選択されました\n");
         }

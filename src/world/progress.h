@@ -23,7 +23,11 @@ enum : int {
     SCENE_PAUSED_SECTION = 27,
     SCENE_PAUSED_BOSS = 28,
     SCENE_ENDING = 29,
-    SCENE_COUNT = 30,
+    SCENE_RECORDS = 30,
+    SCENE_PRACTICE = 31,
+    SCENE_PRACTICE_RESULT = 32,
+    SCENE_REPLAYS = 33,
+    SCENE_COUNT = 34,
 };
 
 struct Progress {

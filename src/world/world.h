@@ -40,6 +40,9 @@ extern World world;
 void WorldReset();
 // FNV-1a over the world's bytes and the random generator's state.
 uint64_t WorldHash();
+// The same over the play alone: the menus' cursors and pictures and the music track's handle
+// count as zero, so a replay started from any menu ends on the hash its recording ended on.
+uint64_t WorldPlayHash();
 
 // The progress records, under the names every subsystem uses.
 inline int& scene = world.progress.scene;

@@ -5,7 +5,15 @@
 #include <cairo.h>
 
 // screens.cpp
-enum TitleItem : int { TITLE_START = 0, TITLE_OPTION, TITLE_END };
+// The title's items, in the title's order.
+enum TitleItem : int {
+    TITLE_START = 0,
+    TITLE_PRACTICE,
+    TITLE_REPLAY,
+    TITLE_RECORDS,
+    TITLE_OPTION,
+    TITLE_END
+};
 enum ConfigItem : int { CONFIG_ATTACK = 0, CONFIG_JUMP, CONFIG_SPECIAL, CONFIG_RESET, CONFIG_BACK };
 enum TallyLabel : int { TALLY_DEFEATED = 0, TALLY_ESCAPED };
 void PaintStudioLogo(cairo_t* cr, int frame, int variant);

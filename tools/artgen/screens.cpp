@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 
 #include "draw.h"
@@ -191,15 +192,22 @@ void PaintTitleBack(cairo_t* cr, int, int) {
 
 void PaintTitleItem(cairo_t* cr, int, int item) {
     // TRANSLATORS: the title screen's menu items (280 x 60 pictures, the word 30 px high: about
-    // 14 letters fit).
+    // 14 letters fit), in the title's order.
     constexpr const char* kWords[] = {
         Word("ゲームスタート"),
-        // TRANSLATORS: the title's second item: it opens the options screen.
+        // TRANSLATORS: the title's second item: it opens stage practice.
+        Word("練習"),
+        // TRANSLATORS: the title's third item: the list of kept replays.
+        Word("リプレイ"),
+        // TRANSLATORS: the title's fourth item: the player's records.
+        Word("記録"),
+        // TRANSLATORS: the title's fifth item: it opens the options screen.
         Word("オプション"),
-        // TRANSLATORS: the title's third item: it ends the program.
+        // TRANSLATORS: the title's last item: it ends the program.
         Word("ゲーム終了"),
     };
-    constexpr const char* kLatin[] = {"GAME START", "OPTION", "EXIT"};
+    constexpr const char* kLatin[] = {"GAME START", "PRACTICE", "REPLAY", "RECORDS", "OPTION", "EXIT"};
+    static_assert(std::size(kWords) == TITLE_END + 1 && std::size(kLatin) == TITLE_END + 1);
     MenuWord(cr, kWords[item], kLatin[item], 140, 280, 60, ALIGN_CENTRE, Hex(0xb8d0ff));
 }
 
