@@ -30,16 +30,20 @@ MenuTexts PauseMenuAsShown(const char* language) {
     return t;
 }
 
-// Every language the catalogue ships (a new one: choose it, then PauseMenuAsShown), and a row
-// far longer than any translation should be, which the panel must still hold.
+// Every language the catalogue ships, and a row far longer than any translation should be,
+// which the panel must still hold.
 std::vector<MenuTexts> PauseMenuTexts() {
-    return {
-        PauseMenuAsShown("ja"),
-        {"long texts",
-         "Game paused for a moment",
-         {"Back to the game where you left it", "Options of sound, screen and keys",
-          "Give up and return to the title screen", "Quit to the desktop"}},
-    };
+    std::vector<MenuTexts> texts;
+    for (int i = 0; i < LanguageCount(); ++i) {
+        LanguageSet(LanguageCode(i));
+        texts.push_back(PauseMenuAsShown(LanguageCode(i)));
+    }
+    LanguageSet("ja");
+    texts.push_back({"long texts",
+                     "Game paused for a moment",
+                     {"Back to the game where you left it", "Options of sound, screen and keys",
+                      "Give up and return to the title screen", "Quit to the desktop"}});
+    return texts;
 }
 
 bool Inside(const MenuBox& inner, const MenuBox& outer) {
@@ -94,7 +98,7 @@ TEST_F(MenuPanelTest, PanelGrowsToTheWidestTextAndValuesKeepTheirOwnColumn) {
     std::vector<MenuPanelItem> items;
     const std::vector<MenuTexts> texts = PauseMenuTexts();
     const MenuPanelLayout narrow = Measure(texts[0], items);
-    const MenuPanelLayout wide = Measure(texts[1], items);
+    const MenuPanelLayout wide = Measure(texts.back(), items);  // the long texts
     EXPECT_GT(wide.panel.right - wide.panel.left, narrow.panel.right - narrow.panel.left);
 
     const MenuPanelItem rows[] = {
