@@ -7,10 +7,10 @@
 
 #include "audio/audio.h"
 #include "bot/bot.h"
-#include "input/input.h"
 #include "harness/input_script.h"
 #include "harness/recorder.h"
 #include "harness/trace.h"
+#include "input/input.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 #include "world/world.h"
@@ -34,7 +34,7 @@ struct Harness {
 Harness harness;
 
 bool Fail(const std::string& what) {
-    std::fprintf(stderr, "game: %s\n", what.c_str());
+    std::fprintf(stderr, "game: %s\n", KitEscapeControls(what).c_str());
     return false;
 }
 

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/kit_harness.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -36,7 +38,8 @@ void UsePlayerSettings(const CommandLine& command_line, KitOptions& kit) {
     if (path.empty()) return;
     std::vector<std::string> messages;
     const Settings settings = ReadSettingsFile(path, !command_line.settings_path.empty(), messages);
-    for (const std::string& message : messages) std::fprintf(stderr, "game: %s\n", message.c_str());
+    for (const std::string& message : messages)
+        std::fprintf(stderr, "game: %s\n", KitEscapeControls(message).c_str());
 
     if (kit.window_mode < 0) kit.window_mode = settings.window_mode;
     kit.window_scale = settings.window_scale;

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kExitNoData = 1;  // no folder holds the game's data
+constexpr int kExitNoData = 1;      // no folder holds the game's data
 constexpr int kExitOutputLost = 1;  // a trace, recording or screenshot asked for was not written
 constexpr int kExitBadArguments = 2;
 
@@ -37,7 +37,7 @@ int ProgramMain(int argc, char** argv) {
     CommandLine command_line;
     std::string error;
     if (!ParseCommandLine(argc, argv, command_line, error)) {
-        std::fprintf(stderr, "game: %s\n%s", error.c_str(), kUsageText);
+        std::fprintf(stderr, "game: %s\n%s", KitEscapeControls(error).c_str(), kUsageText);
         return kExitBadArguments;
     }
     if (command_line.help) {

@@ -47,7 +47,9 @@ bool Exists(const std::string& path) {
 
 }  // namespace
 
-void KitFailSaveAt(SaveStep step) { failing_step = step; }
+void KitFailSaveAt(SaveStep step) {
+    failing_step = step;
+}
 
 bool FileMakeFolders(const std::string& folder) {
     if (folder.empty()) return false;
@@ -94,40 +96,79 @@ bool FileSaveWhole(const std::string& path, const std::string& bytes, std::strin
     return true;
 }
 
-bool FileLoadWhole(const std::string& path, size_t max_bytes, std::string& bytes,
-                   std::string* error) {
-    bytes.clear();
+int FileOpenRegular(const std::string& path, size_t max_bytes, size_t* size, FileReadFailure* failure,
+                    std::string* error) {
+    const auto refuse = [&](FileReadFailure why, const std::string& what) {
+        if (failure != nullptr) *failure = why;
+        if (error != nullptr) *error = what;
+        return -1;
+    };
     // Opened without blocking, so a named pipe put in the file's place cannot stall the game.
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return Fail(error, errno == ENOENT ? "missing" : "cannot open", errno);
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int code = errno;
+        if (code == ENOENT || code == ENOTDIR) return refuse(FILE_READ_MISSING, "missing");
+        return refuse(FILE_READ_FAILED, std::string("cannot open: ") + std::strerror(code));
+    }
     struct stat st;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         close(fd);
-        if (error != nullptr) *error = "not a regular file";
-        return false;
+        return refuse(FILE_READ_NOT_REGULAR, "not a regular file");
     }
     if (static_cast<unsigned long long>(st.st_size) > max_bytes) {
         close(fd);
-        if (error != nullptr) *error = "larger than " + std::to_string(max_bytes) + " bytes";
-        return false;
+        return refuse(FILE_READ_TOO_LARGE, "larger than " + std::to_string(max_bytes) + " bytes");
     }
-    bytes.resize(static_cast<size_t>(st.st_size));
+    if (failure != nullptr) *failure = FILE_READ_OK;
+    if (size != nullptr) *size = static_cast<size_t>(st.st_size);
+    return fd;
+}
+
+namespace {
+
+// Reads a file opened by FileOpenRegular into `bytes` (a string or a byte vector) and closes it.
+// Never more than the size it had when opened: a file that grows meanwhile costs nothing more.
+template <typename Bytes>
+FileReadFailure ReadOpened(int fd, size_t size, Bytes& bytes, std::string* error) {
+    bytes.resize(size);
     size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = read(fd, &bytes[done], bytes.size() - done);
+        const ssize_t n = read(fd, reinterpret_cast<char*>(bytes.data()) + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             const int code = errno;
             close(fd);
             bytes.clear();
-            return Fail(error, "cannot read", code);
+            Fail(error, "cannot read", code);
+            return FILE_READ_FAILED;
         }
         if (n == 0) break;  // cut short while we read: keep what is there
         done += static_cast<size_t>(n);
     }
     bytes.resize(done);
     close(fd);
-    return true;
+    return FILE_READ_OK;
+}
+
+template <typename Bytes>
+FileReadFailure LoadWhole(const std::string& path, size_t max_bytes, Bytes& bytes, std::string* error) {
+    bytes.clear();
+    size_t size = 0;
+    FileReadFailure failure = FILE_READ_OK;
+    const int fd = FileOpenRegular(path, max_bytes, &size, &failure, error);
+    if (fd < 0) return failure;
+    return ReadOpened(fd, size, bytes, error);
+}
+
+}  // namespace
+
+bool FileLoadWhole(const std::string& path, size_t max_bytes, std::string& bytes, std::string* error) {
+    return LoadWhole(path, max_bytes, bytes, error) == FILE_READ_OK;
+}
+
+FileReadFailure FileLoadBytes(const std::string& path, size_t max_bytes, std::vector<unsigned char>& bytes,
+                              std::string* error) {
+    return LoadWhole(path, max_bytes, bytes, error);
 }
 
 std::string FileSetAside(const std::string& path) {
@@ -161,6 +202,6 @@ std::string FileSetAside(const std::string& path) {
 void KitPersistSavedFiles() {
 #ifdef __EMSCRIPTEN__
     // The page mounts the player's folders on IndexedDB; copy what changed there now.
-    EM_ASM(if (typeof FS !== 'undefined' && FS.syncfs) FS.syncfs(false, function(err) {}););
+    EM_ASM(if (typeof FS != = 'undefined' && FS.syncfs) FS.syncfs(false, function(err){}););
 #endif
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Creates `folder` and the folders above it that are missing; true when it exists afterwards.
 bool FileMakeFolders(const std::string& folder);
@@ -12,10 +13,27 @@ bool FileMakeFolders(const std::string& folder);
 // is removed and `error` (when given) says what failed in a few words.
 bool FileSaveWhole(const std::string& path, const std::string& bytes, std::string* error);
 
+// Why a file was not read.
+enum FileReadFailure {
+    FILE_READ_OK,
+    FILE_READ_MISSING,      // no such file
+    FILE_READ_NOT_REGULAR,  // a folder, a named pipe, a device, ...
+    FILE_READ_TOO_LARGE,    // larger than the reader's limit
+    FILE_READ_FAILED,       // cannot be opened or read
+};
+
+// Opens a regular file of at most `max_bytes` for reading, without blocking: a named pipe or a
+// device put in its place is refused, never waited on. The descriptor (close it), or -1 with the
+// reason in `failure` and a few words in `error` (when given). `size` gets the file's size.
+int FileOpenRegular(const std::string& path, size_t max_bytes, size_t* size, FileReadFailure* failure,
+                    std::string* error);
+
 // Reads the whole of a regular file of at most `max_bytes` into `bytes`; false (and `error`)
 // when it is missing, not a regular file, larger or unreadable. A missing file says "missing".
-bool FileLoadWhole(const std::string& path, size_t max_bytes, std::string& bytes,
-                   std::string* error);
+bool FileLoadWhole(const std::string& path, size_t max_bytes, std::string& bytes, std::string* error);
+// The same into bytes, with the reason of a failure.
+FileReadFailure FileLoadBytes(const std::string& path, size_t max_bytes, std::vector<unsigned char>& bytes,
+                              std::string* error);
 
 // Moves a damaged file out of the way under a new name beside it ("<path>.damaged-<date>",
 // numbered when taken), never overwriting anything; the new name, or "" when it could not move.

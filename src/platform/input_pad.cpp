@@ -10,8 +10,10 @@
 #include <iterator>
 #include <string>
 
+#include "platform/file_save.h"
 #include "platform/input_devices.h"
 #include "platform/input_map.h"
+#include "platform/kit.h"
 #include "platform/kit_harness.h"
 #include "platform/kit_internal.h"
 
@@ -36,6 +38,8 @@ constexpr BitSource button_sources[] = {
     {SDL_CONTROLLER_BUTTON_RIGHTSTICK, PAD_BUTTON_RIGHT_STICK},
 };
 static_assert(std::size(button_sources) == PAD_BUTTON_COUNT, "one row per pad button");
+
+constexpr size_t PAD_MAPPINGS_MAX_BYTES = 8u << 20;
 
 bool pads_enabled = false;
 SDL_GameController* controller = nullptr;
@@ -99,13 +103,20 @@ PadReading ReadPlainJoystick() {
 }
 
 // The player's mapping file (the community's gamecontrollerdb.txt format), when there is one.
+// Only a regular file is read, without blocking, and only up to a size far beyond the
+// community's whole list (about half a megabyte).
 void LoadPadMappings(const std::string& path) {
     if (path.empty()) return;
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (file == nullptr) return;  // none: SDL's own list is all there is
-    const int added = SDL_GameControllerAddMappingsFromRW(file, 1);
-    if (added < 0) std::fprintf(stderr, "game: %s: no pad mapping read (%s)\n", path.c_str(), SDL_GetError());
-    if (added == 0) std::fprintf(stderr, "game: %s: adds no pad mapping for this system\n", path.c_str());
+    std::string text;
+    std::string why;
+    if (!FileLoadWhole(path, PAD_MAPPINGS_MAX_BYTES, text, &why)) {
+        if (why != "missing") DiagnosticPrint("%s: no pad mapping read: %s", path.c_str(), why.c_str());
+        return;  // none: SDL's own list is all there is
+    }
+    SDL_RWops* file = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    const int added = file != nullptr ? SDL_GameControllerAddMappingsFromRW(file, 1) : -1;
+    if (added < 0) DiagnosticPrint("%s: no pad mapping read (%s)", path.c_str(), SDL_GetError());
+    if (added == 0) DiagnosticPrint("%s: adds no pad mapping for this system", path.c_str());
 }
 
 }  // namespace

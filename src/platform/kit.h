@@ -83,6 +83,9 @@ int InputPadCount();
 
 // ---------------------------------------------------------------- files (relative to the data folder)
 int FileOpen(const char* path, int mode);  // handle, 0 on failure
+// Why the last FileOpen failed, for the caller's one line: "" for a missing file (or none
+// failed), else " (" + the reason + ")", as in " (not a regular file)".
+const char* FileOpenFailureNote();
 void FileClose(int handle);
 int FileEof(int handle);
 int FileReadLine(char* buffer, int max_chars, int handle);

@@ -30,6 +30,9 @@ bool KitShowMessageBox(const char* text, const char* caption);
 using KitFrameStep = bool (*)();
 using KitLoopEnd = void (*)();
 void KitRunFrames(KitFrameStep step, KitLoopEnd end);
+// A line for the terminal: control characters (C0, DEL, C1) and bytes that are not UTF-8 become
+// \xNN, so a file's name or contents repeated in a message cannot steer the terminal.
+std::string KitEscapeControls(const std::string& text);
 // Resolves a game path ("dat/...") against the data folder.
 std::string KitDataPath(const char* path);
 

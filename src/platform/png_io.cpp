@@ -8,11 +8,13 @@
 // than about 1032 times, so a short file declaring a huge picture is damaged). libpng is given a
 // limit on the memory of any one chunk. A refused file gets one diagnostic line naming it.
 #include <png.h>
+#include <unistd.h>
 
 #include <csetjmp>
 #include <cstdio>
-#include <sys/stat.h>
+#include <string>
 
+#include "platform/file_save.h"
 #include "platform/gfx_internal.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
@@ -27,6 +29,9 @@ constexpr unsigned long long kMaxPixels = 4096ull * 4096;  // 64 MiB decoded
 // is read in pieces, whatever its size); nor more ancillary chunks than this.
 constexpr png_alloc_size_t kMaxChunkBytes = 8u << 20;
 constexpr png_uint_32 kMaxAncillaryChunks = 1000;
+// A picture file larger than this is no picture of ours (the largest picture holds 64 MiB of
+// pixels, and deflate makes them smaller).
+constexpr size_t kMaxFileBytes = 256u << 20;
 // deflate's largest expansion is 1032:1; with room for zlib's and the file's own overhead.
 constexpr unsigned long long kMaxInflation = 1100;
 
@@ -53,8 +58,8 @@ void CheckDeclaredSize(png_structp png, png_infop info, const ReadContext& conte
         std::snprintf(why, sizeof why, "declares %u x %u pixels, more than %llu", width, height, kMaxPixels);
         png_error(png, why);
     }
-    const unsigned long long bits = static_cast<unsigned long long>(png_get_bit_depth(png, info)) *
-                                    png_get_channels(png, info);
+    const unsigned long long bits =
+        static_cast<unsigned long long>(png_get_bit_depth(png, info)) * png_get_channels(png, info);
     const unsigned long long packed = (static_cast<unsigned long long>(width) * bits + 7) / 8 * height;
     if (packed > static_cast<unsigned long long>(context.file_bytes) * kMaxInflation) {
         std::snprintf(why, sizeof why, "declares %u x %u pixels, more than its %lld bytes can hold", width,
@@ -91,7 +96,8 @@ void ReadBody(png_structp png, png_infop info, const ReadContext& context, Decod
     image->argb.resize(static_cast<size_t>(width) * height);
     image->row_pointers.resize(height);
     for (png_uint_32 y = 0; y < height; ++y)
-        image->row_pointers[y] = reinterpret_cast<unsigned char*>(&image->argb[static_cast<size_t>(y) * width]);
+        image->row_pointers[y] =
+            reinterpret_cast<unsigned char*>(&image->argb[static_cast<size_t>(y) * width]);
     png_read_image(png, image->row_pointers.data());
     png_read_end(png, nullptr);
 }
@@ -148,19 +154,26 @@ bool WritePng(std::FILE* file, const unsigned char* const* rows, int width, int 
 }  // namespace
 
 bool PngDecodeFile(const char* path, DecodedImage* image) {
-    std::FILE* file = std::fopen(path, "rb");
+    // Only a regular file, opened without blocking: a named pipe in a picture's place is refused.
+    size_t size = 0;
+    std::string why;
+    FileReadFailure failure = FILE_READ_OK;
+    const int fd = FileOpenRegular(path, kMaxFileBytes, &size, &failure, &why);
+    std::FILE* file = fd >= 0 ? fdopen(fd, "rb") : nullptr;
     if (file == nullptr) {
-        DiagnosticPrint("%s: picture refused: cannot be opened", path);
+        if (fd >= 0) close(fd);
+        if (fd >= 0 || failure == FILE_READ_MISSING) why = "cannot be opened";
+        DiagnosticPrint("%s: picture refused: %s", path, why.c_str());
         return false;
     }
     ReadContext context;
-    struct stat status {};
-    context.file_bytes = fstat(fileno(file), &status) == 0 ? static_cast<long long>(status.st_size) : 0;
+    context.file_bytes = static_cast<long long>(size);
     const bool ok = ReadPng(file, &context, image);
     std::fclose(file);
     image->row_pointers.clear();
     if (!ok) {
-        DiagnosticPrint("%s: picture refused: %s", path, context.error[0] != '\0' ? context.error : "damaged");
+        DiagnosticPrint("%s: picture refused: %s", path,
+                        context.error[0] != '\0' ? context.error : "damaged");
         image->argb.clear();
         return false;
     }

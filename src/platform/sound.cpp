@@ -1,11 +1,11 @@
 // The game's sound operations: handles, loading by content, play/stop/loop and volume.
 // A handle is one voice: playing it again restarts it. Handles -1 and 0 (and any handle that
 // is not loaded) do nothing.
-#include <sys/stat.h>
-
 #include <cmath>
 #include <cstdio>
+#include <string>
 
+#include "platform/file_save.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 #include "platform/resample.h"
@@ -26,30 +26,6 @@ constexpr double DECIBELS_PER_HALVING = 10.0;
 Sound* Lookup(int handle) {
     if (handle < 1 || handle > SOUND_MAX || sounds[handle - 1].kind == SOUND_FREE) return nullptr;
     return &sounds[handle - 1];
-}
-
-bool ReadWholeFile(const char* path, std::vector<uint8_t>* bytes) {
-    std::FILE* f = std::fopen(KitDataPath(path).c_str(), "rb");
-    if (f == nullptr) return false;
-    // Room for the whole file at once (a track is megabytes: growing by halves would copy it over
-    // and over); a size the file does not keep to is still read as it comes.
-    struct stat status {};
-    if (fstat(fileno(f), &status) == 0 && status.st_size > 0 && status.st_size <= static_cast<off_t>(SOUND_FILE_MAX)) {
-        bytes->reserve(static_cast<size_t>(status.st_size));
-    }
-    uint8_t chunk[65536];
-    size_t got = 0;
-    bool ok = true;
-    while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
-        if (bytes->size() + got > SOUND_FILE_MAX) {
-            ok = false;
-            break;
-        }
-        bytes->insert(bytes->end(), chunk, chunk + got);
-    }
-    ok = ok && std::ferror(f) == 0;
-    std::fclose(f);
-    return ok;
 }
 
 // Converts a decoded clip to stereo frames at the mixer rate.
@@ -100,8 +76,12 @@ int SndLoad(const char* path, int /*buffers*/, int /*unused*/) {
     int slot = 0;
     while (slot < SOUND_MAX && sounds[slot].kind != SOUND_FREE) ++slot;
     if (slot == SOUND_MAX) return -1;
+    // Only a regular file, opened without blocking: a named pipe in a sound's place is refused.
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, &bytes)) return Refuse(path, "cannot be read (missing, or larger than 256 MiB)");
+    std::string why_not_read;
+    const FileReadFailure failure = FileLoadBytes(KitDataPath(path), SOUND_FILE_MAX, bytes, &why_not_read);
+    if (failure == FILE_READ_MISSING) return Refuse(path, "cannot be read (missing)");
+    if (failure != FILE_READ_OK) return Refuse(path, why_not_read.c_str());
 
     // Filled outside the table, then moved in under the locks.
     Sound loaded;

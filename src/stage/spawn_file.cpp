@@ -26,9 +26,8 @@ constexpr int kEndOfFile = -1;
 constexpr double kCoordinateLimit = 100000;
 constexpr long kHitPointLimit = 1000000;
 
-constexpr const char* kColumnNames[kFieldsPerEntry] = {"spawn frame", "kind", "sprite group", "x",
-                                                      "y",           "hit points", "box height",
-                                                      "box width"};
+constexpr const char* kColumnNames[kFieldsPerEntry] = {"spawn frame", "kind",       "sprite group", "x", "y",
+                                                       "hit points",  "box height", "box width"};
 
 // Decimal-integer conversion as the format reads it; false when the value does not fit `limit`.
 bool FieldInt(const char* text, long limit, int* out) {
@@ -171,7 +170,7 @@ void ReadSpawnFile() {
     const int file = FileOpen(path, 0);
     if (file == 0) {
         DebugPrint("read error\n");
-        DiagnosticPrint("%s: cannot be opened: the section has no enemies", path);
+        DiagnosticPrint("%s: cannot be opened%s: the section has no enemies", path, FileOpenFailureNote());
         return;
     }
     FileSkipByteOrderMark(file);
