@@ -25,7 +25,8 @@ const char kUsageText[] =
     "  --start S:N                new game at stage S (1..5), section N (1..3, 4 = boss)\n"
     "  --no-draw                  headless only: skip all drawing\n"
     "  --hash                     print STATE <hex> at the end\n"
-    "  --record FILE              write what was pressed as an input script\n"
+    "  --record FILE              write what was pressed as an input script (replayed\n"
+    "                             by --input with the seed of its '# seed' line)\n"
     "\n"
     "controls (keyboard / game pad; the numbers are those the key configuration screen\n"
     "shows: 4 west face button, 5 north, 6 south, 7 east, 8 and 9 left and right shoulder):\n"
@@ -50,8 +51,9 @@ const char kUsageText[] =
     "program's own folder, else ../share/raxbane beside the program (an installed game);\n"
     "only a dat/ with pictures, sounds, music and stage files counts.\n"
     "exit codes: 0 normal end, 1 no game data found or a trace, recording or screenshot\n"
-    "not written, 2 bad option, input script or data folder, 255 the window or the kit\n"
-    "cannot start.\n";
+    "not written, 2 bad option, input script or data folder, 128 + N ended by signal N\n"
+    "(SIGINT, SIGTERM, SIGHUP: the frame is finished and the output written first),\n"
+    "255 the window or the kit cannot start.\n";
 
 bool ParseCount(const std::string& text, long long& value) {
     if (text.empty() || text[0] < '0' || text[0] > '9') return false;

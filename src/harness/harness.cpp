@@ -29,6 +29,7 @@ struct Harness {
     bool recording = false;
     int start_step = START_NONE;
     bool shot_lost = false;  // a screenshot asked for could not be written
+    long long frames_run = 0;
 };
 
 Harness harness;
@@ -54,8 +55,16 @@ bool HarnessStart(const CommandLine& command_line, uint64_t seed) {
     harness.start_step = command_line.start_stage > 0 ? START_AFTER_RESET : START_DONE;
     std::string error;
     harness.scripted = !command_line.input_path.empty();
+    harness.frames_run = 0;
     if (harness.scripted && !LoadInputScript(command_line.input_path, harness.script, error))
         return Fail(error);
+    // A recording replays with the seed it was made with.
+    if (harness.scripted && harness.script.has_seed && !command_line.seed_given) seed = harness.script.seed;
+    if (harness.scripted && harness.script.has_seed && command_line.seed_given &&
+        command_line.seed != harness.script.seed)
+        Fail(command_line.input_path + ": recorded with seed " + std::to_string(harness.script.seed) +
+             ", replayed with --seed " + std::to_string(command_line.seed) + ": the game will not be the same");
+    KitSeedRandom(seed);
     harness.cursor = ScriptCursor{};
     if (command_line.bot) BotStart(command_line.bot_skill);
     if (!command_line.trace_path.empty() && !TraceOpen(command_line.trace_path, error)) return Fail(error);
@@ -102,6 +111,7 @@ void HarnessAfterScene(int ran_scene) {
 }
 
 void HarnessEndOfFrame(long long frame, int ran_scene) {
+    harness.frames_run = frame + 1;
     TraceFrame(frame, ran_scene);
     for (const ShotRequest& shot : harness.options.shots) {
         if (shot.frame == frame && !KitSaveScreenshot(shot.path.c_str())) {
@@ -115,9 +125,19 @@ bool HarnessFinish(bool normal_end) {
     if (normal_end && harness.options.print_hash) std::printf("STATE %016" PRIx64 "\n", WorldHash());
     std::fflush(stdout);
     bool written = !harness.shot_lost;
+    for (const ShotRequest& shot : harness.options.shots) {
+        if (normal_end && shot.frame >= harness.frames_run)
+            written = Fail("the screenshot " + shot.path + " was not written: the run ended after frame " +
+                           std::to_string(harness.frames_run - 1) + ", before frame " + std::to_string(shot.frame));
+    }
     if (!TraceClose()) written = Fail("cannot write the trace " + harness.options.trace_path);
     if (!RecorderClose()) written = Fail("cannot write the recording " + harness.options.record_path);
     if (harness.scripted || harness.options.bot) KitClearScriptedInput();
     harness.shot_lost = false;
+    harness.options.shots.clear();  // reported once
     return written;
+}
+
+long long HarnessFramesRun() {
+    return harness.frames_run;
 }

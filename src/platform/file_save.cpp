@@ -60,11 +60,72 @@ bool FileMakeFolders(const std::string& folder) {
     return mkdir(folder.c_str(), 0755) == 0 || errno == EEXIST;
 }
 
+namespace {
+
+std::string TemporaryPathOf(const std::string& path) {
+    // The process id keeps two games saving at once from writing into one temporary file.
+    return path + ".tmp-" + std::to_string(getpid());
+}
+
+// The rename itself lasts only once the folder is flushed too.
+void FlushFolder(const std::string& folder) {
+    const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        fsync(dir);
+        close(dir);
+    }
+}
+
+}  // namespace
+
+bool FileSaveBegin(const std::string& path, FileSaveStream& stream, std::string* error) {
+    stream = FileSaveStream{};
+    stream.path = path;
+    struct stat st;
+    const bool direct = stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+    if (!direct) stream.temporary = TemporaryPathOf(path);
+    stream.file = std::fopen(direct ? path.c_str() : stream.temporary.c_str(), "w");
+    if (stream.file == nullptr) return Fail(error, "cannot create the file", errno);
+    return true;
+}
+
+bool FileSaveCommit(FileSaveStream& stream, std::string* error) {
+    if (stream.file == nullptr) return true;
+    bool ok = std::fflush(stream.file) == 0 && std::ferror(stream.file) == 0;
+    int code = errno;
+    if (ok && !stream.temporary.empty() && fsync(fileno(stream.file)) != 0) {
+        ok = false;
+        code = errno;
+    }
+    if (std::fclose(stream.file) != 0 && ok) {
+        ok = false;
+        code = errno;
+    }
+    stream.file = nullptr;
+    if (stream.temporary.empty()) return ok || Fail(error, "cannot write", code);
+    if (ok && rename(stream.temporary.c_str(), stream.path.c_str()) != 0) {
+        unlink(stream.temporary.c_str());
+        return Fail(error, "cannot replace the old file", errno);
+    }
+    if (!ok) {
+        unlink(stream.temporary.c_str());
+        return Fail(error, "cannot write", code);
+    }
+    FlushFolder(FolderOf(stream.path));
+    KitPersistSavedFiles();
+    return true;
+}
+
+void FileSaveAbandon(FileSaveStream& stream) {
+    if (stream.file != nullptr) std::fclose(stream.file);
+    if (stream.file != nullptr && !stream.temporary.empty()) unlink(stream.temporary.c_str());
+    stream = FileSaveStream{};
+}
+
 bool FileSaveWhole(const std::string& path, const std::string& bytes, std::string* error) {
     const std::string folder = FolderOf(path);
     if (!FileMakeFolders(folder)) return Fail(error, "cannot create the folder", errno);
-    // The process id keeps two games saving at once from writing into one temporary file.
-    const std::string temporary = path + ".tmp-" + std::to_string(getpid());
+    const std::string temporary = TemporaryPathOf(path);
     if (failing_step == SAVE_STEP_OPEN) return Fail(error, "cannot create the temporary file", EROFS);
     const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return Fail(error, "cannot create the temporary file", errno);
@@ -86,12 +147,7 @@ bool FileSaveWhole(const std::string& path, const std::string& bytes, std::strin
         unlink(temporary.c_str());
         return Fail(error, "cannot replace the old file", code);
     }
-    // The rename itself lasts only once the folder is flushed too.
-    const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        fsync(dir);
-        close(dir);
-    }
+    FlushFolder(folder);
     KitPersistSavedFiles();
     return true;
 }

@@ -3,6 +3,7 @@
 // file, so a crash, a kill or a full disk at any moment leaves the old file or the new one, whole.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,20 @@ bool FileMakeFolders(const std::string& folder);
 // Writes `bytes` as the whole of `path`; on failure the old file is untouched, the temporary file
 // is removed and `error` (when given) says what failed in a few words.
 bool FileSaveWhole(const std::string& path, const std::string& bytes, std::string* error);
+
+// A file written piece by piece as it comes (a recording) and put in place whole, as
+// FileSaveWhole does: FileSaveBegin opens the temporary file beside `path`, FileSaveCommit
+// flushes it and renames it over `path`, FileSaveAbandon removes it. Two games writing the same
+// path never mix: each has its own temporary file, and the last one whole wins. A path that is no
+// regular file (a device such as /dev/null, a named pipe) is written directly.
+struct FileSaveStream {
+    std::FILE* file = nullptr;
+    std::string path;
+    std::string temporary;  // "" when written directly
+};
+bool FileSaveBegin(const std::string& path, FileSaveStream& stream, std::string* error);
+bool FileSaveCommit(FileSaveStream& stream, std::string* error);
+void FileSaveAbandon(FileSaveStream& stream);
 
 // Why a file was not read.
 enum FileReadFailure {

@@ -30,6 +30,11 @@ bool KitShowMessageBox(const char* text, const char* caption);
 using KitFrameStep = bool (*)();
 using KitLoopEnd = void (*)();
 void KitRunFrames(KitFrameStep step, KitLoopEnd end);
+// SIGINT, SIGTERM and SIGHUP end the frame loop as a closed window does (MediaProcessMessages
+// reports a quit at the next frame); the program calls this once at start. KitStopSignal is the
+// signal that arrived, 0 for none.
+void KitCatchStopSignals();
+int KitStopSignal();
 // A line for the terminal: control characters (C0, DEL, C1) and bytes that are not UTF-8 become
 // \xNN, so a file's name or contents repeated in a message cannot steer the terminal.
 std::string KitEscapeControls(const std::string& text);
