@@ -53,16 +53,7 @@ class FileKindsTest : public ::testing::Test {
    protected:
     void SetUp() override {
         ASSERT_TRUE(scratch_.Made());
-        const fs::path from = fs::path(GAME_BUILD_DIR) / "dat";
-        for (const auto& entry : fs::recursive_directory_iterator(from)) {
-            const fs::path to = scratch_.Path("dat") / fs::relative(entry.path(), from);
-            if (entry.is_directory()) {
-                fs::create_directories(to);
-            } else {
-                fs::create_directories(to.parent_path());
-                fs::create_symlink(entry.path(), to);
-            }
-        }
+        scratch_.LinkDataFiles(GAME_BUILD_DIR);
     }
     // A named pipe nobody writes to in the place of `relative`.
     void PipeAt(const std::string& relative) {

@@ -160,7 +160,13 @@ int GfxLoadFrames(const char* path, int total, int columns, int rows, int frame_
     if (path == nullptr) return -1;
     LoadedPixels image;
     if (!ReadPicture(path, &image)) return -1;
-    if (!FramesFit(image, total, columns, rows, frame_w, frame_h)) return -1;
+    if (!FramesFit(image, total, columns, rows, frame_w, frame_h)) {
+        DiagnosticPrint(
+            "%s: picture refused: its %d x %d pixels do not hold %d frames of %d x %d in %d columns and %d "
+            "rows",
+            path, image.width, image.height, total, frame_w, frame_h, columns, rows);
+        return -1;
+    }
     const int texture = AddTexture(std::move(image.pixels), image.width, image.height);
     if (texture < 0) return -1;
     for (int i = 0; i < total; ++i) {
@@ -182,7 +188,8 @@ int GfxMakeScreen(int width, int height, int alpha) {
     // Starts black: opaque without an alpha channel, clear with one.
     SharedPixels black;
     if (KitDrawEnabled()) {
-        black = std::make_shared<PixelBuffer>(static_cast<size_t>(width) * height, alpha != 0 ? 0u : 0xFF000000u);
+        black =
+            std::make_shared<PixelBuffer>(static_cast<size_t>(width) * height, alpha != 0 ? 0u : 0xFF000000u);
     }
     const int texture = AddTexture(std::move(black), width, height);
     if (texture < 0) return -1;
