@@ -70,8 +70,8 @@ bool PngDecodeFile(const char* path, DecodedImage* image);
 bool PngWriteFile(const char* path, const uint32_t* argb, int width, int height);
 
 // ---------------------------------------------------------------- pictures decoded ahead
-// With KitOptions::prefetch_pictures, MediaInit sets a worker decoding every picture under dat/img/
-// and MediaEnd stops it.
+// With KitOptions::prefetch_pictures, MediaInit sets a worker decoding every picture of the game's
+// catalogue (GfxSetPictureCatalogue) and MediaEnd stops it.
 void PicturePrefetchStart();
 void PicturePrefetchStop();
 // A picture's pixels, shared by the worker's store of decoded files and the textures made from

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct KitOptions {
     bool headless = false;       // no window, no audio device, no waiting; software renderer in memory
@@ -63,6 +64,12 @@ void KitSetVolumes(int music_percent, int effects_percent);
 // Random generator: seeding and its state (part of the game state hash).
 void KitSeedRandom(uint64_t seed);
 uint64_t KitRandomState();
+
+// Every picture path GfxLoad and GfxLoadFrames were given so far, once each, in the order first
+// asked (tests check the game's picture catalogue against it).
+const std::vector<std::string>& KitPicturePathsAsked();
+// How many files the worker decodes ahead (the catalogue's files that are there).
+int KitPicturesDecodedAhead();
 
 // The back buffer: write it as an 800 x 600 PNG; read one pixel as 0xRRGGBB.
 bool KitSaveScreenshot(const char* path);

@@ -2,6 +2,7 @@
 // off-screen pictures, screen capture and release. Handles start at 1, so a zeroed record never
 // names a picture; -1 and every unknown handle name nothing.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/gfx_internal.h"
@@ -106,7 +107,11 @@ Picture* Find(int handle) {
 
 // A picture must fit its frames; frame sizes and counts must make sense.
 // Only the size with --no-draw; the decoded pixels otherwise.
+std::vector<std::string> paths_asked;
+
 bool ReadPicture(const char* path, LoadedPixels* image) {
+    if (std::find(paths_asked.begin(), paths_asked.end(), path) == paths_asked.end())
+        paths_asked.push_back(path);
     if (KitDrawEnabled()) return PictureDecode(KitDataPath(path), image);
     DecodedImage header;
     header.header_only = true;
@@ -123,6 +128,10 @@ bool FramesFit(const LoadedPixels& image, int total, int columns, int rows, int 
 }
 
 }  // namespace
+
+const std::vector<std::string>& KitPicturePathsAsked() {
+    return paths_asked;
+}
 
 bool PictureFind(int handle, PictureView* view) {
     const Picture* picture = Find(handle);

@@ -113,6 +113,9 @@ bool ReadPng(std::FILE* file, ReadContext* context, DecodedImage* image) {
     }
     png_set_user_limits(png, kMaxSide, kMaxSide);
     png_set_chunk_malloc_max(png, kMaxChunkBytes);
+    // libpng reports a chunk beyond that limit as a "benign" error, a mere warning when reading,
+    // and then allocates the chunk anyway: every such error ends the reading instead.
+    png_set_benign_errors(png, 0);
     png_set_chunk_cache_max(png, kMaxAncillaryChunks);
     png_init_io(png, file);
     if (image->header_only) {
