@@ -68,6 +68,8 @@ struct DecodedImage {
 // Any colour type and bit depth; false (and never a crash) on a missing or damaged file.
 bool PngDecodeFile(const char* path, DecodedImage* image);
 bool PngWriteFile(const char* path, const uint32_t* argb, int width, int height);
+// Every decoded picture has been let go (the kit ends): the budget of decoded pictures is whole again.
+void PngForgetDecoded();
 
 // ---------------------------------------------------------------- pictures decoded ahead
 // With KitOptions::prefetch_pictures, MediaInit sets a worker decoding every picture of the game's

@@ -151,6 +151,7 @@ void PicturesReleaseAll() {
     for (int i = 0; i < picture_count; ++i) pictures[i] = Picture{};
     texture_count = 0;
     picture_count = 0;
+    PngForgetDecoded();
 }
 
 int GfxLoad(const char* path, int /*flag*/) {

@@ -10,6 +10,7 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csetjmp>
 #include <cstdio>
 #include <string>
@@ -32,6 +33,10 @@ constexpr png_uint_32 kMaxAncillaryChunks = 1000;
 // A picture file larger than this is no picture of ours (the largest picture holds 64 MiB of
 // pixels, and deflate makes them smaller).
 constexpr size_t kMaxFileBytes = 256u << 20;
+// All decoded pictures together: the game's own take 44 MiB; a picture beyond what is left
+// is refused, the game playing on without it.
+constexpr unsigned long long kDecodedBudgetBytes = 512ull << 20;
+std::atomic<unsigned long long> decoded_bytes{0};  // the worker and the game thread decode
 // deflate's largest expansion is 1032:1; with room for zlib's and the file's own overhead.
 constexpr unsigned long long kMaxInflation = 1100;
 
@@ -39,6 +44,7 @@ constexpr unsigned long long kMaxInflation = 1100;
 struct ReadContext {
     char error[128] = "";
     long long file_bytes = 0;
+    mutable unsigned long long counted_bytes = 0;  // taken from the budget, given back on a failure
 };
 
 [[noreturn]] void PngError(png_structp png, png_const_charp message) {
@@ -90,6 +96,16 @@ void ReadBody(png_structp png, png_infop info, const ReadContext& context, Decod
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != width * 4) png_error(png, "layout");
+    const unsigned long long bytes = static_cast<unsigned long long>(width) * height * 4;
+    if (decoded_bytes.fetch_add(bytes) + bytes > kDecodedBudgetBytes) {
+        decoded_bytes.fetch_sub(bytes);
+        char why[128];
+        std::snprintf(why, sizeof why,
+                      "its %u x %u pixels would take the decoded pictures past their budget of %llu MiB",
+                      width, height, kDecodedBudgetBytes >> 20);
+        png_error(png, why);
+    }
+    context.counted_bytes = bytes;
 
     image->width = static_cast<int>(width);
     image->height = static_cast<int>(height);
@@ -175,12 +191,17 @@ bool PngDecodeFile(const char* path, DecodedImage* image) {
     std::fclose(file);
     image->row_pointers.clear();
     if (!ok) {
+        decoded_bytes.fetch_sub(context.counted_bytes);
         DiagnosticPrint("%s: picture refused: %s", path,
                         context.error[0] != '\0' ? context.error : "damaged");
         image->argb.clear();
         return false;
     }
     return true;
+}
+
+void PngForgetDecoded() {
+    decoded_bytes = 0;
 }
 
 bool PngWriteFile(const char* path, const uint32_t* argb, int width, int height) {

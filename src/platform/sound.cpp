@@ -18,6 +18,11 @@ int32_t effects_gain = 65536;
 namespace {
 
 constexpr size_t SOUND_FILE_MAX = 256u << 20;  // refuse files no sound of ours comes near
+// All decoded clips together (stereo 16-bit frames at the mixer rate: about 25 minutes). The
+// game's own effects take a few megabytes; a clip beyond what is left is refused, the game playing
+// on without it.
+constexpr int64_t CLIP_BUDGET_BYTES = 256ll << 20;
+int64_t clip_bytes = 0;  // held by the loaded clips (the game thread's alone)
 // Volume 0..255 follows loudness as the ear hears it: a sound sounds half as loud for every 10 dB
 // taken off, so the gain in decibels is 10 * log2(volume / 255). 255 is the file's own level, 128
 // about -10 dB, the music's 100 about -13.5 dB, 64 about -20 dB, 32 about -30 dB; 0 is silence.
@@ -60,6 +65,7 @@ int Refuse(const char* path, const char* why) {
 }
 
 void ReleaseSound(Sound& sound) {
+    clip_bytes -= static_cast<int64_t>(sound.clip.size() * sizeof(int16_t));
     DecoderLock();
     AudioLock();
     OggStream* stream = sound.stream;
@@ -89,7 +95,21 @@ int SndLoad(const char* path, int /*buffers*/, int /*unused*/) {
     if (WavRecognise(bytes.data(), bytes.size())) {
         PcmClip clip;
         if (!WavDecode(bytes.data(), bytes.size(), &clip, &why)) return Refuse(path, why);
+        bytes = {};
+        // Its size at the mixer rate, before it is made.
+        const int64_t frames = static_cast<int64_t>(clip.samples.size()) / clip.channels;
+        const int64_t needed =
+            (frames * MixerRate() / clip.rate + 2) * 2 * static_cast<int64_t>(sizeof(int16_t));
+        if (clip_bytes + needed > CLIP_BUDGET_BYTES) {
+            char why_budget[128];
+            std::snprintf(why_budget, sizeof why_budget,
+                          "its %lld MiB decoded would take the sound clips past their budget of %lld MiB",
+                          static_cast<long long>(needed >> 20),
+                          static_cast<long long>(CLIP_BUDGET_BYTES >> 20));
+            return Refuse(path, why_budget);
+        }
         ClipToMixer(clip, &loaded);
+        clip_bytes += static_cast<int64_t>(loaded.clip.size() * sizeof(int16_t));
         loaded.kind = SOUND_CLIP;
     } else if (OggRecognise(bytes.data(), bytes.size())) {
         DecoderLock();
