@@ -179,6 +179,31 @@ TEST_F(SoundTest, OggLoopRestartsWithTheTrackStart) {
     for (int i = 0; i < 2000; ++i) ASSERT_NEAR(out[(frames + i) * 2], out[i * 2], 2) << i;
 }
 
+// A loop of 2 ms at 192 kHz (decoded whole when it opens, so looping never restarts the decoder):
+// a second of it plays on without a gap.
+TEST_F(SoundTest, ATinyLoopAtAHighRatePlaysOnWithoutGaps) {
+    const int rate = 192000;
+    const int h =
+        Load(EncodeOgg(1, rate, rate / 500, 0.3f,
+                       [rate](int64_t f, int) { return 0.5 + 0.3 * std::sin(2 * M_PI * 1000.0 * f / rate); }),
+             "tiny.ogg");
+    ASSERT_GT(h, 0);
+    SndSetLoopStart(0, h);
+    SndPlay(h, 3, 1);
+    int longest_quiet = 0;
+    for (int block = 0; block < RATE / 1024; ++block) {
+        const std::vector<int16_t> out = Mix(1024);
+        int quiet = 0;
+        for (int i = block == 0 ? 64 : 0; i < 1024; ++i) {
+            quiet = std::abs(out[i * 2]) < 1000 ? quiet + 1 : 0;
+            longest_quiet = std::max(longest_quiet, quiet);
+        }
+        ASSERT_EQ(SndIsPlaying(h), 1) << block;
+        ASSERT_GT(std::abs(out[512 * 2]), 1000) << "block " << block;
+    }
+    EXPECT_LT(longest_quiet, 10);
+}
+
 TEST_F(SoundTest, PlayOnceEndsAndLoopRestartsAtItsLoopPoint) {
     // A ramp whose value names its frame: 100 + 10 * frame.
     const int h = Load(MakeWav(16, 1, RATE, 1000, [](int64_t f, int) { return 100 + 10 * f; }));

@@ -25,6 +25,11 @@ struct OggStream {
     int64_t since_wrap = 0;  // source frames decoded since the start or the last wrap
     bool at_end = false;     // the decoder is waiting at the end of the track
     bool broken = false;     // a packet failed to decode
+    // A short track is decoded whole once, at its opening, and played from here: looping it then
+    // never restarts the decoder (a loop of a few milliseconds would restart it every few samples).
+    std::vector<int16_t> whole;  // source frames, interleaved
+    int64_t whole_frames = 0;
+    int64_t whole_cursor = 0;  // the next source frame to play
 };
 
 namespace {
@@ -97,6 +102,57 @@ bool HandleEnd(OggStream& s) {
     return true;
 }
 
+// Decodes a track of at most a second (1.5 MB at the highest rate) whole into s.whole; false (and nothing
+// kept) when it cannot, and the track is then decoded as it plays, as a long one is.
+bool DecodeWhole(OggStream& s) {
+    const ogg_int64_t total = ov_pcm_total(&s.file, -1);
+    if (total <= 0 || total > s.rate) return false;
+    std::vector<int16_t> whole(static_cast<size_t>(total) * s.channels);
+    int64_t frames = 0;
+    while (frames < total) {
+        int section = 0;
+        const int want = static_cast<int>(std::min<int64_t>(DECODE_CHUNK_FRAMES, total - frames));
+        const long got = ov_read(&s.file, reinterpret_cast<char*>(whole.data() + frames * s.channels),
+                                 want * s.channels * 2, 0, 2, 1, &section);
+        if (got == OV_HOLE) continue;
+        const vorbis_info* info = got > 0 ? ov_info(&s.file, section) : nullptr;
+        if (info == nullptr || info->channels != s.channels || info->rate != s.rate) break;
+        frames += got / (2 * s.channels);
+    }
+    if (ov_pcm_seek(&s.file, 0) != 0) ov_raw_seek(&s.file, 0);
+    if (frames == 0) return false;
+    whole.resize(static_cast<size_t>(frames) * s.channels);
+    s.whole = std::move(whole);
+    s.whole_frames = frames;
+    s.whole_cursor = 0;
+    return true;
+}
+
+// OggStreamFill for a track decoded whole: the same frames as decoding it, from memory.
+void FillFromWhole(OggStream& s, int frames) {
+    while (static_cast<int>(Buffered(s.ring)) < frames) {
+        if (s.whole_cursor == s.whole_frames) {
+            s.at_end = true;
+            const int rule = s.end_rule.load(std::memory_order_relaxed);
+            if (rule == STREAM_END_WAIT) return;
+            if (rule == STREAM_END_STOP) {
+                Finish(s);
+                return;
+            }
+            s.whole_cursor = s.loop_start < s.whole_frames ? s.loop_start : 0;
+            s.at_end = false;
+        }
+        const int64_t room = STREAM_RING_FRAMES - static_cast<int64_t>(Buffered(s.ring)) - 4;
+        const int64_t want = std::min<int64_t>(
+            {DECODE_CHUNK_FRAMES, room * s.rate / s.mixer_rate - 2, s.whole_frames - s.whole_cursor});
+        if (want < 1) return;
+        PushFrames(s.ring, s.scratch.get(),
+                   ResamplerFeed(s.resampler, s.whole.data() + s.whole_cursor * s.channels, s.channels, want,
+                                 s.scratch.get()));
+        s.whole_cursor += want;
+    }
+}
+
 }  // namespace
 
 bool OggRecognise(const uint8_t* data, size_t size) {
@@ -130,6 +186,7 @@ OggStream* OggStreamOpen(std::vector<uint8_t>&& bytes, int mixer_rate, const cha
     ResamplerReset(s->resampler, s->rate, mixer_rate);
     s->ring.samples = std::make_unique<int16_t[]>(STREAM_RING_FRAMES * 2);
     s->scratch = std::make_unique<int16_t[]>(STREAM_RING_FRAMES * 2);
+    DecodeWhole(*s);
     OggStreamFill(s, STREAM_PREROLL_FRAMES);
     // A file whose first packets do not decode is not a usable track.
     if (Buffered(s->ring) == 0 && (s->broken || !s->at_end)) {
@@ -168,6 +225,7 @@ void OggStreamRewind(OggStream* stream) {
     ResamplerReset(s.resampler, s.rate, s.mixer_rate);
     s.since_wrap = 0;
     s.at_end = false;
+    s.whole_cursor = 0;
     AudioLock();
     s.ring.written.store(0);
     s.ring.read.store(0);
@@ -178,6 +236,10 @@ void OggStreamRewind(OggStream* stream) {
 void OggStreamFill(OggStream* stream, int frames) {
     OggStream& s = *stream;
     if (s.ring.finished.load(std::memory_order_relaxed)) return;
+    if (s.whole_frames > 0) {
+        FillFromWhole(s, frames);
+        return;
+    }
     int16_t pcm[DECODE_CHUNK_FRAMES * 2];
     while (static_cast<int>(Buffered(s.ring)) < frames) {
         if (s.at_end && !HandleEnd(s)) return;
