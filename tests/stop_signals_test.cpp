@@ -121,6 +121,37 @@ TEST(StopSignalsTest, AnInterruptedGameLeavesARecordingThatReplaysToTheFrameItSt
     }
 }
 
+// A game started with SIGHUP ignored (as nohup starts it) keeps it ignored: closing the terminal
+// does not end it; SIGTERM still does.
+TEST(StopSignalsTest, ASignalIgnoredAtStartStaysIgnored) {
+    ScratchData scratch("nohup");
+    ASSERT_TRUE(scratch.Made());
+    const std::string trace = scratch.Path("trace.jsonl").string();
+    std::vector<std::string> args = {GAME_EXE, "--headless",   "--no-draw", "--bot",
+                                     "--data", GAME_BUILD_DIR, "--trace",   trace};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    const auto previous = signal(SIGHUP, SIG_IGN);
+    pid_t child = -1;
+    const int spawned = posix_spawn(&child, GAME_EXE, &files, nullptr, argv.data(), environ);
+    signal(SIGHUP, previous);
+    posix_spawn_file_actions_destroy(&files);
+    ASSERT_EQ(spawned, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    kill(child, SIGHUP);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, WNOHANG), 0) << "ended by the ignored SIGHUP";
+    kill(child, SIGTERM);
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+}
+
 // Two games recording to one file: the file is one of the two recordings, whole.
 TEST(StopSignalsTest, TwoGamesRecordingToOneFileLeaveOneWholeRecording) {
     ScratchData scratch("tworecords");

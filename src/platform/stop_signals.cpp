@@ -26,7 +26,12 @@ void KitCatchStopSignals() {
     sigemptyset(&action.sa_mask);
     // Blocking calls go on after the signal; the one after it is the system's again.
     action.sa_flags = SA_RESTART | SA_RESETHAND;
-    for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal_number, &action, nullptr);
+    for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+        // A signal the game was started to ignore (nohup, a background job) stays ignored.
+        struct sigaction before;
+        if (sigaction(signal_number, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+        sigaction(signal_number, &action, nullptr);
+    }
 }
 
 int KitStopSignal() {
