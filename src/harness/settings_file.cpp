@@ -211,11 +211,12 @@ Settings ReadSettingsFile(const std::string& path, bool must_exist, std::vector<
     // Only a regular file, opened without blocking: a named pipe in its place is refused.
     std::string text;
     std::string why;
-    if (!FileLoadWhole(path, kSettingsFileMax, text, &why)) {
-        if (why.rfind("larger than", 0) == 0) {
+    FileReadFailure failure = FILE_READ_OK;
+    if (!FileLoadWhole(path, kSettingsFileMax, text, &why, &failure)) {
+        if (failure == FILE_READ_TOO_LARGE) {
             messages.push_back(path + ": longer than " + std::to_string(kSettingsFileMax / 1024) +
                                " KiB, not a settings file; settings ignored");
-        } else if (why != "missing" || must_exist) {
+        } else if (failure != FILE_READ_MISSING || must_exist) {
             messages.push_back(path + ": cannot be read (" + why + "); settings ignored");
         }
         return Settings{};

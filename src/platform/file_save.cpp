@@ -47,9 +47,7 @@ bool Exists(const std::string& path) {
 
 }  // namespace
 
-void KitFailSaveAt(SaveStep step) {
-    failing_step = step;
-}
+void KitFailSaveAt(SaveStep step) { failing_step = step; }
 
 bool FileMakeFolders(const std::string& folder) {
     if (folder.empty()) return false;
@@ -218,8 +216,11 @@ FileReadFailure LoadWhole(const std::string& path, size_t max_bytes, Bytes& byte
 
 }  // namespace
 
-bool FileLoadWhole(const std::string& path, size_t max_bytes, std::string& bytes, std::string* error) {
-    return LoadWhole(path, max_bytes, bytes, error) == FILE_READ_OK;
+bool FileLoadWhole(const std::string& path, size_t max_bytes, std::string& bytes,
+                   std::string* error, FileReadFailure* failure) {
+    const FileReadFailure result = LoadWhole(path, max_bytes, bytes, error);
+    if (failure != nullptr) *failure = result;
+    return result == FILE_READ_OK;
 }
 
 FileReadFailure FileLoadBytes(const std::string& path, size_t max_bytes, std::vector<unsigned char>& bytes,

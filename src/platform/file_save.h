@@ -45,7 +45,9 @@ int FileOpenRegular(const std::string& path, size_t max_bytes, size_t* size, Fil
 
 // Reads the whole of a regular file of at most `max_bytes` into `bytes`; false (and `error`)
 // when it is missing, not a regular file, larger or unreadable. A missing file says "missing".
-bool FileLoadWhole(const std::string& path, size_t max_bytes, std::string& bytes, std::string* error);
+// `failure` (when given) gets the reason.
+bool FileLoadWhole(const std::string& path, size_t max_bytes, std::string& bytes,
+                   std::string* error, FileReadFailure* failure = nullptr);
 // The same into bytes, with the reason of a failure.
 FileReadFailure FileLoadBytes(const std::string& path, size_t max_bytes, std::vector<unsigned char>& bytes,
                               std::string* error);

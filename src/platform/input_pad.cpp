@@ -93,8 +93,9 @@ void LoadPadMappings(const std::string& path) {
     if (path.empty()) return;
     std::string text;
     std::string why;
-    if (!FileLoadWhole(path, PAD_MAPPINGS_MAX_BYTES, text, &why)) {
-        if (why != "missing") DiagnosticPrint("%s: no pad mapping read: %s", path.c_str(), why.c_str());
+    FileReadFailure failure = FILE_READ_OK;
+    if (!FileLoadWhole(path, PAD_MAPPINGS_MAX_BYTES, text, &why, &failure)) {
+        if (failure != FILE_READ_MISSING) DiagnosticPrint("%s: no pad mapping read: %s", path.c_str(), why.c_str());
         return;  // none: SDL's own list is all there is
     }
     ReadPadMappings(text, path);
