@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,24 @@ TEST_F(SoundTest, LongOggStreamsThroughToItsEndAndLoops) {
     const std::vector<int16_t> out = Mix(expected + RATE);
     EXPECT_EQ(SndIsPlaying(h), 1);
     for (int i = 0; i < RATE; i += 7) ASSERT_NEAR(out[(expected + i) * 2], out[(RATE + i) * 2], 2) << i;
+}
+
+// A track is read from its file as it plays, never whole: the file held open plays on to its end
+// even once its name is gone from the folder.
+TEST_F(SoundTest, ATrackIsReadFromItsFileAsItPlays) {
+    const int64_t frames = 8000 * 10;
+    const int h = Load(EncodeOgg(1, 8000, frames, 0.0f,
+                                 [](int64_t f, int) { return 0.4 * std::sin(2 * M_PI * 200.0 * f / 8000); }),
+                       "read_as_played.ogg");
+    ASSERT_GT(h, 0);
+    std::filesystem::remove(scratch.Path("read_as_played.ogg"));
+    SndPlay(h, 1, 1);
+    const int expected = static_cast<int>(frames * RATE / 8000);
+    const std::vector<int16_t> out = Mix(expected - 1000);
+    int loud = 0;
+    for (int i = expected - 2 * RATE; i < expected - 1000; ++i) loud += std::abs(out[i * 2]) > 3000 ? 1 : 0;
+    EXPECT_GT(loud, RATE / 2) << "the last seconds come from the file";
+    EXPECT_EQ(SndIsPlaying(h), 1);
 }
 
 TEST_F(SoundTest, OggLoopRestartsWithTheTrackStart) {

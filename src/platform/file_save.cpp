@@ -178,6 +178,17 @@ int FileOpenRegular(const std::string& path, size_t max_bytes, size_t* size, Fil
     return fd;
 }
 
+size_t FileReadAt(int fd, size_t offset, void* buffer, size_t count) {
+    size_t done = 0;
+    while (done < count) {
+        const ssize_t n = pread(fd, static_cast<char*>(buffer) + done, count - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    return done;
+}
+
 namespace {
 
 // Reads a file opened by FileOpenRegular into `bytes` (a string or a byte vector) and closes it.

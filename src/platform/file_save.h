@@ -43,6 +43,10 @@ enum FileReadFailure {
 int FileOpenRegular(const std::string& path, size_t max_bytes, size_t* size, FileReadFailure* failure,
                     std::string* error);
 
+// Up to `count` bytes at `offset` of an open file, as many as it gives (fewer at its end or on an
+// error); the file's own position is left alone, so two threads may read one file.
+size_t FileReadAt(int fd, size_t offset, void* buffer, size_t count);
+
 // Reads the whole of a regular file of at most `max_bytes` into `bytes`; false (and `error`)
 // when it is missing, not a regular file, larger or unreadable. A missing file says "missing".
 // `failure` (when given) gets the reason.

@@ -1,6 +1,9 @@
 // The game's sound operations: handles, loading by content, play/stop/loop and volume.
 // A handle is one voice: playing it again restarts it. Handles -1 and 0 (and any handle that
 // is not loaded) do nothing.
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -75,6 +78,16 @@ void ReleaseSound(Sound& sound) {
     DecoderUnlock();
 }
 
+// A loaded sound into its slot, under the locks; its handle.
+int Install(int slot, Sound&& loaded) {
+    DecoderLock();
+    AudioLock();
+    sounds[slot] = std::move(loaded);
+    AudioUnlock();
+    DecoderUnlock();
+    return slot + 1;
+}
+
 }  // namespace
 
 int SndLoad(const char* path, int /*buffers*/, int /*unused*/) {
@@ -83,15 +96,31 @@ int SndLoad(const char* path, int /*buffers*/, int /*unused*/) {
     while (slot < SOUND_MAX && sounds[slot].kind != SOUND_FREE) ++slot;
     if (slot == SOUND_MAX) return -1;
     // Only a regular file, opened without blocking: a named pipe in a sound's place is refused.
-    std::vector<uint8_t> bytes;
+    size_t size = 0;
     std::string why_not_read;
-    const FileReadFailure failure = FileLoadBytes(KitDataPath(path), SOUND_FILE_MAX, bytes, &why_not_read);
+    FileReadFailure failure = FILE_READ_OK;
+    const int fd = FileOpenRegular(KitDataPath(path), SOUND_FILE_MAX, &size, &failure, &why_not_read);
     if (failure == FILE_READ_MISSING) return Refuse(path, "cannot be read (missing)");
-    if (failure != FILE_READ_OK) return Refuse(path, why_not_read.c_str());
+    if (fd < 0) return Refuse(path, why_not_read.c_str());
+    uint8_t head[12] = {};
+    const size_t head_size = FileReadAt(fd, 0, head, sizeof head);
 
     // Filled outside the table, then moved in under the locks.
     Sound loaded;
     const char* why = nullptr;
+    if (OggRecognise(head, head_size)) {
+        // A track is read as it plays, never whole.
+        DecoderLock();
+        loaded.stream = OggStreamOpen(fd, size, MixerRate(), &why);
+        DecoderUnlock();
+        if (loaded.stream == nullptr) return Refuse(path, why);
+        loaded.kind = SOUND_STREAM;
+        return Install(slot, std::move(loaded));
+    }
+    // A clip is decoded whole.
+    std::vector<uint8_t> bytes(size);
+    bytes.resize(FileReadAt(fd, 0, bytes.data(), size));
+    close(fd);
     if (WavRecognise(bytes.data(), bytes.size())) {
         PcmClip clip;
         if (!WavDecode(bytes.data(), bytes.size(), &clip, &why)) return Refuse(path, why);
@@ -111,21 +140,9 @@ int SndLoad(const char* path, int /*buffers*/, int /*unused*/) {
         ClipToMixer(clip, &loaded);
         clip_bytes += static_cast<int64_t>(loaded.clip.size() * sizeof(int16_t));
         loaded.kind = SOUND_CLIP;
-    } else if (OggRecognise(bytes.data(), bytes.size())) {
-        DecoderLock();
-        loaded.stream = OggStreamOpen(std::move(bytes), MixerRate(), &why);
-        DecoderUnlock();
-        if (loaded.stream == nullptr) return Refuse(path, why);
-        loaded.kind = SOUND_STREAM;
-    } else {
-        return Refuse(path, "neither WAV nor Ogg Vorbis");
+        return Install(slot, std::move(loaded));
     }
-    DecoderLock();
-    AudioLock();
-    sounds[slot] = std::move(loaded);
-    AudioUnlock();
-    DecoderUnlock();
-    return slot + 1;
+    return Refuse(path, "neither WAV nor Ogg Vorbis");
 }
 
 void SndPlay(int handle, int mode, int from_start) {

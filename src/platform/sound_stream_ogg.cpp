@@ -1,17 +1,22 @@
-// Ogg Vorbis music, decoded a little ahead of playback: the compressed file stays in memory and
-// is decoded into a ring of mixer-rate frames, so loading a long track costs only a short
-// pre-roll and a section start never waits for a whole track to be decoded.
+// Ogg Vorbis music, decoded a little ahead of playback: the compressed file is read from the disk
+// as it is decoded (only its page headers are looked over when it opens) into a ring of
+// mixer-rate frames, so loading a long track costs only a short pre-roll, however large the file,
+// and a section start never waits for a whole track to be read or decoded.
+#include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
+#include "platform/file_save.h"
 #include "platform/ogg_pages.h"
 #include "platform/resample.h"
 #include "platform/sound_internal.h"
 
 struct OggStream {
-    std::vector<uint8_t> bytes;
+    int fd = -1;  // the open track, read where the decoder asks
+    size_t size = 0;
     size_t cursor = 0;
     OggVorbis_File file{};
     int channels = 0;
@@ -36,31 +41,35 @@ namespace {
 
 constexpr int DECODE_CHUNK_FRAMES = 1024;
 
-size_t MemoryRead(void* ptr, size_t size, size_t count, void* source) {
-    OggStream& s = *static_cast<OggStream*>(source);
-    if (size == 0) return 0;
-    const size_t items = std::min(count, (s.bytes.size() - s.cursor) / size);
-    std::memcpy(ptr, s.bytes.data() + s.cursor, items * size);
-    s.cursor += items * size;
-    return items;
+size_t PageRead(void* source, size_t offset, uint8_t* buffer, size_t count) {
+    return FileReadAt(*static_cast<int*>(source), offset, buffer, count);
 }
 
-int MemorySeek(void* source, ogg_int64_t offset, int whence) {
+size_t FileRead(void* ptr, size_t size, size_t count, void* source) {
+    OggStream& s = *static_cast<OggStream*>(source);
+    if (size == 0) return 0;
+    const size_t items = std::min(count, (s.size - s.cursor) / size);
+    const size_t got = FileReadAt(s.fd, s.cursor, static_cast<uint8_t*>(ptr), items * size);
+    s.cursor += got;
+    return got / size;
+}
+
+int FileSeek(void* source, ogg_int64_t offset, int whence) {
     OggStream& s = *static_cast<OggStream*>(source);
     ogg_int64_t base = 0;
     if (whence == SEEK_CUR) base = static_cast<ogg_int64_t>(s.cursor);
-    if (whence == SEEK_END) base = static_cast<ogg_int64_t>(s.bytes.size());
+    if (whence == SEEK_END) base = static_cast<ogg_int64_t>(s.size);
     const ogg_int64_t target = base + offset;
-    if (target < 0 || target > static_cast<ogg_int64_t>(s.bytes.size())) return -1;
+    if (target < 0 || target > static_cast<ogg_int64_t>(s.size)) return -1;
     s.cursor = static_cast<size_t>(target);
     return 0;
 }
 
-long MemoryTell(void* source) {
+long FileTell(void* source) {
     return static_cast<long>(static_cast<OggStream*>(source)->cursor);
 }
 
-constexpr ov_callbacks memory_callbacks = {MemoryRead, MemorySeek, nullptr, MemoryTell};
+constexpr ov_callbacks file_callbacks = {FileRead, FileSeek, nullptr, FileTell};
 
 uint32_t Buffered(const StreamRing& ring) {
     return ring.written.load(std::memory_order_relaxed) - ring.read.load(std::memory_order_acquire);
@@ -159,12 +168,17 @@ bool OggRecognise(const uint8_t* data, size_t size) {
     return size >= 4 && std::memcmp(data, "OggS", 4) == 0;
 }
 
-OggStream* OggStreamOpen(std::vector<uint8_t>&& bytes, int mixer_rate, const char** why) {
-    *why = OggPagesRefusal(bytes.data(), bytes.size());
-    if (*why != nullptr) return nullptr;
+OggStream* OggStreamOpen(int fd, size_t size, int mixer_rate, const char** why) {
+    *why = OggPagesRefusal(PageRead, &fd, size);
+    if (*why != nullptr) {
+        close(fd);
+        return nullptr;
+    }
     auto* s = new OggStream;
-    s->bytes = std::move(bytes);
-    if (ov_open_callbacks(s, &s->file, nullptr, 0, memory_callbacks) != 0) {
+    s->fd = fd;
+    s->size = size;
+    if (ov_open_callbacks(s, &s->file, nullptr, 0, file_callbacks) != 0) {
+        close(fd);
         delete s;
         *why = "not an Ogg Vorbis stream";
         return nullptr;
@@ -177,6 +191,7 @@ OggStream* OggStreamOpen(std::vector<uint8_t>&& bytes, int mixer_rate, const cha
                                                                         : nullptr;
     if (*why != nullptr) {
         ov_clear(&s->file);
+        close(s->fd);
         delete s;
         return nullptr;
     }
@@ -200,6 +215,7 @@ OggStream* OggStreamOpen(std::vector<uint8_t>&& bytes, int mixer_rate, const cha
 void OggStreamClose(OggStream* stream) {
     if (stream == nullptr) return;
     ov_clear(&stream->file);
+    close(stream->fd);
     delete stream;
 }
 
