@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets (stage files, settings, records, pictures, sounds, a played section) with clang (libFuzzer + AddressSanitizer + UndefinedBehaviorSanitizer)
+# Builds the fuzz targets (stage files, settings, records, input scripts, pictures, sounds, a played section) with clang (libFuzzer + AddressSanitizer + UndefinedBehaviorSanitizer)
 # in build-fuzz and runs each for a
 # while (FUZZ_SECONDS, default 30; FUZZ_TARGETS to pick some). The stage file readers are seeded
 # with the game's own stage files; the picture and sound loaders with the pictures, sounds and
@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-30}"
-targets="${FUZZ_TARGETS:-terrain block spawn settings records sound picture section}"
+targets="${FUZZ_TARGETS:-terrain block spawn settings records input sound picture section}"
 data="${FUZZ_GAME_DATA:-$PWD/build}"
 [ -d "$data/dat/img" ] || { echo "fuzz: no generated data in $data/dat (build the game first)" >&2; exit 1; }
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DGAME_FUZZ=ON -DGAME_TESTS=OFF -DGAME_BENCH=OFF \
@@ -60,6 +60,7 @@ for target in $targets; do
       FUZZ_TIMEOUT="${FUZZ_TIMEOUT:-60}" run section "$dir/*" "-dict=fuzz/spawn.dict" ;;
     settings) run settings "packaging/settings.ini" ;;
     records) run records "fuzz/records_seed.txt" ;;
+    input) run input "scripts/traces/section.script" ;;
     *) echo "fuzz: no target $target" >&2; exit 1 ;;
   esac
 done

@@ -63,8 +63,15 @@ TEST_F(DataFolderTest, SearchOrder) {
     Data("build");
     const std::string bare = Program("bare/bin/raxbane");
 
-    // --data wins over everything, and is taken as it is.
-    EXPECT_EQ(FindDataFolder("/some/where", installed), "/some/where");
+    // --data wins over everything; a folder without the whole data set (the dat/ folder itself,
+    // say) is no data at all, and the message names it alone.
+    Data("given");
+    EXPECT_EQ(FindDataFolder((root_ / "given").string(), installed), (root_ / "given").string());
+    for (const std::string& mistaken : {(root_ / "given/dat").string(), std::string("/some/where")}) {
+        const DataFolderSearch search = SearchDataFolder(mistaken, installed);
+        EXPECT_FALSE(search.found) << mistaken;
+        EXPECT_EQ(search.looked_in, std::vector<std::string>{mistaken});
+    }
     // A build folder: dat/ beside the program.
     EXPECT_EQ(FindDataFolder("", built), (root_ / "build").string());
     // Nothing anywhere.
@@ -136,6 +143,25 @@ TEST_F(DataFolderTest, TheGameWithoutDataEndsCleanly) {
         EXPECT_NE(said.find("--data DIR"), std::string::npos) << said;
         EXPECT_EQ(said.find("MESSAGEBOX"), std::string::npos) << said;
     }
+}
+
+// --data at the dat/ folder itself (a folder without dat/ inside) is told as no data at all, once,
+// and ends with exit code 1 instead of a game without data.
+TEST_F(DataFolderTest, DataAtAFolderWithoutTheDataSetEndsAsNoData) {
+    const std::string err = (root_ / "err.txt").string();
+    const std::string given = std::string(GAME_BUILD_DIR) + "/dat";
+    const std::string command = std::string(GAME_EXE) + " --headless --frames 5 --data " + given +
+                                " >/dev/null 2>" + err + " </dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream in(err);
+    const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(said.rfind("game: The game's data was not found", 0), 0u) << said;
+    EXPECT_EQ(said.find("not found"), said.rfind("not found")) << "said once: " << said;
+    EXPECT_NE(said.find("Looked in:\n  " + fs::path(given).lexically_normal().string() + "\nBuild"),
+              std::string::npos)
+        << said;
 }
 
 TEST_F(DataFolderTest, ABuildFolderBeatsAnInstallAboveIt) {

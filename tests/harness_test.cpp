@@ -382,7 +382,10 @@ TEST(HarnessRunTest, ShotsAreWrittenAfterTheirFrames) {
     const std::string dir = scratch.Dir();
     const GameRun run = RunGame({"--frames", "30", "--shot", "29:" + dir + "/last.png", "--shot",
                                  "5:" + dir + "/early.png", "--shot", "30:" + dir + "/never.png"});
-    ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
+    // A screenshot asked for and never taken is output lost: said once, and the exit says so.
+    EXPECT_EQ(run.exit_code, 1) << run.stderr_text;
+    EXPECT_EQ(run.stderr_text, "game: the screenshot " + dir +
+                                   "/never.png was not written: the run ended after frame 29, before frame 30\n");
     EXPECT_EQ(PngSize(dir + "/last.png"), std::make_pair(800, 600));
     EXPECT_EQ(PngSize(dir + "/early.png"), std::make_pair(800, 600));
     EXPECT_EQ(PngSize(dir + "/never.png"), std::make_pair(0, 0));  // frame 30 never ran

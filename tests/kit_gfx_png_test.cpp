@@ -125,8 +125,10 @@ TEST_F(KitGfxTest, DeclaredSizesAndChunksBeyondTheFileOrTheLimitsAreRefused) {
         {"wide.png", header(16384, 2048) + tiny_idat + Chunk("IEND", ""),
          "picture refused: declares 16384 x 2048 pixels, more than 16777216"},
         {"short.png", short_png, short_reason.c_str()},
-        // Cut after its header, then a text chunk whose length says 2 GiB.
-        {"chunk.png", header(8, 8) + BigEndian(0x7FFFFFF0u) + "tEXt" + "Comment", "chunk.png: picture refused: "},
+        // Cut after its header, then a text chunk whose length says 2 GiB: refused for its length,
+        // before anything is allocated for it (libpng's own report of it is a mere warning).
+        {"chunk.png", header(8, 8) + BigEndian(0x7FFFFFF0u) + "tEXt" + "Comment",
+         "chunk.png: picture refused: tEXt: chunk data is too large"},
     };
     for (const Case& c : cases) {
         const std::string path = WriteBytes(c.name, c.bytes);

@@ -64,10 +64,30 @@ TEST_F(KitGfxTest, PicturesDecodedAheadLoadExactlyAsOnDemand) {
     const std::vector<long long> on_demand = load_all();
     ASSERT_EQ(on_demand[1], -1) << "the cut file fails";
     ASSERT_GE(on_demand[2 + 4], 1) << "the sheet loads";
+    static const char* const catalogue[] = {"dat/img/sub/wide.png", "dat/img/cut.png", "dat/img/sheet.png",
+                                            "dat/img/junk.png", "dat/img/missing.png"};
+    GfxSetPictureCatalogue(catalogue, 5);
     for (int round = 0; round < 3; ++round) {  // the worker ahead, behind or in the middle
         Restart(false, true);
+        EXPECT_EQ(KitPicturesDecodedAhead(), 4) << "the catalogue's files that are there";
         EXPECT_EQ(load_all(), on_demand) << "round " << round;
     }
+    GfxSetPictureCatalogue(nullptr, 0);
+}
+
+// Only the catalogue's pictures are decoded ahead, never whatever else lies in the folder.
+TEST_F(KitGfxTest, PicturesOutsideTheCatalogueAreNotDecodedAhead) {
+    std::system(("mkdir -p '" + dir + "/dat/img'").c_str());
+    for (const char* name : {"img/game.png", "img/extra1.png", "img/extra2.png"})
+        WritePicture(name, 64, 64, std::vector<uint32_t>(64 * 64, 0xFF3070B0u));
+    static const char* const catalogue[] = {"dat/img/game.png"};
+    GfxSetPictureCatalogue(catalogue, 1);
+    Restart(false, true);
+    EXPECT_EQ(KitPicturesDecodedAhead(), 1);
+    EXPECT_GE(GfxLoad("dat/img/extra1.png", 0), 1) << "loaded on demand all the same";
+    GfxSetPictureCatalogue(nullptr, 0);
+    Restart(false, true);
+    EXPECT_EQ(KitPicturesDecodedAhead(), 0);
 }
 
 TEST_F(KitGfxTest, NoDrawKnowsEverySizeWithoutDecoding) {
@@ -99,6 +119,8 @@ TEST_F(KitGfxTest, NoDrawKnowsEverySizeWithoutDecoding) {
 TEST_F(KitGfxTest, ACaptureIntoOneLoadOfAFileLeavesTheOtherLoadAlone) {
     std::system(("mkdir -p '" + dir + "/dat/img'").c_str());
     WritePicture("img/plain.png", 40, 40, std::vector<uint32_t>(1600, 0xFF3070B0u));
+    static const char* const catalogue[] = {"dat/img/plain.png"};
+    GfxSetPictureCatalogue(catalogue, 1);
     Restart(false, true);
     GfxPrefetch("dat/img/plain.png");
     GfxPrefetch("dat/img/not-there.png");
@@ -116,4 +138,5 @@ TEST_F(KitGfxTest, ACaptureIntoOneLoadOfAFileLeavesTheOtherLoadAlone) {
         EXPECT_EQ(KitReadPixel(120, 120), expected) << "upright, handle " << handle;
         EXPECT_EQ(KitReadPixel(300, 300), expected) << "turned, handle " << handle;
     }
+    GfxSetPictureCatalogue(nullptr, 0);
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,24 @@ TEST_F(SoundTest, LongOggStreamsThroughToItsEndAndLoops) {
     for (int i = 0; i < RATE; i += 7) ASSERT_NEAR(out[(expected + i) * 2], out[(RATE + i) * 2], 2) << i;
 }
 
+// A track is read from its file as it plays, never whole: the file held open plays on to its end
+// even once its name is gone from the folder.
+TEST_F(SoundTest, ATrackIsReadFromItsFileAsItPlays) {
+    const int64_t frames = 8000 * 10;
+    const int h = Load(EncodeOgg(1, 8000, frames, 0.0f,
+                                 [](int64_t f, int) { return 0.4 * std::sin(2 * M_PI * 200.0 * f / 8000); }),
+                       "read_as_played.ogg");
+    ASSERT_GT(h, 0);
+    std::filesystem::remove(scratch.Path("read_as_played.ogg"));
+    SndPlay(h, 1, 1);
+    const int expected = static_cast<int>(frames * RATE / 8000);
+    const std::vector<int16_t> out = Mix(expected - 1000);
+    int loud = 0;
+    for (int i = expected - 2 * RATE; i < expected - 1000; ++i) loud += std::abs(out[i * 2]) > 3000 ? 1 : 0;
+    EXPECT_GT(loud, RATE / 2) << "the last seconds come from the file";
+    EXPECT_EQ(SndIsPlaying(h), 1);
+}
+
 TEST_F(SoundTest, OggLoopRestartsWithTheTrackStart) {
     const int64_t frames = 10000;
     const int h =
@@ -177,6 +196,31 @@ TEST_F(SoundTest, OggLoopRestartsWithTheTrackStart) {
     SndPlay(h, 3, 1);
     const std::vector<int16_t> out = Mix(static_cast<int>(frames) * 2 + 500);
     for (int i = 0; i < 2000; ++i) ASSERT_NEAR(out[(frames + i) * 2], out[i * 2], 2) << i;
+}
+
+// A loop of 2 ms at 192 kHz (decoded whole when it opens, so looping never restarts the decoder):
+// a second of it plays on without a gap.
+TEST_F(SoundTest, ATinyLoopAtAHighRatePlaysOnWithoutGaps) {
+    const int rate = 192000;
+    const int h =
+        Load(EncodeOgg(1, rate, rate / 500, 0.3f,
+                       [rate](int64_t f, int) { return 0.5 + 0.3 * std::sin(2 * M_PI * 1000.0 * f / rate); }),
+             "tiny.ogg");
+    ASSERT_GT(h, 0);
+    SndSetLoopStart(0, h);
+    SndPlay(h, 3, 1);
+    int longest_quiet = 0;
+    for (int block = 0; block < RATE / 1024; ++block) {
+        const std::vector<int16_t> out = Mix(1024);
+        int quiet = 0;
+        for (int i = block == 0 ? 64 : 0; i < 1024; ++i) {
+            quiet = std::abs(out[i * 2]) < 1000 ? quiet + 1 : 0;
+            longest_quiet = std::max(longest_quiet, quiet);
+        }
+        ASSERT_EQ(SndIsPlaying(h), 1) << block;
+        ASSERT_GT(std::abs(out[512 * 2]), 1000) << "block " << block;
+    }
+    EXPECT_LT(longest_quiet, 10);
 }
 
 TEST_F(SoundTest, PlayOnceEndsAndLoopRestartsAtItsLoopPoint) {

@@ -119,15 +119,26 @@ TEST_F(PadMappingTest, TheMappingFileMakesAnUnknownPadAController) {
     Unplug();
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     const std::string file = (folder_ / "gamecontrollerdb.txt").string();
-    std::ofstream(file)
-        << "# from the community's tool\n"
-        << guid
-        << ",Raxbane unknown pad,x:b7,y:b6,a:b5,b:b4,start:b0,back:b1,"
-           "dpup:h0.1,dpright:h0.2,dpdown:h0.4,dpleft:h0.8,leftx:a0,lefty:a1,platform:Linux,\n";
+    {
+        // Among a hundred thousand mappings of other pads (the file is read in one pass, and SDL
+        // is given only the mapping of a pad that is plugged in), and one for another system.
+        std::ofstream out(file);
+        out << "# from the community's tool\n";
+        char other[40];
+        for (int i = 0; i < 100000; ++i) {
+            std::snprintf(other, sizeof other, "03000000%08x0000%012x", 0x5eed0000u + i, i);
+            out << other << ",Another pad,a:b0,b:b1,platform:Linux,\n";
+        }
+        out << guid << ",Raxbane unknown pad,a:b0,platform:Windows,\n";
+        out << guid
+            << ",Raxbane unknown pad,x:b7,y:b6,a:b5,b:b4,start:b0,back:b1,"
+               "dpup:h0.1,dpright:h0.2,dpdown:h0.4,dpleft:h0.8,leftx:a0,lefty:a1,platform:Linux,\n";
+    }
     StartPads(file);
     ASSERT_GE(Plug(0x7A11), 0) << SDL_GetError();
-    EXPECT_EQ(SDL_IsGameController(device_), SDL_TRUE);
     EXPECT_EQ(InputPadCount(), 1);
+    EXPECT_EQ(Read(), 0);  // the pad appears: its mapping is given to SDL
+    EXPECT_EQ(SDL_IsGameController(device_), SDL_TRUE);
     ExpectControls("mapped", {
                                  {Press(7), Button(1)},  // x: the west face button
                                  {Press(6), Button(2)},  // y: north

@@ -1,10 +1,13 @@
 // The game boots on its own picture pack: the start-up loaders and every stage loader fill each
 // graphic slot they are meant to fill, so no picture the game asks for is missing (-1).
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "effects/effects.h"
+#include "main/picture_catalogue.h"
+#include "main/scenes.h"
 #include "enemies/enemies.h"
 #include "picture_pack_support.h"
 #include "platform/kit.h"
@@ -179,6 +182,20 @@ TEST_F(PictureSlotsTest, EveryStageLoaderFillsItsSlots) {
             ExpectLoaded(what.c_str(), slots[k].handles, slots[k].count);
         }
     }
+}
+
+// The catalogue of the game's pictures (the only ones decoded ahead) is exactly what the start-up
+// and the five stages load: none left out, so every load finds its picture decoded ahead, and none
+// the game never loads, so none costs memory for nothing.
+TEST_F(PictureSlotsTest, ThePictureCatalogueIsWhatTheGameLoads) {
+    scene = SCENE_BOOT;
+    RunScene();
+    for (int stage = 0; stage < 5; ++stage) stage_loaders[stage]();
+    std::set<std::string> asked(KitPicturePathsAsked().begin(), KitPicturePathsAsked().end());
+    std::set<std::string> catalogue(kPictureCatalogue, kPictureCatalogue + kPictureCatalogueCount);
+    EXPECT_EQ(catalogue.size(), static_cast<size_t>(kPictureCatalogueCount)) << "a path written twice";
+    for (const std::string& path : asked) EXPECT_EQ(catalogue.count(path), 1u) << "not in the catalogue: " << path;
+    for (const std::string& path : catalogue) EXPECT_EQ(asked.count(path), 1u) << "never loaded: " << path;
 }
 
 }  // namespace

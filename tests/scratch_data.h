@@ -68,6 +68,21 @@ class ScratchData {
         std::filesystem::create_directories(Path("dat") / except);
     }
 
+    // dat/ whose files are links to those of the dat/ in `from`, one by one, so that a test can put
+    // something else in the place of any one file (remove the link first).
+    void LinkDataFiles(const std::string& from) const {
+        const std::filesystem::path data = std::filesystem::path(from) / "dat";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+            const std::filesystem::path to = Path("dat") / std::filesystem::relative(entry.path(), data);
+            if (entry.is_directory()) {
+                std::filesystem::create_directories(to);
+            } else {
+                std::filesystem::create_directories(to.parent_path());
+                std::filesystem::create_symlink(entry.path(), to);
+            }
+        }
+    }
+
    private:
     std::filesystem::path root_;
 };

@@ -267,7 +267,7 @@ TEST_F(ScratchFolderTest, UnreadableOrMissingFiles) {
     EXPECT_TRUE(messages.empty());
     ReadSettingsFile((dir_ / "none.ini").string(), true, messages);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("none.ini: cannot be read (No such file or directory); settings ignored"),
+    EXPECT_NE(messages[0].find("none.ini: cannot be read (missing); settings ignored"),
               std::string::npos)
         << messages[0];
 

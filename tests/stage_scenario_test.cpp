@@ -10,12 +10,15 @@
 
 namespace {
 
-// A scratch copy of the repository's stage files, to break one of them.
+// A scratch copy of the repository's stage files, to break one of them. The picture, sound and
+// music folders are there but empty: a data set with those files taken out.
 class StageScenarioTest : public ::testing::Test {
    protected:
     void SetUp() override {
         ASSERT_TRUE(scratch_.Made());
         scratch_.CopyData(GAME_SOURCE_DIR);
+        for (const char* empty : {"dat/img", "dat/se/tarsel", "dat/bgm"})
+            ASSERT_TRUE(scratch_.MakeFolder(empty));
     }
     ScratchData scratch_{"stagerun"};
 };

@@ -30,7 +30,8 @@ const char kUsageText[] =
     "  --updates-per-picture N    headless only: draw only every Nth frame (1..4), as a\n"
     "                             browser does when its display calls back slowly\n"
     "  --hash                     print STATE <hex> at the end\n"
-    "  --record FILE              write what was pressed as an input script\n"
+    "  --record FILE              write what was pressed as an input script (replayed\n"
+    "                             by --input with the seed of its '# seed' line)\n"
     "  --records DIR              keep records and replays in DIR (harness runs keep none\n"
     "                             otherwise; a game keeps them in $XDG_DATA_HOME/raxbane)\n"
     "\n"
@@ -62,8 +63,9 @@ const char kUsageText[] =
     "program's own folder, else ../share/raxbane beside the program (an installed game);\n"
     "only a dat/ with pictures, sounds, music and stage files counts.\n"
     "exit codes: 0 normal end, 1 no game data found or a trace, recording or screenshot\n"
-    "not written, 2 bad option, input script or data folder, 255 the window or the kit\n"
-    "cannot start.\n";
+    "not written, 2 bad option, input script or data folder, 128 + N ended by signal N\n"
+    "(SIGINT, SIGTERM, SIGHUP: the frame is finished and the output written first),\n"
+    "255 the window or the kit cannot start.\n";
 
 bool ParseCount(const std::string& text, long long& value) {
     if (text.empty() || text[0] < '0' || text[0] > '9') return false;

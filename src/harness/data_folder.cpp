@@ -34,6 +34,14 @@ bool HoldsCompleteData(const std::string& folder) {
     return true;
 }
 
+bool HoldsDataFolders(const std::string& folder) {
+    std::error_code ec;
+    for (const char* part : kDataParts) {
+        if (!fs::is_directory(fs::path(folder) / part, ec)) return false;
+    }
+    return true;
+}
+
 DataFolderSearch SearchDataFolder(const std::string& given, const std::string& executable) {
     DataFolderSearch search;
     auto found = [&search](const std::string& folder) {
@@ -41,7 +49,14 @@ DataFolderSearch SearchDataFolder(const std::string& given, const std::string& e
         search.folder = folder;
         return search;
     };
-    if (!given.empty()) return found(given);
+    // A folder named on the command line must hold dat/ with every one of its folders: a mistaken
+    // one (the dat/ folder itself, say) is told as no data at all, never played without data.
+    // Its folders may be empty: a copy of the data with files taken out plays without them.
+    if (!given.empty()) {
+        search.looked_in.push_back(Shown(given));
+        if (HoldsDataFolders(given)) return found(given);
+        return search;
+    }
     search.looked_in.push_back(Shown("."));
     if (HoldsCompleteData("")) return found("");
     if (executable.empty()) return search;

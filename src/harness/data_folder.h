@@ -15,6 +15,9 @@
 // holds only the stage files, so it is not mistaken for the game's data.
 bool HoldsCompleteData(const std::string& folder);
 
+// A folder whose dat/ has every kind of data folder, full or not (what --data must name).
+bool HoldsDataFolders(const std::string& folder);
+
 struct DataFolderSearch {
     bool found = false;
     std::string folder;                  // "" = the current folder (paths stay relative)
@@ -22,7 +25,8 @@ struct DataFolderSearch {
 };
 
 // The folder that holds dat/, tried in this order:
-//   1. `given` (the --data option), taken as it is;
+//   1. `given` (the --data option), alone: when its dat/ lacks one of the data folders, nothing
+//      else is tried and nothing is found;
 //   2. the current folder, if it holds the complete data;
 //   3. the executable's own folder, if it does (a build folder);
 //   4. GAME_INSTALLED_DATA_FROM_BIN below the executable's folder (an installed or unpacked

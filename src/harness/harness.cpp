@@ -35,12 +35,13 @@ struct Harness {
     int start_section = 0;
     ReplayScriptCheck replay_check;
     bool shot_lost = false;  // a screenshot asked for could not be written
+    long long frames_run = 0;
 };
 
 Harness harness;
 
 bool Fail(const std::string& what) {
-    std::fprintf(stderr, "game: %s\n", what.c_str());
+    std::fprintf(stderr, "game: %s\n", KitEscapeControls(what).c_str());
     return false;
 }
 
@@ -59,9 +60,18 @@ bool HarnessStart(const CommandLine& command_line, uint64_t seed) {
     harness.options = command_line;
     std::string error;
     harness.scripted = !command_line.input_path.empty();
+    harness.frames_run = 0;
     if (harness.scripted && !LoadInputScript(command_line.input_path, harness.script, error))
         return Fail(error);
-    // A kept replay carries its own seed and start.
+    // A recording replays with the seed it was made with.
+    if (harness.scripted && harness.script.has_seed && !command_line.seed_given) seed = harness.script.seed;
+    if (harness.scripted && harness.script.has_seed && command_line.seed_given &&
+        command_line.seed != harness.script.seed)
+        Fail(command_line.input_path + ": recorded with seed " + std::to_string(harness.script.seed) +
+             ", replayed with --seed " + std::to_string(command_line.seed) +
+             ": the game will not be the same");
+    KitSeedRandom(seed);
+    // A kept replay carries its start too (and the same seed in its header).
     harness.replay_check = harness.scripted ? ReplayCheckOf(command_line.input_path) : ReplayScriptCheck{};
     if (harness.replay_check.is_replay) {
         if (!command_line.seed_given) KitSeedRandom(harness.replay_check.seed);
@@ -135,6 +145,7 @@ void HarnessAfterScene(int ran_scene) {
 
 void HarnessEndOfFrame(long long frame, int ran_scene) {
     PlayerSettingsFrame();
+    harness.frames_run = frame + 1;
     TraceFrame(frame, ran_scene);
     ReplayCheckFrame(harness.replay_check, frame);
     ReplayRunEndOfFrame(frame);
@@ -150,9 +161,20 @@ bool HarnessFinish(bool normal_end) {
     if (normal_end && harness.options.print_hash) std::printf("STATE %016" PRIx64 "\n", WorldHash());
     std::fflush(stdout);
     bool written = !harness.shot_lost;
+    for (const ShotRequest& shot : harness.options.shots) {
+        if (normal_end && shot.frame >= harness.frames_run)
+            written =
+                Fail("the screenshot " + shot.path + " was not written: the run ended after frame " +
+                     std::to_string(harness.frames_run - 1) + ", before frame " + std::to_string(shot.frame));
+    }
     if (!TraceClose()) written = Fail("cannot write the trace " + harness.options.trace_path);
     if (!RecorderClose()) written = Fail("cannot write the recording " + harness.options.record_path);
     if (harness.scripted || harness.options.bot) KitClearScriptedInput();
     harness.shot_lost = false;
+    harness.options.shots.clear();  // reported once
     return written;
+}
+
+long long HarnessFramesRun() {
+    return harness.frames_run;
 }

@@ -1,12 +1,13 @@
 // Reading input scripts. A bad script is refused with the line at fault, never half-used.
 #include "harness/input_script.h"
 
+#include <charconv>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "harness/command_line.h"
+#include "platform/file_save.h"
 #include "platform/kit.h"
 
 // The game's keys, then the other letters (keys a settings file may give the roles), by their
@@ -85,17 +86,31 @@ bool ParseLine(const std::string& text, ScriptLine& line, bool& empty, std::stri
     return true;
 }
 
+// "# seed N ..." names the seed the game was recorded with (the first such line counts).
+bool SeedOfComment(const std::string& comment, uint64_t& seed) {
+    std::istringstream words(comment);
+    std::string word;
+    std::string number;
+    if (!(words >> word) || word != "seed" || !(words >> number)) return false;
+    const char* end = number.data() + number.size();
+    const auto [at, failure] = std::from_chars(number.data(), end, seed);
+    return failure == std::errc() && at == end;
+}
+
 }  // namespace
 
 bool ParseInputScript(const std::string& text, InputScript& out, std::string& error) {
-    out.lines.clear();
+    out = InputScript{};
     // A byte-order mark (Windows editors write one) is no part of the first line.
     static constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
     std::istringstream in(text.compare(0, 3, kByteOrderMark) == 0 ? text.substr(3) : text);
     std::string raw;
     for (int number = 1; std::getline(in, raw); ++number) {
         const size_t hash = raw.find('#');
-        if (hash != std::string::npos) raw.erase(hash);
+        if (hash != std::string::npos) {
+            if (!out.has_seed) out.has_seed = SeedOfComment(raw.substr(hash + 1), out.seed);
+            raw.erase(hash);
+        }
         ScriptLine line{};
         bool empty = false;
         std::string reason;
@@ -115,19 +130,15 @@ bool ParseInputScript(const std::string& text, InputScript& out, std::string& er
 }
 
 bool LoadInputScript(const std::string& path, InputScript& out, std::string& error) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        error = "cannot read " + path + ": it is a folder";
+    std::string text;
+    std::string why;
+    if (!FileLoadWhole(path, kInputScriptMaxBytes, text, &why)) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(path, ec)) why = "it is a folder";
+        error = "cannot read " + path + ": " + why;
         return false;
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "cannot read " + path;
-        return false;
-    }
-    std::stringstream text;
-    text << file.rdbuf();
-    if (!ParseInputScript(text.str(), out, error)) {
+    if (!ParseInputScript(text, out, error)) {
         error = path + ": " + error;
         return false;
     }

@@ -25,6 +25,8 @@ struct ScriptLine {
 
 struct InputScript {
     std::vector<ScriptLine> lines;  // frames never decrease
+    bool has_seed = false;          // a "# seed N" comment line (as --record writes) named the seed
+    uint64_t seed = 0;
 };
 
 // What the script says for one frame.
@@ -51,7 +53,9 @@ extern const char* const kScriptPadNames[16];
 
 // Reads a whole script; on a bad line returns false with "line N: reason" in `error`.
 bool ParseInputScript(const std::string& text, InputScript& out, std::string& error);
+// Only a regular file of at most kInputScriptMaxBytes is read (a device or a named pipe is refused).
 bool LoadInputScript(const std::string& path, InputScript& out, std::string& error);
+inline constexpr size_t kInputScriptMaxBytes = 64u << 20;
 
 // Moves the cursor to `frame` (frames must be visited in increasing order).
 const ScriptedFrame& ScriptAdvance(const InputScript& script, ScriptCursor& cursor, long long frame);

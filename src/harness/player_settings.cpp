@@ -11,6 +11,7 @@
 #include "input/input.h"
 #include "platform/catalogue.h"
 #include "platform/file_save.h"
+#include "platform/kit_harness.h"
 #include "screens/options.h"
 
 namespace fs = std::filesystem;
@@ -167,7 +168,8 @@ void UsePlayerSettings(const CommandLine& command_line, KitOptions& kit) {
     if (!path.empty()) {
         std::vector<std::string> messages;
         settings = ReadSettingsFile(path, !command_line.settings_path.empty(), messages);
-        for (const std::string& message : messages) std::fprintf(stderr, "game: %s\n", message.c_str());
+        for (const std::string& message : messages)
+            std::fprintf(stderr, "game: %s\n", KitEscapeControls(message).c_str());
         if (kit.window_mode < 0) kit.window_mode = settings.window_mode;
         if (kit.language.empty()) kit.language = settings.language;
         kit.window_scale = settings.window_scale;

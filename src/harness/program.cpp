@@ -3,6 +3,7 @@
 #include "harness/program.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -22,6 +23,16 @@ namespace {
 constexpr int kExitNoData = 1;      // no folder holds the game's data
 constexpr int kExitOutputLost = 1;  // a trace, recording or screenshot asked for was not written
 constexpr int kExitBadArguments = 2;
+constexpr int kExitSignalBase = 128;  // as a shell reports a program a signal ended
+
+const char* SignalName(int signal_number) {
+    switch (signal_number) {
+        case SIGINT: return "SIGINT";
+        case SIGTERM: return "SIGTERM";
+        case SIGHUP: return "SIGHUP";
+        default: return "a signal";
+    }
+}
 
 uint64_t TimeSeed() {
     return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -42,10 +53,11 @@ void AfterLoop() {
 }  // namespace
 
 int ProgramMain(int argc, char** argv) {
+    KitCatchStopSignals();
     CommandLine command_line;
     std::string error;
     if (!ParseCommandLine(argc, argv, command_line, error)) {
-        std::fprintf(stderr, "game: %s\n%s", error.c_str(), kUsageText);
+        std::fprintf(stderr, "game: %s\n%s", KitEscapeControls(error).c_str(), kUsageText);
         return kExitBadArguments;
     }
     if (command_line.help) {
@@ -92,7 +104,6 @@ int ProgramMain(int argc, char** argv) {
     const uint64_t seed = command_line.seed_given ? command_line.seed
                           : command_line.headless ? 1
                                                   : TimeSeed();
-    KitSeedRandom(seed);
     if (!HarnessStart(command_line, seed)) {
         HarnessFinish(false);
         return kExitBadArguments;
@@ -110,6 +121,12 @@ int ProgramMain(int argc, char** argv) {
     if (!GameMain(kit.window_mode, command_line.frames, hooks)) {
         HarnessFinish(false);
         return -1;
+    }
+    if (const int signal_number = KitStopSignal(); signal_number != 0) {
+        // Said once, with where the run stopped: a recording replays to this frame.
+        std::fprintf(stderr, "game: %s: the game ended after frame %lld\n", SignalName(signal_number),
+                     HarnessFramesRun() - 1);
+        return output_kept ? kExitSignalBase + signal_number : kExitOutputLost;
     }
     return output_kept ? 0 : kExitOutputLost;
 }

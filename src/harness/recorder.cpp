@@ -5,9 +5,13 @@
 #include <cstdio>
 
 #include "harness/input_script.h"
+#include "platform/file_save.h"
 
 namespace {
 
+// Written to a temporary file and put in place when the game ends, so a recording is whole or
+// not there, and two games recording to one file never mix.
+FileSaveStream record_stream;
 FILE* record_file = nullptr;
 unsigned last_keys = 0;
 int last_pad_bits = 0;
@@ -16,11 +20,11 @@ bool pad_announced = false;  // a replayed pad stays connected once named
 }  // namespace
 
 bool RecorderOpen(const std::string& path, uint64_t seed, std::string& error) {
-    record_file = std::fopen(path.c_str(), "w");
-    if (record_file == nullptr) {
+    if (!FileSaveBegin(path, record_stream, nullptr)) {
         error = "cannot write " + path;
         return false;
     }
+    record_file = record_stream.file;
     last_keys = 0;
     last_pad_bits = 0;
     pad_announced = false;
@@ -41,8 +45,6 @@ void RecorderFrame(long long frame, unsigned keys, int pad_bits, bool pad_connec
 
 bool RecorderClose() {
     if (record_file == nullptr) return true;
-    const bool written = std::fflush(record_file) == 0 && std::ferror(record_file) == 0;
-    const bool closed = std::fclose(record_file) == 0;
     record_file = nullptr;
-    return written && closed;
+    return FileSaveCommit(record_stream, nullptr);
 }

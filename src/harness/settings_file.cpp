@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "platform/catalogue.h"
+#include "platform/file_save.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 
@@ -245,7 +246,8 @@ std::string SettingValueText(const Settings& s, int setting) {
 Settings ParseSettings(const std::string& text, const std::string& file, std::vector<std::string>& messages) {
     Settings out;
     int line_of[SET_COUNT] = {};
-    size_t start = 0;
+    // A byte-order mark (Windows editors write one) is no part of the first line.
+    size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     for (int number = 1; start < text.size(); ++number) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
@@ -283,27 +285,19 @@ Settings ParseSettings(const std::string& text, const std::string& file, std::ve
 }
 
 Settings ReadSettingsFile(const std::string& path, bool must_exist, std::vector<std::string>& messages) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) {
-        if (errno != ENOENT || must_exist) {
-            messages.push_back(path + ": cannot be read (" + std::strerror(errno) + "); settings ignored");
+    // Only a regular file, opened without blocking: a named pipe in its place is refused.
+    std::string text;
+    std::string why;
+    FileReadFailure failure = FILE_READ_OK;
+    if (!FileLoadWhole(path, kSettingsFileMax, text, &why, &failure)) {
+        if (failure == FILE_READ_TOO_LARGE) {
+            messages.push_back(path + ": longer than " + std::to_string(kSettingsFileMax / 1024) +
+                               " KiB, not a settings file; settings ignored");
+        } else if (failure != FILE_READ_MISSING || must_exist) {
+            messages.push_back(path + ": cannot be read (" + why + "); settings ignored");
         }
         return Settings{};
     }
-    std::string text(kSettingsFileMax + 1, '\0');
-    const size_t got = std::fread(text.data(), 1, text.size(), f);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) {
-        messages.push_back(path + ": cannot be read; settings ignored");
-        return Settings{};
-    }
-    if (got > kSettingsFileMax) {
-        messages.push_back(path + ": longer than " + std::to_string(kSettingsFileMax / 1024) +
-                           " KiB, not a settings file; settings ignored");
-        return Settings{};
-    }
-    text.resize(got);
     return ParseSettings(text, path, messages);
 }
 

@@ -3,6 +3,7 @@
 
 #include "audio/audio.h"
 #include "input/input.h"
+#include "main/picture_catalogue.h"
 #include "main/scenes.h"
 #include "platform/catalogue.h"
 #include "platform/kit.h"
@@ -106,6 +107,7 @@ void EndOfLoop() {
 }  // namespace
 
 bool GameMain(int window_mode, long long frames, const FrameHooks& frame_hooks) {
+    GfxSetPictureCatalogue(kPictureCatalogue, kPictureCatalogueCount);
     if (!StartUp(window_mode)) return false;
     frame_count = 0;
     frame_limit = frames;

@@ -58,11 +58,72 @@ bool FileMakeFolders(const std::string& folder) {
     return mkdir(folder.c_str(), 0755) == 0 || errno == EEXIST;
 }
 
+namespace {
+
+std::string TemporaryPathOf(const std::string& path) {
+    // The process id keeps two games saving at once from writing into one temporary file.
+    return path + ".tmp-" + std::to_string(getpid());
+}
+
+// The rename itself lasts only once the folder is flushed too.
+void FlushFolder(const std::string& folder) {
+    const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        fsync(dir);
+        close(dir);
+    }
+}
+
+}  // namespace
+
+bool FileSaveBegin(const std::string& path, FileSaveStream& stream, std::string* error) {
+    stream = FileSaveStream{};
+    stream.path = path;
+    struct stat st;
+    const bool direct = stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+    if (!direct) stream.temporary = TemporaryPathOf(path);
+    stream.file = std::fopen(direct ? path.c_str() : stream.temporary.c_str(), "w");
+    if (stream.file == nullptr) return Fail(error, "cannot create the file", errno);
+    return true;
+}
+
+bool FileSaveCommit(FileSaveStream& stream, std::string* error) {
+    if (stream.file == nullptr) return true;
+    bool ok = std::fflush(stream.file) == 0 && std::ferror(stream.file) == 0;
+    int code = errno;
+    if (ok && !stream.temporary.empty() && fsync(fileno(stream.file)) != 0) {
+        ok = false;
+        code = errno;
+    }
+    if (std::fclose(stream.file) != 0 && ok) {
+        ok = false;
+        code = errno;
+    }
+    stream.file = nullptr;
+    if (stream.temporary.empty()) return ok || Fail(error, "cannot write", code);
+    if (ok && rename(stream.temporary.c_str(), stream.path.c_str()) != 0) {
+        unlink(stream.temporary.c_str());
+        return Fail(error, "cannot replace the old file", errno);
+    }
+    if (!ok) {
+        unlink(stream.temporary.c_str());
+        return Fail(error, "cannot write", code);
+    }
+    FlushFolder(FolderOf(stream.path));
+    KitPersistSavedFiles();
+    return true;
+}
+
+void FileSaveAbandon(FileSaveStream& stream) {
+    if (stream.file != nullptr) std::fclose(stream.file);
+    if (stream.file != nullptr && !stream.temporary.empty()) unlink(stream.temporary.c_str());
+    stream = FileSaveStream{};
+}
+
 bool FileSaveWhole(const std::string& path, const std::string& bytes, std::string* error) {
     const std::string folder = FolderOf(path);
     if (!FileMakeFolders(folder)) return Fail(error, "cannot create the folder", errno);
-    // The process id keeps two games saving at once from writing into one temporary file.
-    const std::string temporary = path + ".tmp-" + std::to_string(getpid());
+    const std::string temporary = TemporaryPathOf(path);
     if (failing_step == SAVE_STEP_OPEN) return Fail(error, "cannot create the temporary file", EROFS);
     const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return Fail(error, "cannot create the temporary file", errno);
@@ -84,50 +145,98 @@ bool FileSaveWhole(const std::string& path, const std::string& bytes, std::strin
         unlink(temporary.c_str());
         return Fail(error, "cannot replace the old file", code);
     }
-    // The rename itself lasts only once the folder is flushed too.
-    const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        fsync(dir);
-        close(dir);
-    }
+    FlushFolder(folder);
     KitPersistSavedFiles();
     return true;
 }
 
-bool FileLoadWhole(const std::string& path, size_t max_bytes, std::string& bytes,
-                   std::string* error) {
-    bytes.clear();
+int FileOpenRegular(const std::string& path, size_t max_bytes, size_t* size, FileReadFailure* failure,
+                    std::string* error) {
+    const auto refuse = [&](FileReadFailure why, const std::string& what) {
+        if (failure != nullptr) *failure = why;
+        if (error != nullptr) *error = what;
+        return -1;
+    };
     // Opened without blocking, so a named pipe put in the file's place cannot stall the game.
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return Fail(error, errno == ENOENT ? "missing" : "cannot open", errno);
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int code = errno;
+        if (code == ENOENT || code == ENOTDIR) return refuse(FILE_READ_MISSING, "missing");
+        return refuse(FILE_READ_FAILED, std::string("cannot open: ") + std::strerror(code));
+    }
     struct stat st;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         close(fd);
-        if (error != nullptr) *error = "not a regular file";
-        return false;
+        return refuse(FILE_READ_NOT_REGULAR, "not a regular file");
     }
     if (static_cast<unsigned long long>(st.st_size) > max_bytes) {
         close(fd);
-        if (error != nullptr) *error = "larger than " + std::to_string(max_bytes) + " bytes";
-        return false;
+        return refuse(FILE_READ_TOO_LARGE, "larger than " + std::to_string(max_bytes) + " bytes");
     }
-    bytes.resize(static_cast<size_t>(st.st_size));
+    if (failure != nullptr) *failure = FILE_READ_OK;
+    if (size != nullptr) *size = static_cast<size_t>(st.st_size);
+    return fd;
+}
+
+size_t FileReadAt(int fd, size_t offset, void* buffer, size_t count) {
+    size_t done = 0;
+    while (done < count) {
+        const ssize_t n = pread(fd, static_cast<char*>(buffer) + done, count - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    return done;
+}
+
+namespace {
+
+// Reads a file opened by FileOpenRegular into `bytes` (a string or a byte vector) and closes it.
+// Never more than the size it had when opened: a file that grows meanwhile costs nothing more.
+template <typename Bytes>
+FileReadFailure ReadOpened(int fd, size_t size, Bytes& bytes, std::string* error) {
+    bytes.resize(size);
     size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = read(fd, &bytes[done], bytes.size() - done);
+        const ssize_t n = read(fd, reinterpret_cast<char*>(bytes.data()) + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             const int code = errno;
             close(fd);
             bytes.clear();
-            return Fail(error, "cannot read", code);
+            Fail(error, "cannot read", code);
+            return FILE_READ_FAILED;
         }
         if (n == 0) break;  // cut short while we read: keep what is there
         done += static_cast<size_t>(n);
     }
     bytes.resize(done);
     close(fd);
-    return true;
+    return FILE_READ_OK;
+}
+
+template <typename Bytes>
+FileReadFailure LoadWhole(const std::string& path, size_t max_bytes, Bytes& bytes, std::string* error) {
+    bytes.clear();
+    size_t size = 0;
+    FileReadFailure failure = FILE_READ_OK;
+    const int fd = FileOpenRegular(path, max_bytes, &size, &failure, error);
+    if (fd < 0) return failure;
+    return ReadOpened(fd, size, bytes, error);
+}
+
+}  // namespace
+
+bool FileLoadWhole(const std::string& path, size_t max_bytes, std::string& bytes,
+                   std::string* error, FileReadFailure* failure) {
+    const FileReadFailure result = LoadWhole(path, max_bytes, bytes, error);
+    if (failure != nullptr) *failure = result;
+    return result == FILE_READ_OK;
+}
+
+FileReadFailure FileLoadBytes(const std::string& path, size_t max_bytes, std::vector<unsigned char>& bytes,
+                              std::string* error) {
+    return LoadWhole(path, max_bytes, bytes, error);
 }
 
 std::string FileSetAside(const std::string& path) {
@@ -161,6 +270,6 @@ std::string FileSetAside(const std::string& path) {
 void KitPersistSavedFiles() {
 #ifdef __EMSCRIPTEN__
     // The page mounts the player's folders on IndexedDB; copy what changed there now.
-    EM_ASM(if (typeof FS !== 'undefined' && FS.syncfs) FS.syncfs(false, function(err) {}););
+    EM_ASM(if (typeof FS != = 'undefined' && FS.syncfs) FS.syncfs(false, function(err){}););
 #endif
 }

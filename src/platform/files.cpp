@@ -1,9 +1,12 @@
 // Text files under the data folder, read whole into memory when opened (stage files are small,
-// so a file far larger than any of them is refused rather than read).
+// so a file far larger than any of them is refused rather than read). Only regular files are
+// read: a named pipe or a device in a stage file's place is refused, never waited on.
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
+#include "platform/file_save.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 
@@ -18,6 +21,7 @@ struct OpenFile {
 constexpr int kMaxOpenFiles = 32;
 constexpr size_t kMaxFileBytes = 16u << 20;
 OpenFile open_files[kMaxOpenFiles];
+std::string failure_note;
 
 OpenFile* Lookup(int handle) {
     if (handle < 1 || handle > kMaxOpenFiles || !open_files[handle - 1].used) return nullptr;
@@ -35,22 +39,16 @@ int FileOpen(const char* path, int /*mode*/) {
             break;
         }
     }
-    if (slot < 0) return 0;
-    std::FILE* f = std::fopen(KitDataPath(path).c_str(), "rb");
-    if (f == nullptr) return 0;
-    OpenFile& file = open_files[slot];
-    file.bytes.clear();
-    unsigned char chunk[4096];
-    size_t n;
-    bool too_large = false;
-    while (!too_large && (n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
-        too_large = file.bytes.size() + n > kMaxFileBytes;
-        if (!too_large) file.bytes.insert(file.bytes.end(), chunk, chunk + n);
+    if (slot < 0) {
+        failure_note = " (too many files open)";
+        return 0;
     }
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (too_large) DiagnosticPrint("%s: refused: larger than %zu bytes", path, kMaxFileBytes);
-    if (failed || too_large) {
+    OpenFile& file = open_files[slot];
+    std::string why;
+    const FileReadFailure failure = FileLoadBytes(KitDataPath(path), kMaxFileBytes, file.bytes, &why);
+    // The caller reports the failure in its own line, with this note saying why.
+    failure_note = failure == FILE_READ_OK || failure == FILE_READ_MISSING ? "" : " (" + why + ")";
+    if (failure != FILE_READ_OK) {
         file.bytes.clear();
         file.bytes.shrink_to_fit();
         return 0;
@@ -58,6 +56,10 @@ int FileOpen(const char* path, int /*mode*/) {
     file.pos = 0;
     file.used = true;
     return slot + 1;
+}
+
+const char* FileOpenFailureNote() {
+    return failure_note.c_str();
 }
 
 void FileClose(int handle) {

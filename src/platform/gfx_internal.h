@@ -70,13 +70,16 @@ bool PngDecodeFile(const char* path, DecodedImage* image);
 bool PngWriteFile(const char* path, const uint32_t* argb, int width, int height);
 
 // ---------------------------------------------------------------- pictures decoded ahead
-// With KitOptions::prefetch_pictures, MediaInit sets a worker decoding every picture under dat/img/
-// and MediaEnd stops it.
+// With KitOptions::prefetch_pictures, MediaInit sets a worker decoding every picture of the game's
+// catalogue (GfxSetPictureCatalogue) and MediaEnd stops it.
 void PicturePrefetchStart();
 void PicturePrefetchStop();
 // A picture's pixels, shared by the worker's store of decoded files and the textures made from
 // them, so that a load copies nothing; whoever writes into shared pixels takes a copy first.
 using SharedPixels = std::shared_ptr<PixelBuffer>;
+// A decoding's pixels, shared by every load of them; their bytes count against the decoded
+// pictures' budget for as long as any of them lives.
+SharedPixels PngTakePixels(DecodedImage& image);
 struct LoadedPixels {
     int width = 0;
     int height = 0;

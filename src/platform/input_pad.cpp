@@ -6,12 +6,16 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <unordered_map>
 
+#include "platform/file_save.h"
 #include "platform/input_devices.h"
 #include "platform/input_map.h"
+#include "platform/kit.h"
 #include "platform/kit_harness.h"
 #include "platform/kit_internal.h"
 
@@ -37,9 +41,80 @@ constexpr BitSource button_sources[] = {
 };
 static_assert(std::size(button_sources) == PAD_BUTTON_COUNT, "one row per pad button");
 
+constexpr size_t PAD_MAPPINGS_MAX_BYTES = 8u << 20;
+
 bool pads_enabled = false;
 SDL_GameController* controller = nullptr;
 SDL_Joystick* joystick = nullptr;  // a pad without a mapping
+
+// The player's mappings for this system, by the GUID of the pad each is for (in lower case), not
+// yet given to SDL. SDL takes a mapping in time that grows with the mappings it has, so a file of
+// many thousand lines would cost minutes at start: only the mapping of a pad that is plugged in
+// is given to it, when the pad appears.
+std::unordered_map<std::string, std::string> waiting_mappings;
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The mapping file (the community's gamecontrollerdb.txt format), read in one pass: a line is
+// "GUID,name,mapping,...,platform:NAME,"; lines for other systems and comments are passed over,
+// and a later line for the same pad replaces an earlier one, as SDL would have it.
+void ReadPadMappings(const std::string& text, const std::string& path) {
+    const std::string platform = Lower(SDL_GetPlatform());
+    size_t start = 0;
+    int for_this_system = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const size_t comma = line.find(',');
+        const size_t field = Lower(line).find("platform:");
+        if (line.empty() || line[0] == '#' || comma == std::string::npos || field == std::string::npos)
+            continue;
+        const size_t value = field + 9;
+        const size_t value_end = line.find(',', value);
+        if (Lower(line.substr(
+                value, value_end == std::string::npos ? std::string::npos : value_end - value)) != platform)
+            continue;
+        waiting_mappings[Lower(line.substr(0, comma))] = line;
+        ++for_this_system;
+    }
+    if (for_this_system == 0) DiagnosticPrint("%s: adds no pad mapping for this system", path.c_str());
+}
+
+// Only a regular file is read, without blocking, and only up to a size far beyond the
+// community's whole list (about half a megabyte).
+void LoadPadMappings(const std::string& path) {
+    waiting_mappings.clear();
+    if (path.empty()) return;
+    std::string text;
+    std::string why;
+    FileReadFailure failure = FILE_READ_OK;
+    if (!FileLoadWhole(path, PAD_MAPPINGS_MAX_BYTES, text, &why, &failure)) {
+        if (failure != FILE_READ_MISSING) DiagnosticPrint("%s: no pad mapping read: %s", path.c_str(), why.c_str());
+        return;  // none: SDL's own list is all there is
+    }
+    ReadPadMappings(text, path);
+}
+
+// Gives SDL the player's mapping of each pad plugged in, once.
+void OfferWaitingMappings() {
+    if (waiting_mappings.empty()) return;
+    const int count = SDL_NumJoysticks();
+    for (int i = 0; i < count; ++i) {
+        char guid[64];
+        SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(i), guid, sizeof guid);
+        const auto it = waiting_mappings.find(Lower(guid));
+        if (it == waiting_mappings.end()) continue;
+        if (SDL_GameControllerAddMapping(it->second.c_str()) < 0)
+            DiagnosticPrint("pad mapping for %s refused (%s)", guid, SDL_GetError());
+        waiting_mappings.erase(it);
+    }
+}
 
 void TrackPad() {
     if (controller != nullptr && SDL_GameControllerGetAttached(controller) == SDL_FALSE) {
@@ -51,6 +126,7 @@ void TrackPad() {
         joystick = nullptr;
     }
     if (controller != nullptr || joystick != nullptr) return;
+    OfferWaitingMappings();
     // A pad with a mapping first, whatever its place; else the first joystick.
     const int count = SDL_NumJoysticks();
     for (int i = 0; i < count && controller == nullptr; ++i) {
@@ -96,16 +172,6 @@ PadReading ReadPlainJoystick() {
     r.left_trigger = pressed(PAD_BUTTON_COUNT) ? 32767 : 0;
     r.right_trigger = pressed(PAD_BUTTON_COUNT + 1) ? 32767 : 0;
     return r;
-}
-
-// The player's mapping file (the community's gamecontrollerdb.txt format), when there is one.
-void LoadPadMappings(const std::string& path) {
-    if (path.empty()) return;
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (file == nullptr) return;  // none: SDL's own list is all there is
-    const int added = SDL_GameControllerAddMappingsFromRW(file, 1);
-    if (added < 0) std::fprintf(stderr, "game: %s: no pad mapping read (%s)\n", path.c_str(), SDL_GetError());
-    if (added == 0) std::fprintf(stderr, "game: %s: adds no pad mapping for this system\n", path.c_str());
 }
 
 }  // namespace

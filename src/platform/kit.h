@@ -31,6 +31,10 @@ int GfxLoad(const char* path, int flag);
 // Asks for the picture at `path` to be decoded ahead, before the pictures no one has asked for
 // yet, so that its GfxLoad finds it ready; nothing else changes (handles come from GfxLoad alone).
 void GfxPrefetch(const char* path);
+// The pictures the game will load, every path of them ("dat/img/..."): the only files decoded
+// ahead. Given before MediaInit; the pointers must last (a constant table). Without it nothing
+// is decoded ahead.
+void GfxSetPictureCatalogue(const char* const* paths, int count);
 int GfxLoadFrames(const char* path, int total, int columns, int rows, int frame_w, int frame_h, int* handles,
                   int flag);
 void GfxDraw(int x, int y, int handle, int transparent);
@@ -88,6 +92,9 @@ int InputPadCount();
 
 // ---------------------------------------------------------------- files (relative to the data folder)
 int FileOpen(const char* path, int mode);  // handle, 0 on failure
+// Why the last FileOpen failed, for the caller's one line: "" for a missing file (or none
+// failed), else " (" + the reason + ")", as in " (not a regular file)".
+const char* FileOpenFailureNote();
 void FileClose(int handle);
 int FileEof(int handle);
 int FileReadLine(char* buffer, int max_chars, int handle);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct KitOptions {
     bool headless = false;      // no window, no audio device, no waiting; software renderer in memory
@@ -47,6 +48,14 @@ bool KitTakePauseRequest();
 // False where the program cannot end itself (a browser page cannot close its tab): the game's end
 // items lead back to the title instead.
 bool KitProgramCanEnd();
+// SIGINT, SIGTERM and SIGHUP end the frame loop as a closed window does (MediaProcessMessages
+// reports a quit at the next frame); the program calls this once at start. KitStopSignal is the
+// signal that arrived, 0 for none.
+void KitCatchStopSignals();
+int KitStopSignal();
+// A line for the terminal: control characters (C0, DEL, C1) and bytes that are not UTF-8 become
+// \xNN, so a file's name or contents repeated in a message cannot steer the terminal.
+std::string KitEscapeControls(const std::string& text);
 // Resolves a game path ("dat/...") against the data folder.
 std::string KitDataPath(const char* path);
 
@@ -77,6 +86,12 @@ void KitSetVolumes(int music_percent, int effects_percent);
 // Random generator: seeding and its state (part of the game state hash).
 void KitSeedRandom(uint64_t seed);
 uint64_t KitRandomState();
+
+// Every picture path GfxLoad and GfxLoadFrames were given so far, once each, in the order first
+// asked (tests check the game's picture catalogue against it).
+const std::vector<std::string>& KitPicturePathsAsked();
+// How many files the worker decodes ahead (the catalogue's files that are there).
+int KitPicturesDecodedAhead();
 
 // The back buffer: write it as an 800 x 600 PNG; read one pixel as 0xRRGGBB.
 bool KitSaveScreenshot(const char* path);

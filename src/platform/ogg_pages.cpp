@@ -1,5 +1,6 @@
 #include "platform/ogg_pages.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -16,13 +17,15 @@ uint32_t Read32(const uint8_t* p) {
 
 }  // namespace
 
-const char* OggPagesRefusal(const uint8_t* data, size_t size) {
+const char* OggPagesRefusal(OggPageRead read, void* source, size_t size) {
     size_t at = 0;
     uint32_t serial = 0;
     uint32_t sequence = 0;
     bool ended = false;
+    uint8_t header[kPageHeaderSize + 255];
     for (int page = 0; size - at >= kPageHeaderSize; ++page) {
-        const uint8_t* header = data + at;
+        const size_t wanted = std::min(sizeof header, size - at);
+        if (read(source, at, header, wanted) != wanted) return "cannot be read";
         if (std::memcmp(header, "OggS", 4) != 0) return "bytes between its pages";
         if (ended) return "more after the page that ends its stream";
         if (header[4] != 0) return "an Ogg page of an unknown version";
@@ -49,4 +52,17 @@ const char* OggPagesRefusal(const uint8_t* data, size_t size) {
         ended = (flags & kLastPage) != 0;
     }
     return nullptr;
+}
+
+namespace {
+
+size_t ReadMemory(void* source, size_t offset, uint8_t* buffer, size_t count) {
+    std::memcpy(buffer, static_cast<const uint8_t*>(source) + offset, count);
+    return count;
+}
+
+}  // namespace
+
+const char* OggPagesRefusal(const uint8_t* data, size_t size) {
+    return OggPagesRefusal(ReadMemory, const_cast<uint8_t*>(data), size);
 }

@@ -1,6 +1,6 @@
 // Pictures decoded ahead of need. When the kit starts (for a drawn game), a worker thread walks
-// every PNG file under dat/img/ in name order and decodes it, while the main thread goes on with
-// its frames; a later GfxLoad of one of those files takes a copy of the decoded pixels instead of
+// the game's catalogue of its pictures in name order and decodes each file, while the main thread goes on
+// with its frames; a later GfxLoad of one of those files takes a copy of the decoded pixels instead of
 // decoding it on the frame. The worker runs the same decoder over the same file, so a load gives
 // exactly the picture, the size and the success or failure it would have given by itself.
 //
@@ -48,7 +48,7 @@ void Decode(Entry& entry) {
     DecodedImage image;
     const bool ok = PngDecodeFile(entry.path.c_str(), &image);
     LoadedPixels loaded{image.width, image.height, nullptr};
-    if (ok) loaded.pixels = std::make_shared<PixelBuffer>(std::move(image.argb));
+    if (ok) loaded.pixels = PngTakePixels(image);
     const std::lock_guard lock(prefetch.mutex);
     entry.image = std::move(loaded);
     entry.ok = ok;
@@ -84,15 +84,23 @@ void WorkerLoop() {
     }
 }
 
-// Every PNG under the folder, in name order (so the same run decodes in the same order).
-std::vector<std::string> PicturePaths(const std::string& folder) {
+// The game's catalogue of its pictures: only these are decoded ahead, never whatever else lies in
+// the folder (a picture nobody loads would cost its memory for nothing).
+const char* const* catalogue = nullptr;
+int catalogue_count = 0;
+
+// The catalogue's files that are there, in name order (so the same run decodes in the same order).
+// A missing one is left to its load, which reports it.
+std::vector<std::string> PicturePaths() {
     std::vector<std::string> paths;
-    std::error_code error;
-    for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end;
-         it.increment(error)) {
-        if (it->is_regular_file(error) && it->path().extension() == ".png") paths.push_back(it->path().string());
+    for (int i = 0; i < catalogue_count; ++i) {
+        // The chosen language's picture where it has one, as the load will ask for it.
+        std::string path = KitDataPath(PicturePathFor(catalogue[i]).c_str());
+        std::error_code error;
+        if (std::filesystem::is_regular_file(path, error)) paths.push_back(std::move(path));
     }
     std::sort(paths.begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
     return paths;
 }
 
@@ -109,15 +117,7 @@ void PicturePrefetchStart() {
 #ifdef __EMSCRIPTEN__
     return;  // a page has no threads: every picture is decoded when it is loaded
 #endif
-    // KitDataPath gives "dat/img/..." paths the same spelling as the folders walked here; the
-    // chosen language's pictures with words are walked too.
-    std::vector<std::string> paths = PicturePaths(KitDataPath("dat/img"));
-    if (LanguagePictureFolder()[0] != '\0') {
-        const std::string folder = std::string("dat/lang/") + LanguagePictureFolder() + "/img";
-        for (std::string& path : PicturePaths(KitDataPath(folder.c_str()))) paths.push_back(std::move(path));
-        std::sort(paths.begin(), paths.end());
-    }
-    for (std::string& path : paths) {
+    for (std::string& path : PicturePaths()) {
         Entry entry;
         entry.path = std::move(path);
         prefetch.entries.push_back(std::move(entry));
@@ -140,6 +140,15 @@ void PicturePrefetchStop() {
     prefetch.walked = 0;
 }
 
+int KitPicturesDecodedAhead() {
+    return static_cast<int>(prefetch.entries.size());
+}
+
+void GfxSetPictureCatalogue(const char* const* paths, int count) {
+    catalogue = paths;
+    catalogue_count = paths != nullptr && count > 0 ? count : 0;
+}
+
 void GfxPrefetch(const char* path) {
     if (path == nullptr || !prefetch.worker.joinable()) return;
     Entry* entry = FindEntry(KitDataPath(path));
@@ -153,7 +162,7 @@ bool PictureDecode(const std::string& path, LoadedPixels* loaded) {
     if (entry == nullptr) {
         DecodedImage image;
         if (!PngDecodeFile(path.c_str(), &image)) return false;
-        *loaded = LoadedPixels{image.width, image.height, std::make_shared<PixelBuffer>(std::move(image.argb))};
+        *loaded = LoadedPixels{image.width, image.height, PngTakePixels(image)};
         return true;
     }
     std::unique_lock lock(prefetch.mutex);

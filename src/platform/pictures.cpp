@@ -113,6 +113,14 @@ Picture* Find(int handle) {
 
 // A picture must fit its frames; frame sizes and counts must make sense.
 // Only the size with --no-draw; the decoded pixels otherwise.
+std::vector<std::string> paths_asked;
+
+// The game paths loads asked for, each once (the picture catalogue is checked against them).
+void NoteAsked(const char* path) {
+    if (std::find(paths_asked.begin(), paths_asked.end(), path) == paths_asked.end())
+        paths_asked.push_back(path);
+}
+
 bool ReadFile(const std::string& file, LoadedPixels* image) {
     if (KitDrawEnabled()) return PictureDecode(KitDataPath(file.c_str()), image);
     DecodedImage header;
@@ -130,6 +138,10 @@ bool FramesFit(const LoadedPixels& image, int total, int columns, int rows, int 
 }
 
 }  // namespace
+
+const std::vector<std::string>& KitPicturePathsAsked() {
+    return paths_asked;
+}
 
 bool PictureFind(int handle, PictureView* view) {
     const Picture* picture = Find(handle);
@@ -154,6 +166,7 @@ void PicturesReleaseAll() {
 int GfxLoad(const char* path, int /*flag*/) {
     if (path == nullptr) return -1;
     LoadedPixels image;
+    NoteAsked(path);
     const std::string file = PicturePathFor(path);
     if (!ReadFile(file, &image)) return -1;
     const int texture = AddTexture(std::move(image.pixels), image.width, image.height, path, file);
@@ -167,9 +180,16 @@ int GfxLoadFrames(const char* path, int total, int columns, int rows, int frame_
     std::fill(handles, handles + total, -1);
     if (path == nullptr) return -1;
     LoadedPixels image;
+    NoteAsked(path);
     const std::string file = PicturePathFor(path);
     if (!ReadFile(file, &image)) return -1;
-    if (!FramesFit(image, total, columns, rows, frame_w, frame_h)) return -1;
+    if (!FramesFit(image, total, columns, rows, frame_w, frame_h)) {
+        DiagnosticPrint(
+            "%s: picture refused: its %d x %d pixels do not hold %d frames of %d x %d in %d columns and %d "
+            "rows",
+            file.c_str(), image.width, image.height, total, frame_w, frame_h, columns, rows);
+        return -1;
+    }
     const int texture = AddTexture(std::move(image.pixels), image.width, image.height, path, file);
     if (texture < 0) return -1;
     for (int i = 0; i < total; ++i) {
@@ -221,7 +241,8 @@ int GfxMakeScreen(int width, int height, int alpha) {
     // Starts black: opaque without an alpha channel, clear with one.
     SharedPixels black;
     if (KitDrawEnabled()) {
-        black = std::make_shared<PixelBuffer>(static_cast<size_t>(width) * height, alpha != 0 ? 0u : 0xFF000000u);
+        black =
+            std::make_shared<PixelBuffer>(static_cast<size_t>(width) * height, alpha != 0 ? 0u : 0xFF000000u);
     }
     const int texture = AddTexture(std::move(black), width, height);
     if (texture < 0) return -1;

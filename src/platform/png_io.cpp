@@ -8,11 +8,14 @@
 // than about 1032 times, so a short file declaring a huge picture is damaged). libpng is given a
 // limit on the memory of any one chunk. A refused file gets one diagnostic line naming it.
 #include <png.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <csetjmp>
 #include <cstdio>
-#include <sys/stat.h>
+#include <string>
 
+#include "platform/file_save.h"
 #include "platform/gfx_internal.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
@@ -27,6 +30,13 @@ constexpr unsigned long long kMaxPixels = 4096ull * 4096;  // 64 MiB decoded
 // is read in pieces, whatever its size); nor more ancillary chunks than this.
 constexpr png_alloc_size_t kMaxChunkBytes = 8u << 20;
 constexpr png_uint_32 kMaxAncillaryChunks = 1000;
+// A picture file larger than this is no picture of ours (the largest picture holds 64 MiB of
+// pixels, and deflate makes them smaller).
+constexpr size_t kMaxFileBytes = 256u << 20;
+// All decoded pictures together: the game's own take 44 MiB; a picture beyond what is left
+// is refused, the game playing on without it.
+constexpr unsigned long long kDecodedBudgetBytes = 512ull << 20;
+std::atomic<unsigned long long> decoded_bytes{0};  // the worker and the game thread decode
 // deflate's largest expansion is 1032:1; with room for zlib's and the file's own overhead.
 constexpr unsigned long long kMaxInflation = 1100;
 
@@ -34,6 +44,7 @@ constexpr unsigned long long kMaxInflation = 1100;
 struct ReadContext {
     char error[128] = "";
     long long file_bytes = 0;
+    mutable unsigned long long counted_bytes = 0;  // taken from the budget, given back on a failure
 };
 
 [[noreturn]] void PngError(png_structp png, png_const_charp message) {
@@ -53,8 +64,8 @@ void CheckDeclaredSize(png_structp png, png_infop info, const ReadContext& conte
         std::snprintf(why, sizeof why, "declares %u x %u pixels, more than %llu", width, height, kMaxPixels);
         png_error(png, why);
     }
-    const unsigned long long bits = static_cast<unsigned long long>(png_get_bit_depth(png, info)) *
-                                    png_get_channels(png, info);
+    const unsigned long long bits =
+        static_cast<unsigned long long>(png_get_bit_depth(png, info)) * png_get_channels(png, info);
     const unsigned long long packed = (static_cast<unsigned long long>(width) * bits + 7) / 8 * height;
     if (packed > static_cast<unsigned long long>(context.file_bytes) * kMaxInflation) {
         std::snprintf(why, sizeof why, "declares %u x %u pixels, more than its %lld bytes can hold", width,
@@ -85,13 +96,24 @@ void ReadBody(png_structp png, png_infop info, const ReadContext& context, Decod
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != width * 4) png_error(png, "layout");
+    const unsigned long long bytes = static_cast<unsigned long long>(width) * height * 4;
+    if (decoded_bytes.fetch_add(bytes) + bytes > kDecodedBudgetBytes) {
+        decoded_bytes.fetch_sub(bytes);
+        char why[128];
+        std::snprintf(why, sizeof why,
+                      "its %u x %u pixels would take the decoded pictures past their budget of %llu MiB",
+                      width, height, kDecodedBudgetBytes >> 20);
+        png_error(png, why);
+    }
+    context.counted_bytes = bytes;
 
     image->width = static_cast<int>(width);
     image->height = static_cast<int>(height);
     image->argb.resize(static_cast<size_t>(width) * height);
     image->row_pointers.resize(height);
     for (png_uint_32 y = 0; y < height; ++y)
-        image->row_pointers[y] = reinterpret_cast<unsigned char*>(&image->argb[static_cast<size_t>(y) * width]);
+        image->row_pointers[y] =
+            reinterpret_cast<unsigned char*>(&image->argb[static_cast<size_t>(y) * width]);
     png_read_image(png, image->row_pointers.data());
     png_read_end(png, nullptr);
 }
@@ -107,6 +129,9 @@ bool ReadPng(std::FILE* file, ReadContext* context, DecodedImage* image) {
     }
     png_set_user_limits(png, kMaxSide, kMaxSide);
     png_set_chunk_malloc_max(png, kMaxChunkBytes);
+    // libpng reports a chunk beyond that limit as a "benign" error, a mere warning when reading,
+    // and then allocates the chunk anyway: every such error ends the reading instead.
+    png_set_benign_errors(png, 0);
     png_set_chunk_cache_max(png, kMaxAncillaryChunks);
     png_init_io(png, file);
     if (image->header_only) {
@@ -148,23 +173,41 @@ bool WritePng(std::FILE* file, const unsigned char* const* rows, int width, int 
 }  // namespace
 
 bool PngDecodeFile(const char* path, DecodedImage* image) {
-    std::FILE* file = std::fopen(path, "rb");
+    // Only a regular file, opened without blocking: a named pipe in a picture's place is refused.
+    size_t size = 0;
+    std::string why;
+    FileReadFailure failure = FILE_READ_OK;
+    const int fd = FileOpenRegular(path, kMaxFileBytes, &size, &failure, &why);
+    std::FILE* file = fd >= 0 ? fdopen(fd, "rb") : nullptr;
     if (file == nullptr) {
-        DiagnosticPrint("%s: picture refused: cannot be opened", path);
+        if (fd >= 0) close(fd);
+        if (fd >= 0 || failure == FILE_READ_MISSING) why = "cannot be opened";
+        DiagnosticPrint("%s: picture refused: %s", path, why.c_str());
         return false;
     }
     ReadContext context;
-    struct stat status {};
-    context.file_bytes = fstat(fileno(file), &status) == 0 ? static_cast<long long>(status.st_size) : 0;
+    context.file_bytes = static_cast<long long>(size);
     const bool ok = ReadPng(file, &context, image);
     std::fclose(file);
     image->row_pointers.clear();
     if (!ok) {
-        DiagnosticPrint("%s: picture refused: %s", path, context.error[0] != '\0' ? context.error : "damaged");
+        decoded_bytes.fetch_sub(context.counted_bytes);
+        DiagnosticPrint("%s: picture refused: %s", path,
+                        context.error[0] != '\0' ? context.error : "damaged");
         image->argb.clear();
         return false;
     }
     return true;
+}
+
+SharedPixels PngTakePixels(DecodedImage& image) {
+    // The budget counts the pixels alive: whoever lets the last of them go gives their bytes back
+    // (a picture deleted, a language's picture changed for another's, the kit's end).
+    const unsigned long long bytes = static_cast<unsigned long long>(image.argb.size()) * 4;
+    return SharedPixels(new PixelBuffer(std::move(image.argb)), [bytes](PixelBuffer* pixels) {
+        decoded_bytes.fetch_sub(bytes);
+        delete pixels;
+    });
 }
 
 bool PngWriteFile(const char* path, const uint32_t* argb, int width, int height) {

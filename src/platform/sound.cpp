@@ -1,11 +1,14 @@
 // The game's sound operations: handles, loading by content, play/stop/loop and volume.
 // A handle is one voice: playing it again restarts it. Handles -1 and 0 (and any handle that
 // is not loaded) do nothing.
-#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
+#include "platform/file_save.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 #include "platform/resample.h"
@@ -18,6 +21,11 @@ int32_t effects_gain = 65536;
 namespace {
 
 constexpr size_t SOUND_FILE_MAX = 256u << 20;  // refuse files no sound of ours comes near
+// All decoded clips together (stereo 16-bit frames at the mixer rate: about 25 minutes). The
+// game's own effects take a few megabytes; a clip beyond what is left is refused, the game playing
+// on without it.
+constexpr int64_t CLIP_BUDGET_BYTES = 256ll << 20;
+int64_t clip_bytes = 0;  // held by the loaded clips (the game thread's alone)
 // Volume 0..255 follows loudness as the ear hears it: a sound sounds half as loud for every 10 dB
 // taken off, so the gain in decibels is 10 * log2(volume / 255). 255 is the file's own level, 128
 // about -10 dB, the music's 100 about -13.5 dB, 64 about -20 dB, 32 about -30 dB; 0 is silence.
@@ -26,30 +34,6 @@ constexpr double DECIBELS_PER_HALVING = 10.0;
 Sound* Lookup(int handle) {
     if (handle < 1 || handle > SOUND_MAX || sounds[handle - 1].kind == SOUND_FREE) return nullptr;
     return &sounds[handle - 1];
-}
-
-bool ReadWholeFile(const char* path, std::vector<uint8_t>* bytes) {
-    std::FILE* f = std::fopen(KitDataPath(path).c_str(), "rb");
-    if (f == nullptr) return false;
-    // Room for the whole file at once (a track is megabytes: growing by halves would copy it over
-    // and over); a size the file does not keep to is still read as it comes.
-    struct stat status {};
-    if (fstat(fileno(f), &status) == 0 && status.st_size > 0 && status.st_size <= static_cast<off_t>(SOUND_FILE_MAX)) {
-        bytes->reserve(static_cast<size_t>(status.st_size));
-    }
-    uint8_t chunk[65536];
-    size_t got = 0;
-    bool ok = true;
-    while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
-        if (bytes->size() + got > SOUND_FILE_MAX) {
-            ok = false;
-            break;
-        }
-        bytes->insert(bytes->end(), chunk, chunk + got);
-    }
-    ok = ok && std::ferror(f) == 0;
-    std::fclose(f);
-    return ok;
 }
 
 // Converts a decoded clip to stereo frames at the mixer rate.
@@ -84,6 +68,7 @@ int Refuse(const char* path, const char* why) {
 }
 
 void ReleaseSound(Sound& sound) {
+    clip_bytes -= static_cast<int64_t>(sound.clip.size() * sizeof(int16_t));
     DecoderLock();
     AudioLock();
     OggStream* stream = sound.stream;
@@ -93,6 +78,16 @@ void ReleaseSound(Sound& sound) {
     DecoderUnlock();
 }
 
+// A loaded sound into its slot, under the locks; its handle.
+int Install(int slot, Sound&& loaded) {
+    DecoderLock();
+    AudioLock();
+    sounds[slot] = std::move(loaded);
+    AudioUnlock();
+    DecoderUnlock();
+    return slot + 1;
+}
+
 }  // namespace
 
 int SndLoad(const char* path, int /*buffers*/, int /*unused*/) {
@@ -100,32 +95,54 @@ int SndLoad(const char* path, int /*buffers*/, int /*unused*/) {
     int slot = 0;
     while (slot < SOUND_MAX && sounds[slot].kind != SOUND_FREE) ++slot;
     if (slot == SOUND_MAX) return -1;
-    std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, &bytes)) return Refuse(path, "cannot be read (missing, or larger than 256 MiB)");
+    // Only a regular file, opened without blocking: a named pipe in a sound's place is refused.
+    size_t size = 0;
+    std::string why_not_read;
+    FileReadFailure failure = FILE_READ_OK;
+    const int fd = FileOpenRegular(KitDataPath(path), SOUND_FILE_MAX, &size, &failure, &why_not_read);
+    if (failure == FILE_READ_MISSING) return Refuse(path, "cannot be read (missing)");
+    if (fd < 0) return Refuse(path, why_not_read.c_str());
+    uint8_t head[12] = {};
+    const size_t head_size = FileReadAt(fd, 0, head, sizeof head);
 
     // Filled outside the table, then moved in under the locks.
     Sound loaded;
     const char* why = nullptr;
-    if (WavRecognise(bytes.data(), bytes.size())) {
-        PcmClip clip;
-        if (!WavDecode(bytes.data(), bytes.size(), &clip, &why)) return Refuse(path, why);
-        ClipToMixer(clip, &loaded);
-        loaded.kind = SOUND_CLIP;
-    } else if (OggRecognise(bytes.data(), bytes.size())) {
+    if (OggRecognise(head, head_size)) {
+        // A track is read as it plays, never whole.
         DecoderLock();
-        loaded.stream = OggStreamOpen(std::move(bytes), MixerRate(), &why);
+        loaded.stream = OggStreamOpen(fd, size, MixerRate(), &why);
         DecoderUnlock();
         if (loaded.stream == nullptr) return Refuse(path, why);
         loaded.kind = SOUND_STREAM;
-    } else {
-        return Refuse(path, "neither WAV nor Ogg Vorbis");
+        return Install(slot, std::move(loaded));
     }
-    DecoderLock();
-    AudioLock();
-    sounds[slot] = std::move(loaded);
-    AudioUnlock();
-    DecoderUnlock();
-    return slot + 1;
+    // A clip is decoded whole.
+    std::vector<uint8_t> bytes(size);
+    bytes.resize(FileReadAt(fd, 0, bytes.data(), size));
+    close(fd);
+    if (WavRecognise(bytes.data(), bytes.size())) {
+        PcmClip clip;
+        if (!WavDecode(bytes.data(), bytes.size(), &clip, &why)) return Refuse(path, why);
+        bytes = {};
+        // Its size at the mixer rate, before it is made.
+        const int64_t frames = static_cast<int64_t>(clip.samples.size()) / clip.channels;
+        const int64_t needed =
+            (frames * MixerRate() / clip.rate + 2) * 2 * static_cast<int64_t>(sizeof(int16_t));
+        if (clip_bytes + needed > CLIP_BUDGET_BYTES) {
+            char why_budget[128];
+            std::snprintf(why_budget, sizeof why_budget,
+                          "its %lld MiB decoded would take the sound clips past their budget of %lld MiB",
+                          static_cast<long long>(needed >> 20),
+                          static_cast<long long>(CLIP_BUDGET_BYTES >> 20));
+            return Refuse(path, why_budget);
+        }
+        ClipToMixer(clip, &loaded);
+        clip_bytes += static_cast<int64_t>(loaded.clip.size() * sizeof(int16_t));
+        loaded.kind = SOUND_CLIP;
+        return Install(slot, std::move(loaded));
+    }
+    return Refuse(path, "neither WAV nor Ogg Vorbis");
 }
 
 void SndPlay(int handle, int mode, int from_start) {

@@ -70,8 +70,9 @@ bool WavDecode(const uint8_t* data, size_t size, PcmClip* out, const char** why)
 
 // sound_stream_ogg.cpp (every call but OggRecognise with the decoder lock held)
 bool OggRecognise(const uint8_t* data, size_t size);
-// nullptr on failure, with the reason in *why.
-OggStream* OggStreamOpen(std::vector<uint8_t>&& bytes, int mixer_rate, const char** why);
+// Opens the track in the regular file `fd` (of `size` bytes), which the stream then owns and
+// reads as it decodes; nullptr on failure (the file closed), with the reason in *why.
+OggStream* OggStreamOpen(int fd, size_t size, int mixer_rate, const char** why);
 void OggStreamClose(OggStream* stream);
 StreamRing& OggStreamRing(OggStream* stream);
 // What happens when the decoder reaches the end of the track.

@@ -329,5 +329,5 @@ int MediaProcessMessages() {
                 break;  // resizes need nothing: every present fits the picture to the window anew
         }
     }
-    return quit_requested ? 1 : 0;
+    return quit_requested || KitStopSignal() != 0 ? 1 : 0;
 }

@@ -41,7 +41,8 @@ void ShowStageReadError() {
 void ReadBlockFile(const char* path) {
     const int file = FileOpen(path, 0);
     if (file == 0) {
-        DiagnosticPrint("%s: cannot be opened: the blocks of the previous stage stay", path);
+        DiagnosticPrint("%s: cannot be opened%s: the blocks of the previous stage stay", path,
+                        FileOpenFailureNote());
         ShowStageReadError();
         return;
     }
@@ -55,7 +56,8 @@ void ReadBlockFile(const char* path) {
         const int c = reader.Next();
         if (c == '\n') continue;
         if (c >= 0) ++cells_read;
-        if (c >= 0 && (c < 'A' || c > 'Z') && first_odd_cell < 0) first_odd_cell = row * kBlockColumns + column;
+        if (c >= 0 && (c < 'A' || c > 'Z') && first_odd_cell < 0)
+            first_odd_cell = row * kBlockColumns + column;
         // The character counts as a signed byte, so the end of the file stores -1 - 65.
         const int value = c < 0 ? -1 : static_cast<signed char>(c);
         block_grid.cells[row][column] = value - 'A';
@@ -69,7 +71,7 @@ void ReadBlockFile(const char* path) {
     if (cells_read < kCells) {
         DiagnosticPrint("%s: the file ends after %d of its %d cells", path, cells_read, kCells);
     } else if (first_odd_cell >= 0) {
-        DiagnosticPrint("%s: row %d, column %d: not a letter A to Z", path, first_odd_cell / kBlockColumns + 1,
-                        first_odd_cell % kBlockColumns + 1);
+        DiagnosticPrint("%s: row %d, column %d: not a letter A to Z", path,
+                        first_odd_cell / kBlockColumns + 1, first_odd_cell % kBlockColumns + 1);
     }
 }

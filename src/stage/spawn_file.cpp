@@ -25,23 +25,45 @@ constexpr int kEndOfFile = -1;
 // comes near the range of an int.
 constexpr double kCoordinateLimit = 100000;
 constexpr long kHitPointLimit = 1000000;
+// The ranges of the format: a section's frames, the enemy kinds, the sprite groups.
+constexpr int kLastSpawnFrame = 5999;
+constexpr int kLastKind = 92;
+constexpr int kLastSpriteGroup = 3;
 
-constexpr const char* kColumnNames[kFieldsPerEntry] = {"spawn frame", "kind", "sprite group", "x",
-                                                      "y",           "hit points", "box height",
-                                                      "box width"};
+constexpr const char* kColumnNames[kFieldsPerEntry] = {"spawn frame", "kind",       "sprite group", "x", "y",
+                                                       "hit points",  "box height", "box width"};
 
-// Decimal-integer conversion as the format reads it; false when the value does not fit `limit`.
+// True when only blanks (and a CR) follow `end`: a value is a number and nothing else.
+bool OnlyBlanksAfter(const char* end) {
+    return end[std::strspn(end, " \t\r")] == '\0';
+}
+
+// Decimal-integer conversion as the format reads it: the integer part of a decimal number (12.7
+// reads 12), an empty field 0. Text that is no such number (12O, 1e3, abc) is refused, as is a
+// value beyond `limit`.
 bool FieldInt(const char* text, long limit, int* out) {
+    const char* start = text + std::strspn(text, " \t");
+    if (*start == '\0' || std::strspn(start, " \t\r") == std::strlen(start)) {
+        *out = 0;
+        return true;
+    }
     errno = 0;
-    const long value = std::strtol(text, nullptr, 10);
+    char* end = nullptr;
+    const long value = std::strtol(start, &end, 10);
+    if (end == start) return false;
+    if (*end == '.') end += 1 + std::strspn(end + 1, "0123456789");
+    if (!OnlyBlanksAfter(end)) return false;
     if (errno == ERANGE || value < -limit || value > limit) return false;
     *out = static_cast<int>(value);
     return true;
 }
 
-// Positions pass through single precision on their way into the table.
+// Positions pass through single precision on their way into the table. An empty field is 0.
 bool FieldPosition(const char* text, double* out) {
-    const double value = std::strtod(text, nullptr);
+    char* end = nullptr;
+    const double value = std::strtod(text, &end);
+    const bool empty = std::strspn(text, " \t\r") == std::strlen(text);
+    if (!empty && (end == text || !OnlyBlanksAfter(end))) return false;
     if (!(std::fabs(value) <= kCoordinateLimit)) return false;  // also false for nan
     *out = static_cast<float>(value);
     return true;
@@ -84,11 +106,56 @@ struct SpawnReader {
     int bad_column = -1;
     char bad_text[kMaxFieldChars + 1] = {};
 
-    // The next byte (kEndOfFile at the end); a 0xFF byte ends the reading as the end does.
+    int bytes_read = 0;
+    int first_byte = kEndOfFile;
+
+    // The next byte (kEndOfFile at the end); a 0xFF byte ends the reading as the end does, and
+    // is told: the rest of the file is not read.
     int Next() {
         const int c = FileReadChar(file);
         if (c == '\n') ++line;
+        if (++bytes_read == 1) first_byte = c;
+        if (c == 0xFF) ReportStopByte(c);
         return c;
+    }
+
+    void ReportStopByte(int c) {
+        const bool utf16 = bytes_read <= 2 && (first_byte == 0xFE || first_byte == 0xFF) && c == 0xFF;
+        if (utf16) {
+            DiagnosticPrint("%s: not read: UTF-16 text (it begins with a byte-order mark); save it as UTF-8",
+                            path);
+        } else {
+            DiagnosticPrint("%s:%d: a 0xFF byte ends the reading here: what follows is not read", path, line);
+        }
+    }
+
+    // After the last entry the table can hold: anything but blanks and comments is told once.
+    void ReportRowsBeyondTable() {
+        for (int c = Next(); c != kEndOfFile && c != 0xFF; c = Next()) {
+            if (c == '/') {
+                if (!SkipLine()) return;
+                continue;
+            }
+            if (std::strchr(" \t\r\n,", c) != nullptr) continue;
+            DiagnosticPrint(
+                "%s:%d: not read: the table holds %d enemies, and they are all in the lines above", path,
+                line, kSpawnEntryCount);
+            return;
+        }
+    }
+
+    // The ranges the format states. Such a row is still played as written (an enemy of an
+    // unknown kind runs no script, one of an unknown sprite group is not drawn), but told.
+    void ReportOutOfRange(const SpawnEntry& entry, int row_line) {
+        if (entry.spawn_frame < 1 || entry.spawn_frame > kLastSpawnFrame)
+            DiagnosticPrint("%s:%d: spawn frame %d is outside 1 to %d: the enemy never comes", path, row_line,
+                            entry.spawn_frame, kLastSpawnFrame);
+        if (entry.kind < 0 || entry.kind > kLastKind)
+            DiagnosticPrint("%s:%d: kind %d is outside 0 to %d: the enemy runs no script", path, row_line,
+                            entry.kind, kLastKind);
+        if (entry.sprite_group < 0 || entry.sprite_group > kLastSpriteGroup)
+            DiagnosticPrint("%s:%d: sprite group %d is outside 0 to %d: the enemy is not drawn", path,
+                            row_line, entry.sprite_group, kLastSpriteGroup);
     }
 
     // Skips up to and including the next line feed; false when the file ends first.
@@ -108,7 +175,10 @@ struct SpawnReader {
 
     // The row is done: kept, or reported and put back to 0xFF bytes. True when kept.
     bool FinishRow(SpawnEntry& entry, int columns_read, int row_line) {
-        if (bad_column < 0 && columns_read == kFieldsPerEntry) return true;
+        if (bad_column < 0 && columns_read == kFieldsPerEntry) {
+            ReportOutOfRange(entry, row_line);
+            return true;
+        }
         if (bad_column >= 0) {
             // The text up to its first line end or blank, so the line stays one line.
             bad_text[std::strcspn(bad_text, "\r\n")] = '\0';
@@ -156,6 +226,7 @@ struct SpawnReader {
             if (c == kEndOfFile) break;
         }
         if (column > 0 && entry < kSpawnEntryCount) FinishRow(spawn_table[entry], column, row_line);
+        if (entry == kSpawnEntryCount) ReportRowsBeyondTable();
     }
 };
 
@@ -171,7 +242,7 @@ void ReadSpawnFile() {
     const int file = FileOpen(path, 0);
     if (file == 0) {
         DebugPrint("read error\n");
-        DiagnosticPrint("%s: cannot be opened: the section has no enemies", path);
+        DiagnosticPrint("%s: cannot be opened%s: the section has no enemies", path, FileOpenFailureNote());
         return;
     }
     FileSkipByteOrderMark(file);

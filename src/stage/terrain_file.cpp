@@ -23,7 +23,7 @@ int ReadTerrainFile(const char* path) {
     std::memset(static_cast<void*>(terrain_segments), 0, sizeof terrain_segments);
     const int file = FileOpen(path, 0);
     if (file == 0) {
-        DiagnosticPrint("%s: cannot be opened: the stage has no terrain", path);
+        DiagnosticPrint("%s: cannot be opened%s: the stage has no terrain", path, FileOpenFailureNote());
         return -1;
     }
     FileSkipByteOrderMark(file);
