@@ -23,13 +23,6 @@ std::string Quoted(const std::string& text) {
     return "'" + text + "'";
 }
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // build/game headless with these arguments, killed if it has not ended after a minute (so a
 // stalled game fails the test instead of hanging it): exit code and standard error.
 struct BoundedRun {
@@ -43,7 +36,7 @@ BoundedRun RunBounded(const ScratchData& scratch, const std::string& args) {
     const int status = std::system(command.c_str());
     BoundedRun run;
     run.exit_code = WIFEXITED(status) ? static_cast<signed char>(WEXITSTATUS(status)) : -1000;
-    run.stderr_text = ReadText(err);
+    run.stderr_text = ReadFileText(err);
     return run;
 }
 

@@ -164,13 +164,6 @@ TEST(InputScriptTest, RefusesBadLinesWithTheirNumber) {
     EXPECT_NE(error.find("line 2"), std::string::npos) << error;
 }
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST(RecorderTest, WritesChangesOnlyAndReadsBack) {
     const ScratchData scratch("harnesstest");
     ASSERT_TRUE(scratch.Made());
@@ -185,7 +178,7 @@ TEST(RecorderTest, WritesChangesOnlyAndReadsBack) {
     RecorderFrame(4, 0, 1 << 4, true);
     RecorderFrame(5, 0, 0, true);
     RecorderClose();
-    const std::string text = ReadAll(path);
+    const std::string text = ReadFileText(path);
     EXPECT_EQ(text.rfind("# seed 42", 0), 0u) << text;
     EXPECT_NE(text.find("\n1 z\n3 pad\n4 pad:1\n5 -\n"), std::string::npos) << text;
     InputScript script;
@@ -354,7 +347,7 @@ TEST(HarnessRunTest, RecordingReplaysTheSameGame) {
         "50 z\n52 -\n60 z\n61 -\n80 pad\n90 pad:3 left\n95 lshift x\n99 -\n150 pad:1\n151 right\n";
     const GameRun played = RunGame({"--frames", "200", "--hash", "--seed", "99", "--record", record}, script);
     ASSERT_EQ(played.exit_code, 0) << played.stderr_text;
-    const std::string recorded = ReadAll(record);
+    const std::string recorded = ReadFileText(record);
     EXPECT_EQ(recorded.rfind("# seed 99", 0), 0u) << recorded;
     const GameRun replayed = RunGame({"--frames", "200", "--hash", "--seed", "99"}, recorded);
     ASSERT_EQ(replayed.exit_code, 0) << replayed.stderr_text;
@@ -366,7 +359,7 @@ TEST(HarnessRunTest, RecordingReplaysTheSameGame) {
 
 // Width and height from a PNG file's header, or 0 x 0 when it is not one.
 std::pair<int, int> PngSize(const std::string& path) {
-    const std::string bytes = ReadAll(path);
+    const std::string bytes = ReadFileText(path);
     if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
     auto be32 = [&bytes](size_t at) {
         int v = 0;
@@ -384,8 +377,9 @@ TEST(HarnessRunTest, ShotsAreWrittenAfterTheirFrames) {
                                  "5:" + dir + "/early.png", "--shot", "30:" + dir + "/never.png"});
     // A screenshot asked for and never taken is output lost: said once, and the exit says so.
     EXPECT_EQ(run.exit_code, 1) << run.stderr_text;
-    EXPECT_EQ(run.stderr_text, "game: the screenshot " + dir +
-                                   "/never.png was not written: the run ended after frame 29, before frame 30\n");
+    EXPECT_EQ(run.stderr_text,
+              "game: the screenshot " + dir +
+                  "/never.png was not written: the run ended after frame 29, before frame 30\n");
     EXPECT_EQ(PngSize(dir + "/last.png"), std::make_pair(800, 600));
     EXPECT_EQ(PngSize(dir + "/early.png"), std::make_pair(800, 600));
     EXPECT_EQ(PngSize(dir + "/never.png"), std::make_pair(0, 0));  // frame 30 never ran

@@ -15,17 +15,11 @@
 #include "platform/file_save.h"
 #include "records/records.h"
 #include "records/run.h"
+#include "test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 // Records with `games` games of total `total`: big enough that a save takes a while.
 void Fill(int games, int total) {
@@ -57,7 +51,7 @@ class RecordsFileTest : public testing::Test {
 TEST_F(RecordsFileTest, ASaveFailingAtAnyStepLeavesTheLastRecordsWhole) {
     Fill(3, 111);
     ASSERT_TRUE(RecordsSaveTo(folder.string()));
-    const std::string kept = ReadText(folder / "records.txt");
+    const std::string kept = ReadFileText(folder / "records.txt");
     for (SaveStep step : {SAVE_STEP_OPEN, SAVE_STEP_WRITE, SAVE_STEP_FLUSH, SAVE_STEP_RENAME}) {
         SCOPED_TRACE(step);
         Fill(5, 222);
@@ -66,7 +60,7 @@ TEST_F(RecordsFileTest, ASaveFailingAtAnyStepLeavesTheLastRecordsWhole) {
         EXPECT_FALSE(RecordsSaveTo(folder.string()));
         EXPECT_NE(testing::internal::GetCapturedStderr().find("records not written"), std::string::npos);
         KitFailSaveAt(SAVE_STEP_NONE);
-        EXPECT_EQ(ReadText(folder / "records.txt"), kept);
+        EXPECT_EQ(ReadFileText(folder / "records.txt"), kept);
         int files = 0;
         for (const auto& entry : fs::directory_iterator(folder)) files += entry.is_regular_file() ? 1 : 0;
         EXPECT_EQ(files, 1) << "no temporary file left behind";
@@ -95,7 +89,7 @@ TEST_F(RecordsFileTest, AKillAtAnyMomentOfAWriteLeavesTheOldRecordsOrTheNewOnes)
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        const std::string now = ReadText(folder / "records.txt");
+        const std::string now = ReadFileText(folder / "records.txt");
         EXPECT_TRUE(now == first || now == second) << "round " << round << ": " << now.size() << " bytes";
         Records read;
         std::string error;

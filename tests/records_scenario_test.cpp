@@ -23,13 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 void WriteText(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
@@ -56,8 +49,8 @@ PlainRun RunPlain(const std::string& folder, const std::vector<std::string>& arg
     const int status = std::system(command.c_str());
     PlainRun run;
     run.exit_code = WIFEXITED(status) ? static_cast<signed char>(WEXITSTATUS(status)) : -1000;
-    run.out = ReadText(folder + "/out.txt");
-    run.err = ReadText(folder + "/err.txt");
+    run.out = ReadFileText(folder + "/out.txt");
+    run.err = ReadFileText(folder + "/err.txt");
     return run;
 }
 
@@ -115,7 +108,7 @@ TEST_F(RecordsScenario, ABotGameKeepsItsRecordsAndAReplayThatPlaysBackToTheSameE
     ASSERT_EQ(game_run->exit_code, 0) << game_run->err;
     Records records;
     std::string error;
-    ASSERT_TRUE(RecordsParse(ReadText(fs::path(*game_folder) / "keep" / "records.txt"), records, error))
+    ASSERT_TRUE(RecordsParse(ReadFileText(fs::path(*game_folder) / "keep" / "records.txt"), records, error))
         << error;
     ASSERT_EQ(records.game_count, 1);
     const GameRecord& game = records.games[0];
@@ -130,7 +123,7 @@ TEST_F(RecordsScenario, ABotGameKeepsItsRecordsAndAReplayThatPlaysBackToTheSameE
     const fs::path replay = KeptReplay();
     ASSERT_FALSE(replay.empty()) << "exactly one replay kept";
     ReplayHeader header;
-    ASSERT_TRUE(ReplayParseHeader(ReadText(replay), header, error)) << error;
+    ASSERT_TRUE(ReplayParseHeader(ReadFileText(replay), header, error)) << error;
     EXPECT_EQ(header.kind, RUN_GAME);
     EXPECT_EQ(header.total, game.total);
     EXPECT_EQ(header.ending, game.ending);
@@ -202,7 +195,7 @@ TEST_F(RecordsScenario, APractisedSectionCountsForItsBestButNotForTheTenBest) {
     ASSERT_GT(result_at, 0) << "the idle heroine loses her three lives, or the section ends";
     Records records;
     std::string error;
-    ASSERT_TRUE(RecordsParse(ReadText(folder / "keep" / "records.txt"), records, error)) << error;
+    ASSERT_TRUE(RecordsParse(ReadFileText(folder / "keep" / "records.txt"), records, error)) << error;
     EXPECT_EQ(records.game_count, 0) << "a practice is no game of the ten best";
     const bool lost = TraceInt(run.trace[result_at], "lives", "player") == 0;
     EXPECT_EQ(records.section_best[0][0],
@@ -222,7 +215,7 @@ TEST_F(RecordsScenario, TheKeepKeyOnTheGameOverKeepsAReplayThatPlaysBack) {
         ASSERT_EQ(run.exit_code, 0) << run.err;
         Records records;
         std::string error;
-        ASSERT_TRUE(RecordsParse(ReadText(folder / "keep" / "records.txt"), records, error)) << error;
+        ASSERT_TRUE(RecordsParse(ReadFileText(folder / "keep" / "records.txt"), records, error)) << error;
         ASSERT_EQ(records.game_count, 1) << "the game over is recorded either way";
         EXPECT_EQ(records.games[0].ending, 0);
         EXPECT_EQ(records.games[0].stage, 1);
@@ -233,7 +226,7 @@ TEST_F(RecordsScenario, TheKeepKeyOnTheGameOverKeepsAReplayThatPlaysBack) {
         }
         ASSERT_EQ(replays.size(), 1u);
         ReplayHeader header;
-        ASSERT_TRUE(ReplayParseHeader(ReadText(replays[0]), header, error)) << error;
+        ASSERT_TRUE(ReplayParseHeader(ReadFileText(replays[0]), header, error)) << error;
         run = RunPlain(folder.string(), {"--no-draw", "--input", replays[0].string(), "--frames",
                                          std::to_string(header.frames)});
         EXPECT_NE(run.err.find("replay ends as recorded"), std::string::npos) << run.err;
@@ -278,7 +271,7 @@ TEST_F(RecordsScreenShot, ADamagedRecordsFileIsSetAsideReportedAndReplacedByEmpt
         const std::vector<fs::path> files = FilesIn(keep);
         ASSERT_EQ(files.size(), 1u) << "records.txt moved away, nothing written in its place yet";
         EXPECT_EQ(files[0].filename().string().rfind("records.txt.damaged-", 0), 0u) << files[0];
-        EXPECT_EQ(ReadText(files[0]), text) << "set aside as it was";
+        EXPECT_EQ(ReadFileText(files[0]), text) << "set aside as it was";
 
         // The screen says so in its warning colour, above the key help.
         const int shot = GfxLoad("dat/records.png", 0);
@@ -332,7 +325,7 @@ TEST_F(RecordsScreenShot, EndingsStayDarkUntilSeenAndTheBestGamesAreListed) {
 
 TEST_F(RecordsScenario, AReplayOfOtherDataIsRefusedAndADamagedOneIsListedAsDamaged) {
     ASSERT_FALSE(KeptReplay().empty());
-    std::string text = ReadText(KeptReplay());
+    std::string text = ReadFileText(KeptReplay());
     const size_t data = text.find("# data ");
     ASSERT_NE(data, std::string::npos);
     text.replace(data + 7, 16, "0123456789abcdef");

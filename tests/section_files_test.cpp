@@ -10,14 +10,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "test_support.h"
 
-std::string ReadWhole(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+namespace {
 
 std::string SpawnFileName(int stage, int section) {
     return "stage" + std::to_string(stage) + "-" + std::to_string(section) + ".csv";
@@ -35,7 +30,7 @@ TEST(SectionFilesTest, SpawnFilesAreWhatTheGeneratorWritesFromTheWaveDescription
     for (int stage = 0; stage < 5; ++stage) {
         for (int section = 0; section < 3; ++section) {
             const std::string name = SpawnFileName(stage, section);
-            EXPECT_EQ(ReadWhole(out / name), ReadWhole(kSpawnFolder / name))
+            EXPECT_EQ(ReadFileText(out / name), ReadFileText(kSpawnFolder / name))
                 << name << " differs: run `cmake --build build --target sections`";
         }
     }
@@ -50,7 +45,7 @@ TEST(SectionFilesTest, EveryRowIsAWellFormedEnemyAndTheTotalsServeTheEndings) {
     for (int stage = 0; stage < 5; ++stage) {
         for (int section = 0; section < 3; ++section) {
             const std::string name = SpawnFileName(stage, section);
-            std::istringstream lines(ReadWhole(kSpawnFolder / name));
+            std::istringstream lines(ReadFileText(kSpawnFolder / name));
             std::string line;
             std::getline(lines, line);
             std::getline(lines, line);

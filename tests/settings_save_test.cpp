@@ -29,13 +29,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 class SaveFolderTest : public ::testing::Test {
    protected:
     void SetUp() override {
@@ -118,18 +111,18 @@ TEST_F(SaveFolderTest, AFailureAtEveryStepLeavesTheOldFileByteForByte) {
         std::string error;
         EXPECT_FALSE(FileSaveWhole(path, "music_volume = 50\n", &error));
         EXPECT_FALSE(error.empty());
-        EXPECT_EQ(ReadAll(path), old_bytes);
+        EXPECT_EQ(ReadFileText(path), old_bytes);
         ExpectOnly({"settings.ini"});
     }
     KitFailSaveAt(SAVE_STEP_NONE);
     std::string error;
     EXPECT_TRUE(FileSaveWhole(path, "music_volume = 50\n", &error)) << error;
-    EXPECT_EQ(ReadAll(path), "music_volume = 50\n");
+    EXPECT_EQ(ReadFileText(path), "music_volume = 50\n");
     ExpectOnly({"settings.ini"});
     // A folder that is not there yet is made, with the folders above it.
     const fs::path deep = dir_ / "a" / "b" / "settings.ini";
     EXPECT_TRUE(FileSaveWhole(deep.string(), "x\n", &error)) << error;
-    EXPECT_EQ(ReadAll(deep), "x\n");
+    EXPECT_EQ(ReadFileText(deep), "x\n");
 }
 
 // A game killed while it saves, at any moment, leaves the old file or the new one, whole.
@@ -150,7 +143,7 @@ TEST_F(SaveFolderTest, AKillWhileSavingNeverLeavesAMissingEmptyOrPartialFile) {
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        const std::string now = ReadAll(path);
+        const std::string now = ReadFileText(path);
         ASSERT_TRUE(now == a || now == b) << "round " << round << ": " << now.size() << " bytes";
     }
 }
@@ -179,14 +172,14 @@ TEST_F(OptionsSaveTest, OnlyWhatTheScreenChangedIsWrittenAndReadBack) {
     Start(path);
     EXPECT_EQ(player_options.music_percent, 80);
     Save();  // nothing changed: nothing written
-    EXPECT_EQ(ReadAll(path), original);
+    EXPECT_EQ(ReadFileText(path), original);
 
     player_options.music_percent = 50;
     player_options.keys[OPTION_KEY_ATTACK] = KitKeyCodeOfName("J");
     player_options.reduced_flashes = 1;
     player_options.pad_jump = 9;
     Save();
-    EXPECT_EQ(ReadAll(path),
+    EXPECT_EQ(ReadFileText(path),
               "# mine\nscreen = ask\ncolour = blue\nmusic_volume = 50\n"
               "key_attack = J\nflashes = reduced\npad_jump = 9\n");
     ExpectOnly({"settings.ini"});
@@ -201,7 +194,7 @@ TEST_F(OptionsSaveTest, OnlyWhatTheScreenChangedIsWrittenAndReadBack) {
     // The start-up question off: the screen mode in effect is written.
     player_options.ask_at_start = 0;
     Save();
-    EXPECT_NE(ReadAll(path).find("\nscreen = window\n"), std::string::npos);
+    EXPECT_NE(ReadFileText(path).find("\nscreen = window\n"), std::string::npos);
 }
 
 TEST_F(OptionsSaveTest, AFailedSaveKeepsTheFileAndTheSettingsAndSaysSoInOneLine) {
@@ -216,7 +209,7 @@ TEST_F(OptionsSaveTest, AFailedSaveKeepsTheFileAndTheSettingsAndSaysSoInOneLine)
         testing::internal::CaptureStderr();
         Save();
         const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(ReadAll(path), original);
+        EXPECT_EQ(ReadFileText(path), original);
         ExpectOnly({"settings.ini"});
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
         EXPECT_EQ(err.rfind("game: " + path + ": settings not saved: ", 0), 0u) << err;
@@ -224,7 +217,7 @@ TEST_F(OptionsSaveTest, AFailedSaveKeepsTheFileAndTheSettingsAndSaysSoInOneLine)
         // Once the disk takes it again, the next save writes what is in effect.
         KitFailSaveAt(SAVE_STEP_NONE);
         Save();
-        EXPECT_EQ(ReadAll(path), "# mine\nmusic_volume = 30\n");
+        EXPECT_EQ(ReadFileText(path), "# mine\nmusic_volume = 30\n");
         Write("settings.ini", original);
     }
 }
@@ -239,12 +232,12 @@ TEST_F(OptionsSaveTest, ADamagedFileIsSetAsideAndAFolderLeftAlone) {
     player_options.music_percent = 40;
     Save();
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(ReadAll(path), "music_volume = 40\n");
+    EXPECT_EQ(ReadFileText(path), "music_volume = 40\n");
     int aside = 0;
     for (const auto& entry : fs::directory_iterator(dir_)) {
         if (entry.path().filename().string().rfind("settings.ini.damaged-", 0) == 0) {
             ++aside;
-            EXPECT_EQ(ReadAll(entry.path()), huge);
+            EXPECT_EQ(ReadFileText(entry.path()), huge);
         }
     }
     EXPECT_EQ(aside, 1);
@@ -279,7 +272,7 @@ TEST_F(OptionsSaveTest, AFolderThatIsNotThereYetIsMade) {
     testing::internal::CaptureStderr();
     Save();
     testing::internal::GetCapturedStderr();  // the missing file was reported at start
-    EXPECT_EQ(ReadAll(path), "screen_shake = off\n");
+    EXPECT_EQ(ReadFileText(path), "screen_shake = off\n");
 }
 
 // ---------------------------------------------------------------- through the game
@@ -291,7 +284,7 @@ TEST_F(SaveFolderTest, TheOptionsScreenDrivenFromTheTitleSavesAndTheNextStartRea
     const std::string script =
         "0 -\n"
         "10 z\n11 -\n"                                                                 // skip the logo
-        "20 up\n21 -\n22 up\n23 -\n30 z\n31 -\n"                                    // title: OPTION
+        "20 up\n21 -\n22 up\n23 -\n30 z\n31 -\n"                                       // title: OPTION
         "32 down\n33 -\n34 down\n35 -\n36 down\n37 -\n"                                // music volume
         "38 left\n39 -\n40 left\n41 -\n42 left\n43 -\n44 left\n45 -\n46 left\n47 -\n"  // 100 -> 50
         "48 down\n49 -\n50 down\n51 -\n52 z\n53 -\n"                    // the keyboard keys page
@@ -302,7 +295,7 @@ TEST_F(SaveFolderTest, TheOptionsScreenDrivenFromTheTitleSavesAndTheNextStartRea
     ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
     EXPECT_EQ(TraceInt(run.trace[30], "scene"), SCENE_OPTIONS);
     EXPECT_EQ(TraceInt(run.trace[68], "scene"), SCENE_TITLE);
-    const std::string saved = ReadAll(path);
+    const std::string saved = ReadFileText(path);
     EXPECT_EQ(saved, "# my settings\nfavourite_colour = blue\nkey_attack = J\nmusic_volume = 50\n");
 
     // The next start: J attacks, Z no longer does.

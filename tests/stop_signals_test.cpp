@@ -24,13 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -76,8 +69,8 @@ Finished RunGameSignalled(const fs::path& folder, std::vector<std::string> args,
         kill(child, signal_number);
     }
     waitpid(child, &finished.status, 0);
-    finished.stdout_text = ReadText(out);
-    finished.stderr_text = ReadText(err);
+    finished.stdout_text = ReadFileText(out);
+    finished.stderr_text = ReadFileText(err);
     return finished;
 }
 
@@ -97,7 +90,7 @@ TEST(StopSignalsTest, AnInterruptedGameLeavesARecordingThatReplaysToTheFrameItSt
         EXPECT_EQ(WEXITSTATUS(game.status), 128 + signal_number) << game.stderr_text;
 
         // Every frame's trace line is whole, and the game says where it stopped.
-        const std::vector<std::string> trace = Lines(ReadText(played / "trace.jsonl"));
+        const std::vector<std::string> trace = Lines(ReadFileText(played / "trace.jsonl"));
         ASSERT_GT(trace.size(), 100u);
         EXPECT_EQ(trace.back().back(), '}');
         const long long last = static_cast<long long>(trace.size()) - 1;
@@ -117,7 +110,7 @@ TEST(StopSignalsTest, AnInterruptedGameLeavesARecordingThatReplaysToTheFrameItSt
         ASSERT_TRUE(WIFEXITED(replay.status));
         EXPECT_EQ(WEXITSTATUS(replay.status), 0) << replay.stderr_text;
         EXPECT_EQ(replay.stdout_text, game.stdout_text);
-        EXPECT_EQ(Lines(ReadText(replayed / "trace.jsonl")), trace);
+        EXPECT_EQ(Lines(ReadFileText(replayed / "trace.jsonl")), trace);
     }
 }
 
@@ -169,7 +162,7 @@ TEST(StopSignalsTest, TwoGamesRecordingToOneFileLeaveOneWholeRecording) {
         });
     }
     for (std::thread& game : games) game.join();
-    const std::string text = ReadText(recording);
+    const std::string text = ReadFileText(recording);
     const int seed = text.rfind("# seed 3", 0) == 0 ? 3 : text.rfind("# seed 4", 0) == 0 ? 4 : 0;
     ASSERT_NE(seed, 0) << text.substr(0, 80);
     ScratchData replay_folder("tworecordsreplay");

@@ -8,14 +8,14 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
-
-std::string ReadFile(const std::string& path) {
+std::string ReadFileText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
 }
+
+namespace {
 
 std::string Quote(const std::string& s) {
     std::string out = "'";
@@ -52,9 +52,9 @@ GameRun RunGameWithData(const std::string& data_dir, const std::vector<std::stri
     command += " >" + Quote(base + "/out.txt") + " 2>" + Quote(base + "/err.txt") + " </dev/null";
     const int status = std::system(command.c_str());
     run.exit_code = WIFEXITED(status) ? static_cast<signed char>(WEXITSTATUS(status)) : -1000;
-    run.stdout_text = ReadFile(base + "/out.txt");
-    run.stderr_text = ReadFile(base + "/err.txt");
-    std::istringstream trace(ReadFile(base + "/trace.jsonl"));
+    run.stdout_text = ReadFileText(base + "/out.txt");
+    run.stderr_text = ReadFileText(base + "/err.txt");
+    std::istringstream trace(ReadFileText(base + "/trace.jsonl"));
     for (std::string line; std::getline(trace, line);) run.trace.push_back(line);
     std::system(("rm -rf " + Quote(base)).c_str());
     return run;

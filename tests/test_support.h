@@ -37,6 +37,9 @@ class HeadlessWorldTest : public WorldTest {
     KitOptions saved_options_;
 };
 
+// The whole of a file as it is on disk, "" when it cannot be read.
+std::string ReadFileText(const std::string& path);
+
 struct GameRun {
     int exit_code = -1;
     std::string stdout_text;
