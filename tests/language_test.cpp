@@ -343,7 +343,7 @@ TEST(LanguagePicturesTest, TheEnglishPicturesHaveTheSizesOfTheGamesOwn) {
         "img/title/ostrellogo.png",
         "img/title/start_back.png",
         "img/title/start.png",
-        "img/title/config.png",
+        "img/title/option.png",
         "img/title/end.png",
         "img/back/gameover.png",
         "img/special/clearlevel1.png",
