@@ -108,7 +108,15 @@ cp "$stage/fonts/LICENSE-font.txt" "$site/"
 # The page knows every download's size, for its count of bytes and to tell a file cut short.
 sizes="$(cd "$site" && for f in game.wasm game.js game.data game.data.js music.data music.data.js; do
   printf '"%s": %d, ' "$f" "$(stat -c %s "$f")"; done)"
-sed "s|/\*FILE_BYTES\*/{}|{ ${sizes%, } }|" scripts/web/index.html > "$site/index.html"
+# The page's words and their translations (scripts/web/page-words.js, po/*.po) go into the page,
+# which then says everything in the browser's language from its own first byte on.
+bash scripts/web/page-texts.sh "$stage/page-catalogues.js"
+sed -e "s|/\*FILE_BYTES\*/{}|{ ${sizes%, } }|" \
+    -e "/^\/\*PAGE_CATALOGUES\*\/$/{r $stage/page-catalogues.js" -e 'd}' \
+    -e "/^\/\*PAGE_WORDS\*\/$/{r scripts/web/page-words.js" -e 'd}' \
+    scripts/web/index.html > "$site/index.html"
+grep -q '^const PAGE_CATALOGUES' "$site/index.html" && grep -q '^const WORDS' "$site/index.html" ||
+  { echo "scripts/web.sh: build-web/index.html lacks its words" >&2; exit 1; }
 
 echo "built $site:"
 (cd "$site" && for f in *; do printf '  %-20s %10d bytes, %10d gzipped\n' "$f" "$(stat -c %s "$f")" "$(gzip -9c "$f" | wc -c)"; done)
