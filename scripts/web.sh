@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser build: installs what it needs, builds the WebAssembly libraries (cached outside the
 # clone), the game's data with the native tools, and the game with Emscripten into build-web/:
-# index.html, game.js, game.wasm, game.data (+ its loader), logo.png. Every file there is static;
+# index.html, game.js, game.wasm, game.data (+ its loader), logo.png (and logo-<code>.png for each
+# language whose logo the picture generator translated). Every file there is static;
 # any web server can host the folder.
 #
 #   bash scripts/web.sh            build
@@ -104,9 +105,16 @@ python3 "$packager" "$site/music.data" --preload "$music/bgm@/dat/bgm" \
   --js-output="$site/music.data.js" >/dev/null 2>&1
 cp build-wasm/game.js build-wasm/game.wasm "$site/"
 cp build/dat/img/title/ostrellogo.png "$site/logo.png"
+for logo in build/dat/lang/*/img/title/ostrellogo.png; do
+  [ -e "$logo" ] || continue
+  code="${logo#build/dat/lang/}"
+  cp "$logo" "$site/logo-${code%%/*}.png"
+done
 cp "$stage/fonts/LICENSE-font.txt" "$site/"
-# The page knows every download's size, for its count of bytes and to tell a file cut short.
-sizes="$(cd "$site" && for f in game.wasm game.js game.data game.data.js music.data music.data.js; do
+# The page knows every download's size, for its count of bytes and to tell a file cut short, and
+# which languages have a logo of their own.
+sizes="$(cd "$site" && for f in game.wasm game.js game.data game.data.js music.data music.data.js logo-*.png; do
+  [ -e "$f" ] || continue
   printf '"%s": %d, ' "$f" "$(stat -c %s "$f")"; done)"
 # The page's words and their translations (scripts/web/page-words.js, po/*.po) go into the page,
 # which then says everything in the browser's language from its own first byte on.

@@ -38,11 +38,12 @@ const SCENE_TITLE = 5;
 const SCENE_SECTION = 11;
 const SCENE_PAUSED_SECTION = 27;
 // The page's words each browser must show (po/en.po's English for the English one): the page's
-// language, the tab's title, the cover, a word of the line of controls, two failures' headings.
+// language, the tab's title, the cover and its logo, a word of the line of controls, two failures'
+// headings.
 const EXPECTED = {
-  ja: { title: 'ラクスベイン', press: 'キーを押してください', controls: '移動',
+  ja: { title: 'ラクスベイン', press: 'キーを押してください', logo: 'logo.png', controls: '移動',
         missing: 'game.data を読み込めませんでした', fromFile: 'ファイルを直接開いても遊べません' },
-  en: { title: 'Raxbane', press: 'Press a key', controls: 'move',
+  en: { title: 'Raxbane', press: 'Press a key', logo: 'logo-en.png', controls: 'move',
         missing: 'game.data could not be downloaded', fromFile: 'The page must come from a web server' },
 };
 const JAPANESE = /[\u3040-\u30ff\u4e00-\u9fff]/;
@@ -70,13 +71,14 @@ async function checkCover(tab, language, shotName) {
   const seen = await tab.evaluate(() => {
     const text = (id) => document.getElementById(id).textContent;
     return { language: window.raxbanePage.language, lang: document.documentElement.lang, title: document.title,
-             press: text('press'), controls: text('controls'), button: text('fullscreen'), turn: text('turn'),
+             press: text('press'), logo: document.querySelector('#cover img').src.replace(/.*\//, ''),
+             controls: text('controls'), button: text('fullscreen'), turn: text('turn'),
              padButton: text('act-full') };
   });
   const foreign = foreignWords(language, [seen.press, seen.button, seen.turn, seen.padButton,
                                           ...(language === 'ja' ? [] : [seen.controls])]);
   if (seen.language === language && seen.lang === language && seen.title === want.title
-      && seen.press.startsWith(want.press) && seen.controls.includes(want.controls) && foreign.length === 0) {
+      && seen.press.startsWith(want.press) && seen.logo === want.logo && seen.controls.includes(want.controls) && foreign.length === 0) {
     pass(`the cover speaks ${language}: "${seen.press}", "${seen.controls.slice(0, 40)}…"`);
   } else {
     fail(`the cover in a ${language} browser: ${JSON.stringify(seen)}`);
