@@ -2,8 +2,9 @@
 # The catalogues' check, run by ctest (catalogue_check): every po/<code>.po is well-formed for
 # gettext's own tools (msgfmt --check: syntax, headers, printf directives matching the source's),
 # translates every entry of the template (none missing, untranslated or fuzzy), and the template
-# holds every text the sources mark (Tr, TrMark, TrIn, Word: a text someone added without running
-# scripts/po-update.sh fails here).
+# holds every text the sources mark (Tr, TrMark, TrIn, Word, and the browser page's Tr and TrIn in
+# scripts/web/page-words.js: a text someone added without running scripts/po-update.sh fails here).
+# A text with {places} (the page's) is checked by msgfmt too: a translation must keep every place.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 for tool in msgfmt msgcmp xgettext; do

@@ -1,22 +1,38 @@
 #!/usr/bin/env bash
 # Writes the template po/raxbane.pot anew from the sources: every text in Tr("..."), TrMark("..."),
-# TrIn("context", "...") under src/ and Word("...") in the picture generator (tools/artgen/),
+# TrIn("context", "...") under src/, Word("...") in the picture generator (tools/artgen/) and
+# Tr('...'), TrIn('web page', '...') in the browser page's words (scripts/web/page-words.js),
 # with the "TRANSLATORS:" comment above it and the files it is in. Then brings every
 # po/<code>.po up to date with it (msgmerge: new texts come in untranslated, changed ones fuzzy),
 # so a translator sees what is left to do.
 #
-#   bash scripts/po-update.sh            the template and every language
-#   bash scripts/po-update.sh --check    only says whether the template lacks a text of the sources
+#   bash scripts/po-update.sh              the template and every language
+#   bash scripts/po-update.sh --check      only says whether the template lacks a text of the sources
+#   bash scripts/po-update.sh --page FILE  writes only the page's texts, as a template, to FILE
+#                                          (scripts/web/page-texts.sh takes their translations)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+marks=(--keyword= --keyword=Tr --keyword=TrMark --keyword=TrIn:1c,2 --keyword=Word --keyword=TranslationIn:2c,3
+       --add-comments=TRANSLATORS: --from-code=UTF-8
+       --package-name=raxbane --msgid-bugs-address=raxbane@example.org)
+page_words=scripts/web/page-words.js
+
+extract_page() {  # xgettext's options for its output
+  xgettext --language=JavaScript "${marks[@]}" "$@" "$page_words"
+}
+
 extract() {  # $1: the output file
   find src tools/artgen -name '*.cpp' -o -name '*.h' | LC_ALL=C sort |
-    xgettext --files-from=- --from-code=UTF-8 --language=C++ --output="$1" \
-      --keyword= --keyword=Tr --keyword=TrMark --keyword=TrIn:1c,2 --keyword=Word --keyword=TranslationIn:2c,3 \
-      --add-comments=TRANSLATORS: \
-      --package-name=raxbane --msgid-bugs-address=raxbane@example.org
+    xgettext --files-from=- --language=C++ --output="$1" "${marks[@]}"
+  extract_page --join-existing --output="$1"
 }
+
+if [ "${1:-}" = "--page" ]; then
+  [ -n "${2:-}" ] || { echo "usage: scripts/po-update.sh --page FILE" >&2; exit 2; }
+  extract_page --output="$2"
+  exit 0
+fi
 
 if [ "${1:-}" = "--check" ]; then
   work="$(mktemp -d)"

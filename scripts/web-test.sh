@@ -8,7 +8,8 @@
 #     audio context running after the first key, no error on the console; in play, the pause menu
 #     after the page was hidden, 60 updates per second of game time over 12 s (within 2 %), the
 #     pause menu's quit item back to the title; a missing game.data and a page opened from a file
-#     said plainly; on a touch-screen phone the on-screen pad moving the heroine.
+#     said plainly; on a touch-screen phone the on-screen pad moving the heroine; the page's words
+#     from the catalogue in one language: Japanese in this chromium, English in an English one.
 # Screenshots and the console go to build-web-test/.
 set -euo pipefail
 cd "$(dirname "$0")/.."

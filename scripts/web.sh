@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser build: installs what it needs, builds the WebAssembly libraries (cached outside the
 # clone), the game's data with the native tools, and the game with Emscripten into build-web/:
-# index.html, game.js, game.wasm, game.data (+ its loader), logo.png. Every file there is static;
+# index.html, game.js, game.wasm, game.data (+ its loader), logo.png (and logo-<code>.png for each
+# language whose logo the picture generator translated). Every file there is static;
 # any web server can host the folder.
 #
 #   bash scripts/web.sh            build
@@ -104,11 +105,26 @@ python3 "$packager" "$site/music.data" --preload "$music/bgm@/dat/bgm" \
   --js-output="$site/music.data.js" >/dev/null 2>&1
 cp build-wasm/game.js build-wasm/game.wasm "$site/"
 cp build/dat/img/title/ostrellogo.png "$site/logo.png"
+for logo in build/dat/lang/*/img/title/ostrellogo.png; do
+  [ -e "$logo" ] || continue
+  code="${logo#build/dat/lang/}"
+  cp "$logo" "$site/logo-${code%%/*}.png"
+done
 cp "$stage/fonts/LICENSE-font.txt" "$site/"
-# The page knows every download's size, for its count of bytes and to tell a file cut short.
-sizes="$(cd "$site" && for f in game.wasm game.js game.data game.data.js music.data music.data.js; do
+# The page knows every download's size, for its count of bytes and to tell a file cut short, and
+# which languages have a logo of their own.
+sizes="$(cd "$site" && for f in game.wasm game.js game.data game.data.js music.data music.data.js logo-*.png; do
+  [ -e "$f" ] || continue
   printf '"%s": %d, ' "$f" "$(stat -c %s "$f")"; done)"
-sed "s|/\*FILE_BYTES\*/{}|{ ${sizes%, } }|" scripts/web/index.html > "$site/index.html"
+# The page's words and their translations (scripts/web/page-words.js, po/*.po) go into the page,
+# which then says everything in the browser's language from its own first byte on.
+bash scripts/web/page-texts.sh "$stage/page-catalogues.js"
+sed -e "s|/\*FILE_BYTES\*/{}|{ ${sizes%, } }|" \
+    -e "/^\/\*PAGE_CATALOGUES\*\/$/{r $stage/page-catalogues.js" -e 'd}' \
+    -e "/^\/\*PAGE_WORDS\*\/$/{r scripts/web/page-words.js" -e 'd}' \
+    scripts/web/index.html > "$site/index.html"
+grep -q '^const PAGE_CATALOGUES' "$site/index.html" && grep -q '^const WORDS' "$site/index.html" ||
+  { echo "scripts/web.sh: build-web/index.html lacks its words" >&2; exit 1; }
 
 echo "built $site:"
 (cd "$site" && for f in *; do printf '  %-20s %10d bytes, %10d gzipped\n' "$f" "$(stat -c %s "$f")" "$(gzip -9c "$f" | wc -c)"; done)

@@ -4,7 +4,9 @@
 // context must be running after the key, and the console must show no error. In play: a page
 // hidden and shown again shows the pause menu; the game keeps 60 updates per second of its own
 // count over twelve seconds (within 2 %). Then: a missing game.data and a page opened from a file
-// say what is wrong; on a phone-sized touch screen the on-screen pad moves the heroine.
+// say what is wrong; on a phone-sized touch screen the on-screen pad moves the heroine. The page's
+// words are the catalogue's, in one language: Japanese in this Japanese browser, English in a
+// second, English one (its cover, its line of controls and its failures).
 //
 // usage: node browser-test.mjs URL REFERENCE_DIR OUT_DIR
 //   REFERENCE_DIR holds logo.png, title.png and title-down.png (800 x 600, from the desktop build);
@@ -35,14 +37,88 @@ const SCENE_LOGO = 4;
 const SCENE_TITLE = 5;
 const SCENE_SECTION = 11;
 const SCENE_PAUSED_SECTION = 27;
+// The page's words each browser must show (po/en.po's English for the English one): the page's
+// language, the tab's title, the cover and its logo, a word of the line of controls, two failures'
+// headings.
+const EXPECTED = {
+  ja: { title: 'ラクスベイン', press: 'キーを押してください', logo: 'logo.png', controls: '移動',
+        missing: 'game.data を読み込めませんでした', fromFile: 'ファイルを直接開いても遊べません' },
+  en: { title: 'Raxbane', press: 'Press a key', logo: 'logo-en.png', controls: 'move',
+        missing: 'game.data could not be downloaded', fromFile: 'The page must come from a web server' },
+};
+const JAPANESE = /[\u3040-\u30ff\u4e00-\u9fff]/;
+// Words of the other language: Latin letters in a Japanese cover's texts (the line of controls
+// names keys in them), Japanese in an English page.
+const foreignWords = (language, texts) => texts.filter((t) => (language === 'ja' ? /[A-Za-z]/ : JAPANESE).test(t));
+const languageArgs = (language) => (language === 'ja' ? ['--lang=ja-JP', '--accept-lang=ja-JP,ja']
+                                                      : ['--lang=en-US', '--accept-lang=en-US,en']);
 const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
               '--autoplay-policy=user-gesture-required', '--window-size=800,600', '--disable-quic',
-              '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync',
-              // The page follows the browser's language; the pictures it is compared with are the
-              // desktop's, in the game's own Japanese.
-              '--lang=ja-JP', '--accept-lang=ja-JP,ja'];
+              '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 if (process.getuid?.() === 0) args.push('--no-sandbox');  // chromium refuses to start as root without it
-const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args });
+// The page follows the browser's language; the pictures it is compared with are the desktop's,
+// in the game's own Japanese.
+const launch = (language) => puppeteer.launch({ executablePath: chromium, headless: true,
+                                                args: [...args, ...languageArgs(language)] });
+const browser = await launch('ja');
+let english = null;
+
+// The cover before the first key, in the browser's language only: its words, a screenshot.
+async function checkCover(tab, language, shotName) {
+  await tab.waitForFunction(() => document.querySelector('#cover img').complete, { timeout: 10000 }).catch(() => {});
+  writeFileSync(join(outDir, shotName), await tab.screenshot({ type: 'png' }));
+  const want = EXPECTED[language];
+  const seen = await tab.evaluate(() => {
+    const text = (id) => document.getElementById(id).textContent;
+    return { language: window.raxbanePage.language, lang: document.documentElement.lang, title: document.title,
+             press: text('press'), logo: document.querySelector('#cover img').src.replace(/.*\//, ''),
+             controls: text('controls'), button: text('fullscreen'), turn: text('turn'),
+             padButton: text('act-full') };
+  });
+  const foreign = foreignWords(language, [seen.press, seen.button, seen.turn, seen.padButton,
+                                          ...(language === 'ja' ? [] : [seen.controls])]);
+  if (seen.language === language && seen.lang === language && seen.title === want.title
+      && seen.press.startsWith(want.press) && seen.logo === want.logo && seen.controls.includes(want.controls) && foreign.length === 0) {
+    pass(`the cover speaks ${language}: "${seen.press}", "${seen.controls.slice(0, 40)}…"`);
+  } else {
+    fail(`the cover in a ${language} browser: ${JSON.stringify(seen)}`);
+  }
+}
+// A missing game.data: the page says which file and its HTTP status, in the browser's language.
+async function checkMissingData(onBrowser, language, shotName) {
+  const broken = await onBrowser.newPage();
+  await broken.setViewport({ width: 800, height: 600 });
+  await broken.setRequestInterception(true);
+  broken.on('request', (r) => (/game\.data$/.test(r.url())
+    ? r.respond({ status: 404, contentType: 'text/plain', body: 'not here' }) : r.continue()));
+  await broken.goto(url, { waitUntil: 'domcontentloaded' });
+  const missing = await broken.waitForFunction(() => window.raxbanePage.failed && document.getElementById('failure').innerText,
+    { timeout: 60000 }).then((h) => h.jsonValue()).catch(() => '');
+  writeFileSync(join(outDir, shotName), await broken.screenshot({ type: 'png' }));
+  if (missing.includes(EXPECTED[language].missing) && /404/.test(missing)
+      && (language === 'ja' || !JAPANESE.test(missing))) {
+    pass(`a missing game.data is said (${language}): "${missing.replace(/\n/g, ' / ')}"`);
+  } else {
+    fail(`a missing game.data showed "${missing}" in a ${language} browser`);
+  }
+  await broken.close();
+}
+// Opened from a file: the page says how to serve it.
+async function checkOpenedFromAFile(onBrowser, language, shotName) {
+  const local = await onBrowser.newPage();
+  await local.goto(`file://${process.env.WEB_SITE_DIR || '/nonexistent'}/index.html`, { waitUntil: 'domcontentloaded' })
+    .catch(() => {});
+  const said = await local.evaluate(() => document.getElementById('failure')?.innerText || '').catch(() => '');
+  if (said.includes(EXPECTED[language].fromFile) && /web\.sh --serve/.test(said)
+      && (language === 'ja' || !JAPANESE.test(said))) {
+    pass(`a page opened from a file says how to serve it (${language})`);
+  } else {
+    fail(`a page opened from a file showed "${said}" in a ${language} browser`);
+  }
+  writeFileSync(join(outDir, shotName), await local.screenshot({ type: 'png' }));
+  await local.close();
+}
+
 try {
   // A blank page compares pictures, so that the game's page only plays.
   const lab = await browser.newPage();
@@ -113,9 +189,7 @@ try {
   }
 
   await page.goto(url, { waitUntil: 'domcontentloaded' });
-  const prompt = await page.$eval('#press', (e) => e.textContent);
-  if (/キーを押してください/.test(prompt) && /press a key/.test(prompt)) pass('the page asks for a key first');
-  else fail(`the page's prompt reads "${prompt}"`);
+  await checkCover(page, 'ja', 'cover-ja.png');
   const before = await page.evaluate(() => (window.Module.SDL2 ? 'made' : 'none'));
   if (before === 'none') pass('no audio context before the key');
   else fail('an audio context was made before any key');
@@ -248,28 +322,8 @@ try {
   }), settingsFile);
   await page.close();
 
-  // A missing game.data: the page says which file and its HTTP status.
-  const broken = await browser.newPage();
-  await broken.setViewport({ width: 800, height: 600 });
-  await broken.setRequestInterception(true);
-  broken.on('request', (r) => (/game\.data$/.test(r.url())
-    ? r.respond({ status: 404, contentType: 'text/plain', body: 'not here' }) : r.continue()));
-  await broken.goto(url, { waitUntil: 'domcontentloaded' });
-  const missing = await broken.waitForFunction(() => window.raxbanePage.failed && document.getElementById('failure').innerText,
-    { timeout: 60000 }).then((h) => h.jsonValue()).catch(() => '');
-  writeFileSync(join(outDir, 'missing-data.png'), await broken.screenshot({ type: 'png' }));
-  if (/game\.data/.test(missing) && /404/.test(missing)) pass(`a missing game.data is said: "${missing.split('\n')[0]}"`);
-  else fail(`a missing game.data showed "${missing}"`);
-  await broken.close();
-  // Opened from a file: the page says how to serve it.
-  const local_page = await browser.newPage();
-  await local_page.goto(`file://${process.env.WEB_SITE_DIR || '/nonexistent'}/index.html`, { waitUntil: 'domcontentloaded' })
-    .catch(() => {});
-  const local = await local_page.evaluate(() => document.getElementById('failure')?.innerText || '').catch(() => '');
-  if (/web\.sh --serve/.test(local)) pass('a page opened from a file says how to serve it');
-  else fail(`a page opened from a file showed "${local}"`);
-  writeFileSync(join(outDir, 'opened-from-a-file.png'), await local_page.screenshot({ type: 'png' }));
-  await local_page.close();
+  await checkMissingData(browser, 'ja', 'missing-data.png');
+  await checkOpenedFromAFile(browser, 'ja', 'opened-from-a-file.png');
 
   // A phone on its side: a touch starts the game, the pad's Z leaves the logo and starts, and
   // holding the pad's right moves the heroine.
@@ -315,11 +369,22 @@ try {
   if (turn !== 'none') pass('a phone held upright is asked to turn sideways');
   else fail('no hint to turn the phone sideways');
   await phone.close();
+
+  // An English browser: the page's words in English alone, its failures too.
+  english = await launch('en');
+  const cover = await english.newPage();
+  await cover.setViewport({ width: 800, height: 640, deviceScaleFactor: 1 });
+  await cover.goto(url, { waitUntil: 'domcontentloaded' });
+  await checkCover(cover, 'en', 'cover-en.png');
+  await cover.close();
+  await checkMissingData(english, 'en', 'missing-data-en.png');
+  await checkOpenedFromAFile(english, 'en', 'opened-from-a-file-en.png');
 } catch (e) {
   fail(`the test broke off: ${e.stack || e}`);
 } finally {
   writeFileSync(join(outDir, 'console.log'), `${consoleLines.join('\n')}\n`);
   await browser.close();
+  if (english) await english.close();
 }
 console.log(`${failures.length === 0 ? 'web test passed' : 'web test FAILED'}`);
 process.exit(failures.length === 0 ? 0 : 1);
