@@ -41,7 +41,9 @@ game="$work/root/usr/bin/raxbane"
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$work/root/usr/share/applications/raxbane.desktop"
 fi
-"$game" --help | grep -q -- '--data' || fail "--help does not list the options"
+# Read whole first: grep -q stops reading at its match, and a longer text would then meet a closed pipe.
+help_text="$("$game" --help)" || fail "--help failed"
+grep -q -- '--data' <<<"$help_text" || fail "--help does not list the options"
 
 # The example settings file, used as it ships (every line commented), says nothing is wrong.
 if "$game" --headless --frames 1 --settings "$work/root/usr/share/doc/raxbane/settings.ini" 2>&1 >/dev/null |
