@@ -270,6 +270,9 @@ std::string FileSetAside(const std::string& path) {
 void KitPersistSavedFiles() {
 #ifdef __EMSCRIPTEN__
     // The page mounts the player's folders on IndexedDB; copy what changed there now.
-    EM_ASM(if (typeof FS != = 'undefined' && FS.syncfs) FS.syncfs(false, function(err){}););
+    // The macro's body is JavaScript, which the formatter would break apart.
+    // clang-format off
+    EM_ASM(if (typeof FS != 'undefined' && FS.syncfs) FS.syncfs(false, function(err) {}););
+    // clang-format on
 #endif
 }
