@@ -235,6 +235,13 @@ inline constexpr int kPictureRowCount = static_cast<int>(sizeof kPictureRows / s
 static_assert(kPictureRowCount == 172,
               "a picture added or taken away: its loader, the generator's painter and the tests follow");
 
+// The row of a path, nullptr for one the table does not name.
+constexpr const PictureRow* PictureRowFind(std::string_view path) {
+    for (const PictureRow& row : kPictureRows)
+        if (std::string_view(row.path) == path) return &row;
+    return nullptr;
+}
+
 // The row of a path, looked up while compiling: a path the table does not name does not build.
 consteval const PictureRow& PictureRowOf(std::string_view path) {
     for (const PictureRow& row : kPictureRows)
