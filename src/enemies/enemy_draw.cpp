@@ -5,10 +5,6 @@
 #include "platform/kit.h"
 #include "world/picture_table.h"
 
-int enemy_sprites[4][6] = {
-    {-1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1}};
-int shot_picture = -1;
-
 namespace {
 
 constexpr const PictureRow* kSpriteSets[] = {

@@ -7,33 +7,6 @@
 #include "stage/stage.h"
 #include "world/picture_table.h"
 
-int stage_back_image = -1;
-int boss_back_image = -1;
-int ground_image = -1;
-int block_image = -1;
-int boss_idle_frames[4] = {-1, -1, -1, -1};
-int boss_run_frames[6] = {-1, -1, -1, -1, -1, -1};
-int boss_dash_frames[4] = {-1, -1, -1, -1};
-int boss_jump_frames[4] = {-1, -1, -1, -1};
-int boss_damage_frames[4] = {-1, -1, -1, -1};
-int boss_attack_frames[4] = {-1, -1, -1, -1};
-int boss_attack2_frames[4] = {-1, -1, -1, -1};
-int boss_pose9_frames[4] = {-1, -1, -1, -1};
-int boss_swing_frames[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
-int boss_charge_frames[4] = {-1, -1, -1, -1};
-int boss_pose15_frames[4] = {-1, -1, -1, -1};
-int boss_object_frames[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
-int boss_effect_frames[4] = {-1, -1, -1, -1};
-int boss_missile_image = -1;
-int boss_object_images[3] = {-1, -1, -1};
-int hazard_images[4] = {-1, -1, -1, -1};
-int boss_hp_frame_image = -1;
-int boss_hp_back_image = -1;
-int boss_hp_bar_image = -1;
-int boss_portrait_image = -1;
-int boss_name_image = -1;
-int stage_title_image = -1;
-
 namespace {
 
 constexpr int kStages = 5;
