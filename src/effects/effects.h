@@ -33,8 +33,6 @@ struct EffectAnchors {
     double boss_vx, boss_vy;
 };
 
-using FrameHandles = std::array<int, 6>;  // one sheet of pictures, up to six frames
-
 // What the effects are drawn with but do not load, handed in by the frame's drawing.
 struct EffectDrawSources {
     const FrameHandles* slash_sheets;   // by attack kind (the heroine's sheets)

@@ -7,22 +7,6 @@
 
 namespace {
 
-template <size_t N>
-constexpr std::array<FrameHandles, N> NoSheets() {
-    std::array<FrameHandles, N> sheets{};
-    for (FrameHandles& sheet : sheets) sheet.fill(-1);
-    return sheets;
-}
-
-constexpr StatusImages NoStatusImages() {
-    StatusImages images{-1, -1, -1, -1, -1, -1, {}, {}};
-    for (int d = 0; d < 10; ++d) {
-        images.remaining_digits[d] = -1;
-        images.lives_digits[d] = -1;
-    }
-    return images;
-}
-
 // nullptr: no sheet
 using Sheet = const PictureRow*;
 
@@ -82,10 +66,6 @@ void LoadDigits(const char* format, int (&digits)[10]) {
 }
 
 }  // namespace
-
-std::array<FrameHandles, MOTION_COUNT> body_frames = NoSheets<MOTION_COUNT>();
-std::array<FrameHandles, ATTACK_KIND_COUNT> slash_frames = NoSheets<ATTACK_KIND_COUNT>();
-StatusImages status_images = NoStatusImages();
 
 void PlayerLoadSprites() {
     LoadSheets(kBodySheets, body_frames);

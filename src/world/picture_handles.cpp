@@ -1,6 +1,34 @@
 // The picture handles, none loaded until a loader writes it.
 #include "world/picture_handles.h"
 
+#include <cstddef>
+
+namespace {
+
+template <std::size_t N>
+constexpr std::array<FrameHandles, N> NoSheets() {
+    std::array<FrameHandles, N> sheets{};
+    for (FrameHandles& sheet : sheets) sheet.fill(-1);
+    return sheets;
+}
+
+constexpr StatusImages NoStatusImages() {
+    StatusImages images{-1, -1, -1, -1, -1, -1, {}, {}};
+    for (int d = 0; d < 10; ++d) {
+        images.remaining_digits[d] = -1;
+        images.lives_digits[d] = -1;
+    }
+    return images;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the heroine
+int hit_digit_images[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+std::array<FrameHandles, MOTION_COUNT> body_frames = NoSheets<MOTION_COUNT>();
+std::array<FrameHandles, ATTACK_KIND_COUNT> slash_frames = NoSheets<ATTACK_KIND_COUNT>();
+StatusImages status_images = NoStatusImages();
+
 // ---------------------------------------------------------------- the screens around play
 int logo_image = -1;
 int gameover_image = -1;

@@ -3,6 +3,31 @@
 // and whoever draws reads them. The rows they come from are in world/picture_table.h.
 #pragma once
 
+#include <array>
+
+#include "world/player_state.h"  // MOTION_COUNT, ATTACK_KIND_COUNT
+
+using FrameHandles = std::array<int, 6>;  // one sheet of pictures, up to six frames
+
+// ---------------------------------------------------------------- the heroine
+// The defeated-count digits 0..9, loaded with her sprites; the section tally draws them too.
+extern int hit_digit_images[10];
+
+// Pictures loaded by PlayerLoadSprites (-1 until loaded or when a file is missing).
+extern std::array<FrameHandles, MOTION_COUNT> body_frames;        // by motion; motion 4 has no sheet
+extern std::array<FrameHandles, ATTACK_KIND_COUNT> slash_frames;  // by attack kind; kind 9 is the spin
+struct StatusImages {
+    int portrait;
+    int name;
+    int hp_back;
+    int hp_bar;
+    int hp_frame;
+    int counter_box;
+    int remaining_digits[10];
+    int lives_digits[10];
+};
+extern StatusImages status_images;  // the defeated-count digits are hit_digit_images
+
 // ---------------------------------------------------------------- the screens around play
 extern int logo_image;
 extern int gameover_image;
