@@ -20,8 +20,16 @@
 
 namespace {
 
-const char* const kTracks[7] = {"ttl_0.ogg",  "stg_0.ogg",  "boss_0.ogg", "boss_1.ogg",
-                                "boss_2.ogg", "boss_3.ogg", "boss_4.ogg"};
+// Every music track's file under kMusicFolder, in the table's order.
+std::vector<std::string> TrackFiles() {
+    std::vector<std::string> files;
+    for (const MusicTrackRow& track : kMusicTracks) {
+        char file[64];
+        MusicTrackFile(track, file, sizeof file);
+        files.push_back(file);
+    }
+    return files;
+}
 
 std::string DataFile(const std::string& relative) {
     return std::string(GAME_BUILD_DIR) + "/" + relative;
@@ -153,8 +161,8 @@ TEST_F(SoundPackKit, EverySlotAndTrackLoadsAndSoundsThroughTheKit) {
         EXPECT_GT(PlayThroughKit(std::string(kSoundFolder) + row.file, 1), 100)
             << row.file << " plays silent";
     }
-    for (const char* track : kTracks) {
-        EXPECT_GT(PlayThroughKit(std::string("dat/bgm/") + track, 3), 100) << track << " plays silent";
+    for (const std::string& track : TrackFiles()) {
+        EXPECT_GT(PlayThroughKit(kMusicFolder + track, 3), 100) << track << " plays silent";
     }
 }
 
@@ -210,10 +218,10 @@ TEST(SoundPack, EverySoundIsItsOwn) {
 TEST(SoundPack, EveryTrackDecodesLoopsWithoutSeamAndSharesOneLoudness) {
     if (!SoundPackPresent()) GTEST_SKIP() << "no sound pack was built for this data folder";
     std::vector<double> levels;
-    for (const char* name : kTracks) {
+    for (const std::string& name : TrackFiles()) {
         SCOPED_TRACE(name);
         Track track;
-        ASSERT_TRUE(ReadOgg(DataFile(std::string("dat/bgm/") + name), track));
+        ASSERT_TRUE(ReadOgg(DataFile(kMusicFolder + name), track));
         ASSERT_EQ(track.channels, 2);
         EXPECT_EQ(track.rate, 44100);
         const size_t n = track.pcm[0].size();

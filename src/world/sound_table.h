@@ -1,7 +1,10 @@
 // Every sound effect, named once: the file of each slot (under kSoundFolder) and the volume it is
 // played at (mixing). The game's loader, the sound generator and the sound tests read this table;
-// the slots' names for the game are in audio/sound_names.h.
+// the slots' names for the game are in audio/sound_names.h. The music tracks follow.
 #pragma once
+
+#include <cstddef>
+#include <cstdio>
 
 inline constexpr char kSoundFolder[] = "dat/se/tarsel/";
 
@@ -59,3 +62,30 @@ inline constexpr SoundRow kSoundRows[] = {
     {"taiko.wav", kSoundFullVolume},               // 39 the ending
 };
 static_assert(sizeof kSoundRows / sizeof kSoundRows[0] == kSoundSlotCount, "one row per loaded slot");
+
+// The music: looping tracks "<name>_<number>.ogg" under kMusicFolder, played at kMusicVolume.
+inline constexpr char kMusicFolder[] = "dat/bgm/";
+inline constexpr int kMusicVolume = 100;
+
+struct MusicTrackRow {
+    const char* name;
+    int number;
+};
+
+enum : int {
+    MUSIC_TRACK_TITLE = 0,
+    MUSIC_TRACK_STAGE = 1,
+    MUSIC_TRACK_BOSS = 2,  // the first boss's; boss b's is "boss" numbered b (0..4)
+    MUSIC_TRACK_COUNT = 7,
+};
+
+inline constexpr MusicTrackRow kMusicTracks[] = {
+    {"ttl", 0}, {"stg", 0}, {"boss", 0}, {"boss", 1}, {"boss", 2}, {"boss", 3}, {"boss", 4},
+};
+static_assert(sizeof kMusicTracks / sizeof kMusicTracks[0] == MUSIC_TRACK_COUNT,
+              "title, stage and five bosses");
+
+// The file of a track under kMusicFolder, cut to fit `size`.
+inline void MusicTrackFile(const MusicTrackRow& track, char* out, std::size_t size) {
+    std::snprintf(out, size, "%s_%d.ogg", track.name, track.number);
+}
