@@ -21,6 +21,7 @@
 #include "platform/kit.h"
 #include "platform/po_read.h"
 #include "test_support.h"
+#include "world/picture_table.h"
 
 namespace fs = std::filesystem;
 
@@ -339,32 +340,15 @@ TEST(LanguagePicturesTest, TheEnglishPicturesHaveTheSizesOfTheGamesOwn) {
         EXPECT_EQ(h, own_h) << rel;
         EXPECT_NE(ReadText(item.path()), ReadText(dat / rel)) << rel << " is the same picture";
     }
-    const char* const with_words[] = {
-        "img/title/ostrellogo.png",
-        "img/title/start_back.png",
-        "img/title/start.png",
-        "img/title/practice.png",
-        "img/title/replay.png",
-        "img/title/records.png",
-        "img/title/option.png",
-        "img/title/end.png",
-        "img/back/gameover.png",
-        "img/special/clearlevel1.png",
-        "img/special/clearlevel4.png",
-        "img/option/config_back.png",
-        "img/option/kougeki.png",
-        "img/option/jump.png",
-        "img/option/tokushu.png",
-        "img/option/reset.png",
-        "img/option/back.png",
-        "img/eff/moji1.png",
-        "img/eff/moji2.png",
-        "img/eff/moji3.png",
-        "img/inter_face/hit_num/scoreback.png",
-        "img/inter_face/stage/stage1.png",
-        "img/inter_face/stage/stage5.png",
-    };
-    for (const char* rel : with_words) EXPECT_EQ(english.count(rel), 1u) << rel << " has no English picture";
+    size_t with_words = 0;
+    for (const PictureRow& row : kPictureRows) {
+        const std::string rel = std::string(row.path).substr(4);  // "dat/img/..." as "img/..."
+        EXPECT_EQ(english.count(rel), row.worded ? 1u : 0u)
+            << rel
+            << (row.worded ? " has no English picture" : " has words the picture table does not know of");
+        with_words += row.worded;
+    }
+    EXPECT_EQ(english.size(), with_words) << "an English picture of no picture of the game";
 }
 
 // A change of language changes the pictures already loaded, in place: the same handle draws the

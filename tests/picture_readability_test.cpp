@@ -66,7 +66,7 @@ RgbaImage SquareSheet(unsigned char r, unsigned char g, unsigned char b) {
 }
 
 TEST(ContrastMeasure, TellsAnActorThatMeltsFromOneThatStandsOut) {
-    const ActorSheet layout{"test", "none", 1, 20, 20, 1, 1};
+    const ActorSheet layout{{"none", 1, 20, 20, PICTURE_ALPHA, 1, false}, "test", 1, 1};
     const StageLook stage = GreyStage();
     const Contrast melts = MeasureContrast(SquareSheet(122, 121, 131), layout, stage);
     const Contrast stands_out = MeasureContrast(SquareSheet(250, 210, 40), layout, stage);
@@ -88,13 +88,13 @@ TEST(ContrastMeasure, CountsOnlyWhatIsSolidAroundTheEdge) {
             }
         }
     }
-    const ActorSheet layout{"test", "none", 1, 20, 20, 1, 1};
+    const ActorSheet layout{{"none", 1, 20, 20, PICTURE_ALPHA, 1, false}, "test", 1, 1};
     EXPECT_LT(MeasureContrast(sheet, layout, GreyStage()).weak, 2.0);
 }
 
 TEST(EffectBorder, FindsLightOnTheOutermostRingOfAnyFrame) {
     RgbaImage pic = Uniform(40, 10, 0, 0, 0, 0);
-    const EffectPicture additive{"none", 4, true};
+    const EffectPicture additive{{"none", 4, 10, 10, PICTURE_ADDITIVE, 1, false}};
     EXPECT_EQ(OuterRingPeak(pic, additive), 0);
     // The last column of the second frame (x = 19) lit: a hard edge where the frames meet.
     unsigned char* p = &pic.rgba[(static_cast<size_t>(5) * 40 + 19) * 4];
@@ -106,7 +106,7 @@ TEST(EffectBorder, FindsLightOnTheOutermostRingOfAnyFrame) {
     pic.rgba[(static_cast<size_t>(5) * 40 + 17) * 4] = 255;
     EXPECT_EQ(OuterRingPeak(pic, additive), 0);
     // Alpha pictures are judged by their coverage.
-    const EffectPicture alpha{"none", 1, false};
+    const EffectPicture alpha{{"none", 1, 40, 10, PICTURE_ALPHA, 1, false}};
     pic.rgba[(static_cast<size_t>(0) * 40 + 3) * 4 + 3] = 90;
     EXPECT_EQ(OuterRingPeak(pic, alpha), 90);
 }

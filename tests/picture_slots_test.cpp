@@ -1,14 +1,15 @@
 // The game boots on its own picture pack: the start-up loaders and every stage loader fill each
 // graphic slot they are meant to fill, so no picture the game asks for is missing (-1).
+#include <algorithm>
 #include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "effects/effects.h"
+#include "enemies/enemies.h"
 #include "main/picture_catalogue.h"
 #include "main/scenes.h"
-#include "enemies/enemies.h"
 #include "picture_pack_support.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
@@ -192,9 +193,13 @@ TEST_F(PictureSlotsTest, ThePictureCatalogueIsWhatTheGameLoads) {
     RunScene();
     for (int stage = 0; stage < 5; ++stage) stage_loaders[stage]();
     std::set<std::string> asked(KitPicturePathsAsked().begin(), KitPicturePathsAsked().end());
-    std::set<std::string> catalogue(kPictureCatalogue, kPictureCatalogue + kPictureCatalogueCount);
-    EXPECT_EQ(catalogue.size(), static_cast<size_t>(kPictureCatalogueCount)) << "a path written twice";
-    for (const std::string& path : asked) EXPECT_EQ(catalogue.count(path), 1u) << "not in the catalogue: " << path;
+    const char* const* paths = PictureCatalogue();
+    std::set<std::string> catalogue(paths, paths + PictureCatalogueCount());
+    EXPECT_EQ(catalogue.size(), static_cast<size_t>(PictureCatalogueCount())) << "a path written twice";
+    EXPECT_TRUE(std::is_sorted(paths, paths + PictureCatalogueCount(),
+                               [](const char* a, const char* b) { return std::string(a) < b; }));
+    for (const std::string& path : asked)
+        EXPECT_EQ(catalogue.count(path), 1u) << "not in the catalogue: " << path;
     for (const std::string& path : catalogue) EXPECT_EQ(asked.count(path), 1u) << "never loaded: " << path;
 }
 

@@ -16,55 +16,20 @@
 #include "platform/kit_harness.h"
 #include "platform/kit_internal.h"
 #include "test_support.h"
+#include "world/sound_table.h"
 
 namespace {
 
-// The file of every sound slot 0..39, in slot order (slots 1 and 24 share one file).
-const char* const kSlotFiles[40] = {
-    "decide.wav",
-    "cursor.wav",
-    "cancel1.wav",
-    "jump_1.wav",
-    "dash.wav",
-    "ch_attack1.wav",
-    "ch_attack2.wav",
-    "ch_attack3.wav",
-    "tame1.wav",
-    "wispen1.wav",
-    "ch_damage.wav",
-    "ch_death.wav",
-    "e_shot.wav",
-    "e_attack.wav",
-    "e_damage.wav",
-    "e_damage2",
-    "e_death1.wav",
-    "velka_issen1.wav",
-    "boss_tame.wav",
-    "dorin_knife.wav",
-    "dorin_time_stop.wav",
-    "pellar_gurd2.wav",
-    "pellar_dash_cut.wav",
-    "rovena_shot1.wav",
-    "cursor.wav",
-    "decide2.wav",
-    "bdash.wav",
-    "velka_cut.wav",
-    "bjump.wav",
-    "velka_onryo.wav",
-    "pellar_cut1.wav",
-    "gantha_tekkyu_mawasi.wav",
-    "gantha_tekkyu.wav",
-    "gantha_tekkyu_nage.wav",
-    "rovena_kakuhou.wav",
-    "rovena_kakuhou1.wav",
-    "rovena_wing.wav",
-    "hp_up.wav",
-    "wind.wav",
-    "taiko.wav",
-};
-
-const char* const kTracks[7] = {"ttl_0.ogg",  "stg_0.ogg",  "boss_0.ogg", "boss_1.ogg",
-                                "boss_2.ogg", "boss_3.ogg", "boss_4.ogg"};
+// Every music track's file under kMusicFolder, in the table's order.
+std::vector<std::string> TrackFiles() {
+    std::vector<std::string> files;
+    for (const MusicTrackRow& track : kMusicTracks) {
+        char file[64];
+        MusicTrackFile(track, file, sizeof file);
+        files.push_back(file);
+    }
+    return files;
+}
 
 std::string DataFile(const std::string& relative) {
     return std::string(GAME_BUILD_DIR) + "/" + relative;
@@ -192,21 +157,22 @@ class SoundPackKit : public ::testing::Test {
 }  // namespace
 
 TEST_F(SoundPackKit, EverySlotAndTrackLoadsAndSoundsThroughTheKit) {
-    for (const char* file : kSlotFiles) {
-        EXPECT_GT(PlayThroughKit(std::string("dat/se/tarsel/") + file, 1), 100) << file << " plays silent";
+    for (const SoundRow& row : kSoundRows) {
+        EXPECT_GT(PlayThroughKit(std::string(kSoundFolder) + row.file, 1), 100)
+            << row.file << " plays silent";
     }
-    for (const char* track : kTracks) {
-        EXPECT_GT(PlayThroughKit(std::string("dat/bgm/") + track, 3), 100) << track << " plays silent";
+    for (const std::string& track : TrackFiles()) {
+        EXPECT_GT(PlayThroughKit(kMusicFolder + track, 3), 100) << track << " plays silent";
     }
 }
 
 TEST(SoundPack, EverySlotFileIsCleanPcmBelowFullScale) {
     if (!SoundPackPresent()) GTEST_SKIP() << "no sound pack was built for this data folder";
-    for (int slot = 0; slot < 40; ++slot) {
-        SCOPED_TRACE(std::string("slot ") + std::to_string(slot) + " " + kSlotFiles[slot]);
+    for (int slot = 0; slot < kSoundSlotCount; ++slot) {
+        SCOPED_TRACE(std::string("slot ") + std::to_string(slot) + " " + kSoundRows[slot].file);
         Wav wav;
         std::string why;
-        ASSERT_TRUE(ReadWav(DataFile(std::string("dat/se/tarsel/") + kSlotFiles[slot]), wav, why)) << why;
+        ASSERT_TRUE(ReadWav(DataFile(std::string(kSoundFolder) + kSoundRows[slot].file), wav, why)) << why;
         EXPECT_EQ(wav.rate, 44100);
         ASSERT_TRUE(wav.channels == 1 || wav.channels == 2);
         const size_t frames = wav.samples.size() / wav.channels;
@@ -231,14 +197,15 @@ TEST(SoundPack, EverySlotFileIsCleanPcmBelowFullScale) {
 
 TEST(SoundPack, EverySoundIsItsOwn) {
     if (!SoundPackPresent()) GTEST_SKIP() << "no sound pack was built for this data folder";
-    std::vector<std::string> names(std::begin(kSlotFiles), std::end(kSlotFiles));
+    std::vector<std::string> names;
+    for (const SoundRow& row : kSoundRows) names.push_back(row.file);
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
     ASSERT_EQ(names.size(), 39u);
     std::vector<Wav> wavs(names.size());
     for (size_t i = 0; i < names.size(); ++i) {
         std::string why;
-        ASSERT_TRUE(ReadWav(DataFile("dat/se/tarsel/" + names[i]), wavs[i], why)) << names[i] << ": " << why;
+        ASSERT_TRUE(ReadWav(DataFile(kSoundFolder + names[i]), wavs[i], why)) << names[i] << ": " << why;
     }
     for (size_t i = 0; i < names.size(); ++i) {
         for (size_t j = i + 1; j < names.size(); ++j) {
@@ -251,10 +218,10 @@ TEST(SoundPack, EverySoundIsItsOwn) {
 TEST(SoundPack, EveryTrackDecodesLoopsWithoutSeamAndSharesOneLoudness) {
     if (!SoundPackPresent()) GTEST_SKIP() << "no sound pack was built for this data folder";
     std::vector<double> levels;
-    for (const char* name : kTracks) {
+    for (const std::string& name : TrackFiles()) {
         SCOPED_TRACE(name);
         Track track;
-        ASSERT_TRUE(ReadOgg(DataFile(std::string("dat/bgm/") + name), track));
+        ASSERT_TRUE(ReadOgg(DataFile(kMusicFolder + name), track));
         ASSERT_EQ(track.channels, 2);
         EXPECT_EQ(track.rate, 44100);
         const size_t n = track.pcm[0].size();

@@ -4,6 +4,7 @@
 
 #include "audio/audio.h"
 #include "platform/kit.h"
+#include "world/sound_table.h"
 
 namespace {
 
@@ -21,15 +22,15 @@ void ReplaceTrack(const char* name, int number) {
 }
 
 int LoadTitleTrack() {
-    ReplaceTrack("ttl", 0);
+    ReplaceTrack(kMusicTracks[MUSIC_TRACK_TITLE].name, kMusicTracks[MUSIC_TRACK_TITLE].number);
     return MUSIC_TITLE_READY;
 }
 int LoadStageTrack() {
-    ReplaceTrack("stg", 0);
+    ReplaceTrack(kMusicTracks[MUSIC_TRACK_STAGE].name, kMusicTracks[MUSIC_TRACK_STAGE].number);
     return MUSIC_STAGE_READY;
 }
 int LoadBossTrack() {
-    ReplaceTrack("boss", stage_no);
+    ReplaceTrack(kMusicTracks[MUSIC_TRACK_BOSS].name, stage_no);  // the stage's boss numbers its track
     return MUSIC_BOSS_READY;
 }
 int StartTrack() {
@@ -67,9 +68,10 @@ static_assert(std::size(kMusicRows) == 7);
 
 void LoadMusicTrack(const char* name, int number) {
     char path[64];
-    std::snprintf(path, sizeof path, "dat/bgm/%s_%d.ogg", name, number);
+    const int folder = std::snprintf(path, sizeof path, "%s", kMusicFolder);
+    MusicTrackFile({name, number}, path + folder, sizeof path - folder);
     music_handle = SndLoad(path, 3, -1);
-    SndSetVolume(100, music_handle);
+    SndSetVolume(kMusicVolume, music_handle);
 }
 
 void MusicStep() {

@@ -1,7 +1,7 @@
 // Every sound-effect slot by what it is for. A slot marked "never requested" is loaded all the same.
 #pragma once
 
-constexpr int kSoundSlotCount = 40;  // slots 0..39 are loaded; 40..99 stay 0 and are never requested
+#include "world/sound_table.h"  // kSoundSlotCount
 
 enum SoundName : int {
     SOUND_DECIDE = 0,           // never requested

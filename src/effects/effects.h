@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "world/picture_handles.h"
 #include "world/world.h"
 
 inline Effect (&effects)[kEffectCount] = world.effects.effects;
@@ -23,32 +24,6 @@ struct DrawSettings {
 };
 extern DrawSettings draw_settings;
 
-// Effect pictures, loaded once at start-up.
-extern int burst_picture;
-extern int ring_picture;
-extern int fragment_picture;
-extern int heroine_death_picture;
-extern int hit_flash_picture;
-extern int hit_spark_picture;
-extern int flash_slash_picture;
-extern int charge_mote_picture;
-extern int white_picture;
-extern int streak_picture;
-extern int stage_title_picture;
-extern int start_title_picture;
-extern int wisp_picture;
-extern int power_picture;
-extern int guard_picture;
-extern int light_picture;
-extern int wind_picture;
-extern int pillar_pictures[3];  // the fifth boss's pillar, layers 1, 2, 3
-
-// Pictures drawn by the tally screen, loaded with the effect pictures.
-extern int tally_panel_image;
-extern int tally_label1_image;
-extern int tally_label2_image;
-extern int tally_prompt_image;
-
 // Where the actors some effects ride with stand at the frame's effect update: the frame reads
 // them there and hands them in.
 struct EffectAnchors {
@@ -57,8 +32,6 @@ struct EffectAnchors {
     double boss_x, boss_y;
     double boss_vx, boss_vy;
 };
-
-using FrameHandles = std::array<int, 6>;  // one sheet of pictures, up to six frames
 
 // What the effects are drawn with but do not load, handed in by the frame's drawing.
 struct EffectDrawSources {

@@ -4,30 +4,6 @@
 #include "effects/effects.h"
 #include "platform/kit.h"
 
-int burst_picture = -1;
-int ring_picture = -1;
-int fragment_picture = -1;
-int heroine_death_picture = -1;
-int hit_flash_picture = -1;
-int hit_spark_picture = -1;
-int flash_slash_picture = -1;
-int charge_mote_picture = -1;
-int white_picture = -1;
-int streak_picture = -1;
-int stage_title_picture = -1;
-int start_title_picture = -1;
-int wisp_picture = -1;
-int power_picture = -1;
-int guard_picture = -1;
-int light_picture = -1;
-int wind_picture = -1;
-int pillar_pictures[3] = {-1, -1, -1};
-
-int tally_panel_image = -1;
-int tally_label1_image = -1;
-int tally_label2_image = -1;
-int tally_prompt_image = -1;
-
 namespace {
 
 struct EffectPicture {

@@ -1,15 +1,12 @@
 // Enemies: the pool and its spawning, their kinds, shots, hits, deaths and healing items.
 #pragma once
 
+#include "world/picture_handles.h"
 #include "world/world.h"
 
 inline Enemy (&enemies)[kEnemyCount] = world.enemies.enemies;
 inline EnemyShotGroup (&shot_groups)[kShotGroupCount] = world.enemies.shot_groups;
 inline Item (&items)[kItemCount] = world.enemies.items;
-
-// Sprite frames of each sprite group (the armour has six, of which 0..3 are shown) and the shot.
-extern int enemy_sprites[4][6];
-extern int shot_picture;
 
 // ---------------------------------------------------------------- pool, spawning, update, drawing
 void EnemyLoadGraphics();  // scene 0

@@ -3,24 +3,15 @@
 #include "effects/effects.h"
 #include "enemies/enemies.h"
 #include "platform/kit.h"
-
-int enemy_sprites[4][6] = {
-    {-1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1}};
-int shot_picture = -1;
+#include "world/picture_table.h"
 
 namespace {
 
-struct SpriteSet {
-    const char* file;
-    int frames;
-    int frame_w, frame_h;
-};
-
-constexpr SpriteSet kSpriteSets[] = {
-    {"dat/img/enemy/yousei1.png", 4, 64, 64},  // 0 fairy
-    {"dat/img/enemy/yousei2.png", 4, 64, 64},  // 1 fairy
-    {"dat/img/enemy/yousei3.png", 4, 64, 64},  // 2 fairy
-    {"dat/img/enemy/yoroi.png", 6, 180, 160},  // 3 armour (only frames 0..3 are shown)
+constexpr const PictureRow* kSpriteSets[] = {
+    &PictureRowOf("dat/img/enemy/yousei1.png"),  // 0 fairy
+    &PictureRowOf("dat/img/enemy/yousei2.png"),  // 1 fairy
+    &PictureRowOf("dat/img/enemy/yousei3.png"),  // 2 fairy
+    &PictureRowOf("dat/img/enemy/yoroi.png"),    // 3 armour (only frames 0..3 are shown)
 };
 static_assert(sizeof kSpriteSets / sizeof kSpriteSets[0] == 4);
 
@@ -28,8 +19,8 @@ static_assert(sizeof kSpriteSets / sizeof kSpriteSets[0] == 4);
 
 void EnemyLoadGraphics() {
     for (int g = 0; g < 4; ++g) {
-        const SpriteSet& set = kSpriteSets[g];
-        GfxLoadFrames(set.file, set.frames, set.frames, 1, set.frame_w, set.frame_h, enemy_sprites[g], 0);
+        const PictureRow& set = *kSpriteSets[g];
+        GfxLoadFrames(set.path, set.frames, set.frames, 1, set.frame_w, set.frame_h, enemy_sprites[g], 0);
     }
     shot_picture = GfxLoad("dat/img/enemy/eb01.png", 0);
 }

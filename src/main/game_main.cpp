@@ -107,7 +107,7 @@ void EndOfLoop() {
 }  // namespace
 
 bool GameMain(int window_mode, long long frames, const FrameHooks& frame_hooks) {
-    GfxSetPictureCatalogue(kPictureCatalogue, kPictureCatalogueCount);
+    GfxSetPictureCatalogue(PictureCatalogue(), PictureCatalogueCount());
     if (!StartUp(window_mode)) return false;
     frame_count = 0;
     frame_limit = frames;

@@ -1,226 +1,54 @@
-// The game's pictures in name order. A test loads the start-up and every stage and checks that
-// this list is exactly what they asked for: a picture added to a loader must be added here.
+// The game's pictures in name order, spelled out from the picture table. A test loads the start-up
+// and every stage and checks that this list is exactly what they asked for.
 #include "main/picture_catalogue.h"
 
-const char* const kPictureCatalogue[] = {
-    "dat/img/back/gameover.png",
-    "dat/img/char/dashgiri_ef.png",
-    "dat/img/char/kaitengiri_ef.png",
-    "dat/img/char/kiri01_ef.png",
-    "dat/img/char/kiri02_ef.png",
-    "dat/img/char/kiri03_ef.png",
-    "dat/img/char/kiri04_ef.png",
-    "dat/img/char/kiri05_ef.png",
-    "dat/img/char/kiriage_ef.png",
-    "dat/img/char/kirioroshi_ef.png",
-    "dat/img/char/m00.png",
-    "dat/img/char/m01.png",
-    "dat/img/char/m02.png",
-    "dat/img/char/m03.png",
-    "dat/img/char/m05-0.png",
-    "dat/img/char/m05-1.png",
-    "dat/img/char/m05-2.png",
-    "dat/img/char/m05-3.png",
-    "dat/img/char/m05-4.png",
-    "dat/img/char/m06-0.png",
-    "dat/img/char/m06-1.png",
-    "dat/img/char/m06-2.png",
-    "dat/img/char/m06-3.png",
-    "dat/img/char/m06-4.png",
-    "dat/img/char/m07.png",
-    "dat/img/char/m08.png",
-    "dat/img/char/m09.png",
-    "dat/img/char/m10.png",
-    "dat/img/char/m11.png",
-    "dat/img/eff/b_death_eff.png",
-    "dat/img/eff/baku_eff.png",
-    "dat/img/eff/ch_death.png",
-    "dat/img/eff/dam_eff.png",
-    "dat/img/eff/gurd2_eff.png",
-    "dat/img/eff/hikari_eff.png",
-    "dat/img/eff/lazer_body1.png",
-    "dat/img/eff/maku.png",
-    "dat/img/eff/moji1.png",
-    "dat/img/eff/moji2.png",
-    "dat/img/eff/moji3.png",
-    "dat/img/eff/power_up.png",
-    "dat/img/eff/ring_eff1.png",
-    "dat/img/eff/slash_eff2.png",
-    "dat/img/eff/stage.png",
-    "dat/img/eff/start.png",
-    "dat/img/eff/velka_issen4.png",
-    "dat/img/eff/velka_tame1.png",
-    "dat/img/eff/white_out.png",
-    "dat/img/eff/wind.png",
-    "dat/img/eff/wispen.png",
-    "dat/img/enemy/eb01.png",
-    "dat/img/enemy/yoroi.png",
-    "dat/img/enemy/yousei1.png",
-    "dat/img/enemy/yousei2.png",
-    "dat/img/enemy/yousei3.png",
-    "dat/img/inter_face/c_score/0.png",
-    "dat/img/inter_face/c_score/1.png",
-    "dat/img/inter_face/c_score/2.png",
-    "dat/img/inter_face/c_score/3.png",
-    "dat/img/inter_face/c_score/4.png",
-    "dat/img/inter_face/c_score/5.png",
-    "dat/img/inter_face/c_score/6.png",
-    "dat/img/inter_face/c_score/7.png",
-    "dat/img/inter_face/c_score/8.png",
-    "dat/img/inter_face/c_score/9.png",
-    "dat/img/inter_face/ch_name/dorinname.png",
-    "dat/img/inter_face/ch_name/ganthaname.png",
-    "dat/img/inter_face/ch_name/pellarname.png",
-    "dat/img/inter_face/ch_name/rovenaname.png",
-    "dat/img/inter_face/ch_name/tarselname.png",
-    "dat/img/inter_face/ch_name/velkaname.png",
-    "dat/img/inter_face/hit_num/0.png",
-    "dat/img/inter_face/hit_num/1.png",
-    "dat/img/inter_face/hit_num/2.png",
-    "dat/img/inter_face/hit_num/3.png",
-    "dat/img/inter_face/hit_num/4.png",
-    "dat/img/inter_face/hit_num/5.png",
-    "dat/img/inter_face/hit_num/6.png",
-    "dat/img/inter_face/hit_num/7.png",
-    "dat/img/inter_face/hit_num/8.png",
-    "dat/img/inter_face/hit_num/9.png",
-    "dat/img/inter_face/hit_num/scoreback.png",
-    "dat/img/inter_face/hp/boss/bosshp.png",
-    "dat/img/inter_face/hp/boss/bosshp_bar.png",
-    "dat/img/inter_face/hp/boss/hp_back.png",
-    "dat/img/inter_face/hp/ch/hp.png",
-    "dat/img/inter_face/hp/ch/hp_back.png",
-    "dat/img/inter_face/hp/ch/hp_bar.png",
-    "dat/img/inter_face/life/0.png",
-    "dat/img/inter_face/life/1.png",
-    "dat/img/inter_face/life/2.png",
-    "dat/img/inter_face/life/3.png",
-    "dat/img/inter_face/life/4.png",
-    "dat/img/inter_face/life/5.png",
-    "dat/img/inter_face/life/6.png",
-    "dat/img/inter_face/life/7.png",
-    "dat/img/inter_face/life/8.png",
-    "dat/img/inter_face/life/9.png",
-    "dat/img/inter_face/miss_num/0.png",
-    "dat/img/inter_face/miss_num/1.png",
-    "dat/img/inter_face/miss_num/2.png",
-    "dat/img/inter_face/miss_num/3.png",
-    "dat/img/inter_face/miss_num/4.png",
-    "dat/img/inter_face/miss_num/5.png",
-    "dat/img/inter_face/miss_num/6.png",
-    "dat/img/inter_face/miss_num/7.png",
-    "dat/img/inter_face/miss_num/8.png",
-    "dat/img/inter_face/miss_num/9.png",
-    "dat/img/inter_face/sam/dorin_img.png",
-    "dat/img/inter_face/sam/gantha_img.png",
-    "dat/img/inter_face/sam/pellar_img.png",
-    "dat/img/inter_face/sam/rovena_img.png",
-    "dat/img/inter_face/sam/tarsel_img.png",
-    "dat/img/inter_face/sam/velka_img.png",
-    "dat/img/inter_face/stage/stage1.png",
-    "dat/img/inter_face/stage/stage2.png",
-    "dat/img/inter_face/stage/stage3.png",
-    "dat/img/inter_face/stage/stage4.png",
-    "dat/img/inter_face/stage/stage5.png",
-    "dat/img/option/back.png",
-    "dat/img/option/config_back.png",
-    "dat/img/option/config_number/0.png",
-    "dat/img/option/config_number/1.png",
-    "dat/img/option/config_number/2.png",
-    "dat/img/option/config_number/3.png",
-    "dat/img/option/config_number/4.png",
-    "dat/img/option/config_number/5.png",
-    "dat/img/option/config_number/6.png",
-    "dat/img/option/config_number/7.png",
-    "dat/img/option/config_number/8.png",
-    "dat/img/option/config_number/9.png",
-    "dat/img/option/jump.png",
-    "dat/img/option/kougeki.png",
-    "dat/img/option/reset.png",
-    "dat/img/option/tokushu.png",
-    "dat/img/option/yokobou.png",
-    "dat/img/special/clearlevel1.png",
-    "dat/img/special/clearlevel2.png",
-    "dat/img/special/clearlevel3.png",
-    "dat/img/special/clearlevel4.png",
-    "dat/img/stage1/back.png",
-    "dat/img/stage1/block1.png",
-    "dat/img/stage1/block2.png",
-    "dat/img/stage1/k00.png",
-    "dat/img/stage1/k01.png",
-    "dat/img/stage1/k02.png",
-    "dat/img/stage1/k03.png",
-    "dat/img/stage1/k04.png",
-    "dat/img/stage1/k05.png",
-    "dat/img/stage1/k06.png",
-    "dat/img/stage1/k07.png",
-    "dat/img/stage1/ke00.png",
-    "dat/img/stage2/back1.png",
-    "dat/img/stage2/back2.png",
-    "dat/img/stage2/block1.png",
-    "dat/img/stage2/block2.png",
-    "dat/img/stage2/damage.png",
-    "dat/img/stage2/dash.png",
-    "dat/img/stage2/jikanteishi.png",
-    "dat/img/stage2/jump.png",
-    "dat/img/stage2/jumpgiri.png",
-    "dat/img/stage2/kiru.png",
-    "dat/img/stage2/naifu.png",
-    "dat/img/stage2/se.png",
-    "dat/img/stage2/tame.png",
-    "dat/img/stage2/teishi.png",
-    "dat/img/stage3/back.png",
-    "dat/img/stage3/block1.png",
-    "dat/img/stage3/block2.png",
-    "dat/img/stage3/boss/gurd.png",
-    "dat/img/stage3/damage.png",
-    "dat/img/stage3/dash.png",
-    "dat/img/stage3/dashgiri.png",
-    "dat/img/stage3/gurd.png",
-    "dat/img/stage3/kiri.png",
-    "dat/img/stage3/pellar_kiri.png",
-    "dat/img/stage3/tame.png",
-    "dat/img/stage3/teishi.png",
-    "dat/img/stage4/back.png",
-    "dat/img/stage4/block1.png",
-    "dat/img/stage4/block2.png",
-    "dat/img/stage4/damage.png",
-    "dat/img/stage4/dash.png",
-    "dat/img/stage4/furimawashi.png",
-    "dat/img/stage4/gurd.png",
-    "dat/img/stage4/guruguru.png",
-    "dat/img/stage4/hashiru.png",
-    "dat/img/stage4/jump.png",
-    "dat/img/stage4/kusari.png",
-    "dat/img/stage4/nage.png",
-    "dat/img/stage4/teishi.png",
-    "dat/img/stage4/tekkyuu.png",
-    "dat/img/stage4/yougan.png",
-    "dat/img/stage5/back.png",
-    "dat/img/stage5/block1.png",
-    "dat/img/stage5/block2.png",
-    "dat/img/stage5/damage.png",
-    "dat/img/stage5/iwa.png",
-    "dat/img/stage5/kakuhou.png",
-    "dat/img/stage5/kakuhou2.png",
-    "dat/img/stage5/kakuhou3.png",
-    "dat/img/stage5/shot01.png",
-    "dat/img/stage5/shot02.png",
-    "dat/img/stage5/tame.png",
-    "dat/img/stage5/tateidou.png",
-    "dat/img/stage5/teishi.png",
-    "dat/img/stage5/ub00.png",
-    "dat/img/stage5/yokoidou.png",
-    "dat/img/title/end.png",
-    "dat/img/title/line.png",
-    "dat/img/title/option.png",
-    "dat/img/title/ostrellogo.png",
-    "dat/img/title/practice.png",
-    "dat/img/title/records.png",
-    "dat/img/title/replay.png",
-    "dat/img/title/start.png",
-    "dat/img/title/start_back.png",
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "world/picture_table.h"
+
+namespace {
+
+constexpr int PathCount() {
+    int count = 0;
+    for (const PictureRow& row : kPictureRows) count += row.count;
+    return count;
+}
+constexpr int kPathCount = PathCount();
+constexpr int kPathMax = 64;
+
+struct Catalogue {
+    char text[kPathCount][kPathMax];
+    const char* paths[kPathCount];
 };
-const int kPictureCatalogueCount = sizeof kPictureCatalogue / sizeof kPictureCatalogue[0];
-static_assert(sizeof kPictureCatalogue / sizeof kPictureCatalogue[0] == 217,
-              "one row per picture the game loads");
+
+const Catalogue& Built() {
+    static const Catalogue catalogue = [] {
+        Catalogue built{};
+        int n = 0;
+        for (const PictureRow& row : kPictureRows) {
+            for (int i = 0; i < row.count; ++i, ++n) {
+                if (row.count > 1)
+                    std::snprintf(built.text[n], kPathMax, row.path, i);
+                else
+                    std::snprintf(built.text[n], kPathMax, "%s", row.path);
+                built.paths[n] = built.text[n];
+            }
+        }
+        std::sort(built.paths, built.paths + kPathCount,
+                  [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
+        return built;
+    }();
+    return catalogue;
+}
+
+}  // namespace
+
+const char* const* PictureCatalogue() {
+    return Built().paths;
+}
+
+int PictureCatalogueCount() {
+    return kPathCount;
+}

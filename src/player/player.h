@@ -72,23 +72,5 @@ void HurtSlow();
 using HurtReaction = void (*)();
 extern const HurtReaction hurt_reactions[HURT_KIND_COUNT];
 
-// The defeated-count digits 0..9, loaded with her sprites; the section tally draws them too.
-extern int hit_digit_images[10];
-
 // Status display, drawn from PlayerDraw.
 void StatusDraw();
-
-// Pictures loaded by PlayerLoadSprites (-1 until loaded or when a file is missing).
-extern std::array<FrameHandles, MOTION_COUNT> body_frames;        // by motion; motion 4 has no sheet
-extern std::array<FrameHandles, ATTACK_KIND_COUNT> slash_frames;  // by attack kind; kind 9 is the spin
-struct StatusImages {
-    int portrait;
-    int name;
-    int hp_back;
-    int hp_bar;
-    int hp_frame;
-    int counter_box;
-    int remaining_digits[10];
-    int lives_digits[10];
-};
-extern StatusImages status_images;  // the defeated-count digits are hit_digit_images

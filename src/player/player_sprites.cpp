@@ -3,75 +3,57 @@
 
 #include "platform/kit.h"
 #include "player/player.h"
+#include "world/picture_table.h"
 
 namespace {
 
-template <size_t N>
-constexpr std::array<FrameHandles, N> NoSheets() {
-    std::array<FrameHandles, N> sheets{};
-    for (FrameHandles& sheet : sheets) sheet.fill(-1);
-    return sheets;
-}
-
-constexpr StatusImages NoStatusImages() {
-    StatusImages images{-1, -1, -1, -1, -1, -1, {}, {}};
-    for (int d = 0; d < 10; ++d) {
-        images.remaining_digits[d] = -1;
-        images.lives_digits[d] = -1;
-    }
-    return images;
-}
-
-struct Sheet {
-    const char* path;  // nullptr: no sheet
-    int frames;
-    int frame_w, frame_h;
-};
+// nullptr: no sheet
+using Sheet = const PictureRow*;
 
 constexpr Sheet kBodySheets[] = {
-    {"dat/img/char/m00.png", 4, 80, 80},     // 0 standing
-    {"dat/img/char/m01.png", 6, 80, 80},     // 1 walking
-    {"dat/img/char/m02.png", 4, 80, 80},     // 2 dashing
-    {"dat/img/char/m03.png", 4, 100, 100},   // 3 in the air
-    {nullptr, 0, 0, 0},                      // 4 unused
-    {"dat/img/char/m05-0.png", 4, 100, 80},  // 5..9 combo strikes on the ground
-    {"dat/img/char/m05-1.png", 4, 100, 80},
-    {"dat/img/char/m05-2.png", 4, 100, 80},
-    {"dat/img/char/m05-3.png", 4, 100, 80},
-    {"dat/img/char/m05-4.png", 4, 100, 80},
-    {"dat/img/char/m06-0.png", 4, 100, 100},  // 10..14 combo strikes in the air
-    {"dat/img/char/m06-1.png", 4, 100, 100},
-    {"dat/img/char/m06-2.png", 4, 100, 100},
-    {"dat/img/char/m06-3.png", 4, 100, 100},
-    {"dat/img/char/m06-4.png", 4, 100, 100},
-    {"dat/img/char/m07.png", 4, 100, 110},  // 15 rising slash
-    {"dat/img/char/m08.png", 4, 100, 110},  // 16 plunging slash
-    {"dat/img/char/m09.png", 4, 100, 80},   // 17 dash slash
-    {"dat/img/char/m10.png", 6, 100, 80},   // 18 spinning slash
-    {"dat/img/char/m11.png", 4, 80, 80},    // 19 hurt
+    &PictureRowOf("dat/img/char/m00.png"),    // 0 standing
+    &PictureRowOf("dat/img/char/m01.png"),    // 1 walking
+    &PictureRowOf("dat/img/char/m02.png"),    // 2 dashing
+    &PictureRowOf("dat/img/char/m03.png"),    // 3 in the air
+    nullptr,                                  // 4 unused
+    &PictureRowOf("dat/img/char/m05-0.png"),  // 5..9 combo strikes on the ground
+    &PictureRowOf("dat/img/char/m05-1.png"),
+    &PictureRowOf("dat/img/char/m05-2.png"),
+    &PictureRowOf("dat/img/char/m05-3.png"),
+    &PictureRowOf("dat/img/char/m05-4.png"),
+    &PictureRowOf("dat/img/char/m06-0.png"),  // 10..14 combo strikes in the air
+    &PictureRowOf("dat/img/char/m06-1.png"),
+    &PictureRowOf("dat/img/char/m06-2.png"),
+    &PictureRowOf("dat/img/char/m06-3.png"),
+    &PictureRowOf("dat/img/char/m06-4.png"),
+    &PictureRowOf("dat/img/char/m07.png"),  // 15 rising slash
+    &PictureRowOf("dat/img/char/m08.png"),  // 16 plunging slash
+    &PictureRowOf("dat/img/char/m09.png"),  // 17 dash slash
+    &PictureRowOf("dat/img/char/m10.png"),  // 18 spinning slash
+    &PictureRowOf("dat/img/char/m11.png"),  // 19 hurt
 };
 static_assert(sizeof kBodySheets / sizeof kBodySheets[0] == MOTION_COUNT);
 
 constexpr Sheet kSlashSheets[] = {
-    {"dat/img/char/kiri01_ef.png", 4, 120, 120},  // 0..4 combo strikes
-    {"dat/img/char/kiri02_ef.png", 4, 120, 120},
-    {"dat/img/char/kiri03_ef.png", 4, 120, 120},
-    {"dat/img/char/kiri04_ef.png", 4, 120, 120},
-    {"dat/img/char/kiri05_ef.png", 4, 120, 120},
-    {nullptr, 0, 0, 0},                               // 5 never set up
-    {"dat/img/char/kiriage_ef.png", 4, 120, 120},     // 6 rising slash
-    {"dat/img/char/kirioroshi_ef.png", 4, 120, 120},  // 7 plunging slash
-    {"dat/img/char/dashgiri_ef.png", 4, 120, 120},    // 8 dash slash
-    {"dat/img/char/kaitengiri_ef.png", 6, 120, 120},  // 9 spinning slash
+    &PictureRowOf("dat/img/char/kiri01_ef.png"),  // 0..4 combo strikes
+    &PictureRowOf("dat/img/char/kiri02_ef.png"),
+    &PictureRowOf("dat/img/char/kiri03_ef.png"),
+    &PictureRowOf("dat/img/char/kiri04_ef.png"),
+    &PictureRowOf("dat/img/char/kiri05_ef.png"),
+    nullptr,                                          // 5 never set up
+    &PictureRowOf("dat/img/char/kiriage_ef.png"),     // 6 rising slash
+    &PictureRowOf("dat/img/char/kirioroshi_ef.png"),  // 7 plunging slash
+    &PictureRowOf("dat/img/char/dashgiri_ef.png"),    // 8 dash slash
+    &PictureRowOf("dat/img/char/kaitengiri_ef.png"),  // 9 spinning slash
 };
 static_assert(sizeof kSlashSheets / sizeof kSlashSheets[0] == ATTACK_KIND_COUNT);
 
 template <size_t N>
 void LoadSheets(const Sheet (&sheets)[N], std::array<FrameHandles, N>& handles) {
     for (size_t i = 0; i < N; ++i) {
-        if (!sheets[i].path) continue;
-        GfxLoadFrames(sheets[i].path, sheets[i].frames, sheets[i].frames, 1, sheets[i].frame_w,
-                      sheets[i].frame_h, handles[i].data(), 0);
+        if (!sheets[i]) continue;
+        GfxLoadFrames(sheets[i]->path, sheets[i]->frames, sheets[i]->frames, 1, sheets[i]->frame_w,
+                      sheets[i]->frame_h, handles[i].data(), 0);
     }
 }
 
@@ -84,10 +66,6 @@ void LoadDigits(const char* format, int (&digits)[10]) {
 }
 
 }  // namespace
-
-std::array<FrameHandles, MOTION_COUNT> body_frames = NoSheets<MOTION_COUNT>();
-std::array<FrameHandles, ATTACK_KIND_COUNT> slash_frames = NoSheets<ATTACK_KIND_COUNT>();
-StatusImages status_images = NoStatusImages();
 
 void PlayerLoadSprites() {
     LoadSheets(kBodySheets, body_frames);

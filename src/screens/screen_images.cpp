@@ -8,14 +8,6 @@
 #include "platform/kit.h"
 #include "screens/screens.h"
 
-int logo_image = -1;
-int gameover_image = -1;
-int title_back_image = -1;
-int title_item_images[kTitleItemCount] = {-1, -1, -1, -1, -1, -1};
-int title_line_image = -1;
-int clear_images[4] = {-1, -1, -1, -1};
-int score_digit_images[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-
 int menu_font = -1;
 int menu_title_font = -1;
 unsigned colour_white = 0;

@@ -1,12 +1,7 @@
 // Pictures, fonts and colours shared by the screens around play, and their small drawing helpers.
 #pragma once
 
-// Title items: start, practice, replays, records, options, end.
-inline constexpr int kTitleItemCount = 6;
-extern int title_item_images[kTitleItemCount];
-extern int title_line_image;  // the title's and the key configuration's cursor line
-extern int clear_images[4];
-extern int score_digit_images[10];
+#include "world/picture_handles.h"
 
 extern int menu_font;
 extern int menu_title_font;

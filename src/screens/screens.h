@@ -12,11 +12,6 @@ inline int& pause_capture_held = world.screens.pause_capture_held;
 inline int& config_cursor = world.screens.config_cursor;
 inline int (&pending_map)[5] = world.screens.pending_map;
 
-// Pictures shared with the scene machine.
-extern int logo_image;
-extern int gameover_image;
-extern int title_back_image;
-
 void LoadTitleImages();
 void LoadScreenImages();
 void LoadClearImages();

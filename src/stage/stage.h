@@ -1,6 +1,7 @@
 // The stage world: stage files, terrain collision, stage set-up and the background.
 #pragma once
 
+#include "world/picture_handles.h"
 #include "world/world.h"
 
 inline TerrainSegment (&terrain_segments)[kTerrainSegmentCount] = world.stage.terrain_segments;
@@ -39,31 +40,4 @@ extern const StageRoutine stage_loaders[5];
 void StagePrefetch(int stage);
 void DrawBackground(int shake_x, int shake_y);  // the blocks and the ground shake with the screen
 
-// Pictures each stage loader puts into its slots (-1: not loaded). A slot a stage does not
-// write keeps what an earlier stage loaded.
-extern int stage_back_image;
-extern int boss_back_image;
-extern int ground_image;
-extern int block_image;
-extern int boss_idle_frames[4];
-extern int boss_run_frames[6];
-extern int boss_dash_frames[4];
-extern int boss_jump_frames[4];
-extern int boss_damage_frames[4];
-extern int boss_attack_frames[4];
-extern int boss_attack2_frames[4];
-extern int boss_pose9_frames[4];
-extern int boss_swing_frames[8];
-extern int boss_charge_frames[4];
-extern int boss_pose15_frames[4];
-extern int boss_object_frames[8];
-extern int boss_effect_frames[4];
-extern int boss_missile_image;
-extern int boss_object_images[3];  // entries 1 and 2 are used
-extern int hazard_images[4];
-extern int boss_hp_frame_image;
-extern int boss_hp_back_image;
-extern int boss_hp_bar_image;
-extern int boss_portrait_image;
-extern int boss_name_image;
-extern int stage_title_image;
+// The pictures each stage loader puts into its slots: world/picture_handles.h.

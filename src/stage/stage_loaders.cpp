@@ -1,48 +1,21 @@
 // Stage set-up: every picture that differs between stages goes into its slot, then the blocks,
 // the terrain and the block grid. Slots a stage does not write keep an earlier stage's picture.
 #include <cstdio>
+#include <string_view>
 
 #include "platform/kit.h"
 #include "stage/stage.h"
-
-int stage_back_image = -1;
-int boss_back_image = -1;
-int ground_image = -1;
-int block_image = -1;
-int boss_idle_frames[4] = {-1, -1, -1, -1};
-int boss_run_frames[6] = {-1, -1, -1, -1, -1, -1};
-int boss_dash_frames[4] = {-1, -1, -1, -1};
-int boss_jump_frames[4] = {-1, -1, -1, -1};
-int boss_damage_frames[4] = {-1, -1, -1, -1};
-int boss_attack_frames[4] = {-1, -1, -1, -1};
-int boss_attack2_frames[4] = {-1, -1, -1, -1};
-int boss_pose9_frames[4] = {-1, -1, -1, -1};
-int boss_swing_frames[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
-int boss_charge_frames[4] = {-1, -1, -1, -1};
-int boss_pose15_frames[4] = {-1, -1, -1, -1};
-int boss_object_frames[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
-int boss_effect_frames[4] = {-1, -1, -1, -1};
-int boss_missile_image = -1;
-int boss_object_images[3] = {-1, -1, -1};
-int hazard_images[4] = {-1, -1, -1, -1};
-int boss_hp_frame_image = -1;
-int boss_hp_back_image = -1;
-int boss_hp_bar_image = -1;
-int boss_portrait_image = -1;
-int boss_name_image = -1;
-int stage_title_image = -1;
+#include "world/picture_table.h"
 
 namespace {
 
 constexpr int kStages = 5;
 
-// What one stage puts into one slot: a file (nullptr: the slot is left as it is) and, for a
-// frame set, the number and size of its frames cut from one row.
+// What one stage puts into one slot: a file (nullptr: the slot is left as it is), a single picture
+// or a frame set cut as its row of the picture table says.
 struct SlotFile {
     const char* file;
-    int frames;  // 0: a single picture
-    int frame_w;
-    int frame_h;
+    bool frame_set;
 };
 
 enum : int { IN_STAGE_FOLDER = 0, FULL_PATH = 1 };
@@ -53,12 +26,12 @@ struct SlotRow {
     SlotFile stages[kStages];
 };
 
-constexpr SlotFile kNone{nullptr, 0, 0, 0};
+constexpr SlotFile kNone{nullptr, false};
 constexpr SlotFile Pic(const char* file) {
-    return {file, 0, 0, 0};
+    return {file, false};
 }
-constexpr SlotFile Set(const char* file, int frames, int w, int h) {
-    return {file, frames, w, h};
+constexpr SlotFile Set(const char* file) {
+    return {file, true};
 }
 
 // In load order: backgrounds and tiles, the boss's frame sets, its single pictures, then the
@@ -78,46 +51,35 @@ constexpr SlotRow kSlotRows[] = {
      {Pic("block2.png"), Pic("block2.png"), Pic("block2.png"), Pic("block2.png"), Pic("block2.png")}},
     {boss_idle_frames,
      IN_STAGE_FOLDER,
-     {Set("k00.png", 4, 80, 80), Set("teishi.png", 4, 80, 80), Set("teishi.png", 4, 80, 80),
-      Set("teishi.png", 4, 80, 80), Set("teishi.png", 4, 100, 100)}},
+     {Set("k00.png"), Set("teishi.png"), Set("teishi.png"), Set("teishi.png"), Set("teishi.png")}},
     {boss_damage_frames,
      IN_STAGE_FOLDER,
-     {Set("k01.png", 4, 80, 80), Set("damage.png", 4, 80, 80), Set("damage.png", 4, 80, 80),
-      Set("damage.png", 4, 80, 80), Set("damage.png", 4, 100, 100)}},
+     {Set("k01.png"), Set("damage.png"), Set("damage.png"), Set("damage.png"), Set("damage.png")}},
     {boss_charge_frames,
      IN_STAGE_FOLDER,
-     {Set("k02.png", 4, 140, 120), Set("tame.png", 4, 80, 80), Set("tame.png", 4, 80, 80),
-      Set("guruguru.png", 4, 80, 80), Set("tame.png", 4, 100, 100)}},
+     {Set("k02.png"), Set("tame.png"), Set("tame.png"), Set("guruguru.png"), Set("tame.png")}},
     {boss_dash_frames,
      IN_STAGE_FOLDER,
-     {Set("k05.png", 4, 80, 80), Set("dash.png", 4, 80, 80), Set("dash.png", 4, 80, 80),
-      Set("dash.png", 4, 80, 80), Set("tateidou.png", 4, 100, 100)}},
+     {Set("k05.png"), Set("dash.png"), Set("dash.png"), Set("dash.png"), Set("tateidou.png")}},
     {boss_jump_frames,
      IN_STAGE_FOLDER,
-     {Set("k07.png", 4, 80, 80), Set("jump.png", 4, 80, 80), Set("boss/gurd.png", 4, 80, 80),
-      Set("jump.png", 4, 80, 90), Set("yokoidou.png", 4, 100, 100)}},
+     {Set("k07.png"), Set("jump.png"), Set("boss/gurd.png"), Set("jump.png"), Set("yokoidou.png")}},
     {boss_attack_frames,
      IN_STAGE_FOLDER,
-     {Set("k06.png", 4, 140, 120), Set("kiru.png", 4, 80, 80), Set("kiri.png", 4, 100, 100),
-      Set("nage.png", 4, 80, 80), Set("shot01.png", 4, 100, 100)}},
+     {Set("k06.png"), Set("kiru.png"), Set("kiri.png"), Set("nage.png"), Set("shot01.png")}},
     {boss_attack2_frames,
      IN_STAGE_FOLDER,
-     {Set("k05.png", 4, 80, 80), Set("jumpgiri.png", 4, 80, 80), Set("dashgiri.png", 4, 80, 80), kNone,
-      Set("shot02.png", 4, 100, 100)}},
-    {boss_pose9_frames,
-     IN_STAGE_FOLDER,
-     {Set("k03.png", 4, 80, 80), Set("jump.png", 4, 80, 80), kNone, kNone, kNone}},
+     {Set("k05.png"), Set("jumpgiri.png"), Set("dashgiri.png"), kNone, Set("shot02.png")}},
+    {boss_pose9_frames, IN_STAGE_FOLDER, {Set("k03.png"), Set("jump.png"), kNone, kNone, kNone}},
     {boss_pose15_frames,
      IN_STAGE_FOLDER,
-     {kNone, Set("jikanteishi.png", 4, 80, 80), Set("gurd.png", 4, 80, 80), Set("gurd.png", 4, 80, 80),
-      kNone}},
-    {boss_run_frames, IN_STAGE_FOLDER, {kNone, kNone, kNone, Set("hashiru.png", 6, 80, 80), kNone}},
-    {boss_swing_frames, IN_STAGE_FOLDER, {kNone, kNone, kNone, Set("furimawashi.png", 8, 80, 80), kNone}},
-    {boss_object_frames, IN_STAGE_FOLDER, {Set("k04.png", 8, 80, 80), kNone, kNone, kNone, kNone}},
+     {kNone, Set("jikanteishi.png"), Set("gurd.png"), Set("gurd.png"), kNone}},
+    {boss_run_frames, IN_STAGE_FOLDER, {kNone, kNone, kNone, Set("hashiru.png"), kNone}},
+    {boss_swing_frames, IN_STAGE_FOLDER, {kNone, kNone, kNone, Set("furimawashi.png"), kNone}},
+    {boss_object_frames, IN_STAGE_FOLDER, {Set("k04.png"), kNone, kNone, kNone, kNone}},
     {boss_effect_frames,
      IN_STAGE_FOLDER,
-     {Set("ke00.png", 4, 160, 160), Set("se.png", 4, 120, 120), Set("pellar_kiri.png", 4, 120, 120), kNone,
-      kNone}},
+     {Set("ke00.png"), Set("se.png"), Set("pellar_kiri.png"), kNone, kNone}},
     {&boss_missile_image, IN_STAGE_FOLDER, {kNone, Pic("naifu.png"), kNone, kNone, Pic("ub00.png")}},
     {&boss_object_images[1], IN_STAGE_FOLDER, {kNone, kNone, kNone, Pic("tekkyuu.png"), Pic("kakuhou.png")}},
     {&boss_object_images[2], IN_STAGE_FOLDER, {kNone, kNone, kNone, Pic("kusari.png"), kNone}},
@@ -180,15 +142,38 @@ void SlotPath(const SlotRow& row, int stage, char (&path)[128]) {
     }
 }
 
+// Every file of the slot table is a picture of the table, so each frame set finds its layout.
+consteval bool EverySlotFileIsInThePictureTable() {
+    for (const SlotRow& row : kSlotRows) {
+        for (int stage = 0; stage < kStages; ++stage) {
+            const SlotFile& slot = row.stages[stage];
+            if (slot.file == nullptr) continue;
+            char path[128] = {};
+            size_t n = 0;
+            if (row.where == IN_STAGE_FOLDER) {
+                for (const char c : std::string_view("dat/img/stage")) path[n++] = c;
+                path[n++] = static_cast<char>('1' + stage);
+                path[n++] = '/';
+            }
+            for (const char c : std::string_view(slot.file)) path[n++] = c;
+            const PictureRow* picture = PictureRowFind(std::string_view(path, n));
+            if (picture == nullptr || slot.frame_set != (picture->frames > 1)) return false;
+        }
+    }
+    return true;
+}
+static_assert(EverySlotFileIsInThePictureTable(), "a stage picture the picture table does not name");
+
 void LoadSlot(const SlotRow& row, int stage) {
     const SlotFile& slot = row.stages[stage];
     if (slot.file == nullptr) return;
     char path[128];
     SlotPath(row, stage, path);
-    if (slot.frames == 0) {
+    if (!slot.frame_set) {
         *row.handles = GfxLoad(path, 0);
     } else {
-        GfxLoadFrames(path, slot.frames, slot.frames, 1, slot.frame_w, slot.frame_h, row.handles, 0);
+        const PictureRow& sheet = *PictureRowFind(path);
+        GfxLoadFrames(path, sheet.frames, sheet.frames, 1, sheet.frame_w, sheet.frame_h, row.handles, 0);
     }
 }
 

@@ -107,6 +107,7 @@ int WriteAll(const std::string& root, const char* only) {
                 layout.count > 1 ? NumberedPath(layout.path, n) : std::string(layout.path);
             if (only != nullptr && rel.find(only) == std::string::npos) continue;
             const int variant = layout.count > 1 ? n : layout.variant;
+            const int translated_before = translated;
             PaintLanguage(nullptr);
             WordsForget();
             cairo_surface_t* own = RenderSheet(layout, variant);
@@ -127,6 +128,11 @@ int WriteAll(const std::string& root, const char* only) {
             }
             PaintLanguage(nullptr);
             cairo_surface_destroy(own);
+            if (ok && !languages.empty() && (translated > translated_before) != layout.worded) {
+                std::fprintf(stderr, "artgen: %s: the picture table says it %s words to translate\n",
+                             rel.c_str(), layout.worded ? "has" : "has no");
+                ok = false;
+            }
             if (!ok) return 1;
         }
     }

@@ -1,13 +1,10 @@
-// The table of every picture the game loads: path, sheet layout, how it is blended on screen and
-// the routine that paints one frame of it.
+// The painters of every picture the game loads: its row of the game's table and the routine that
+// paints one frame of it.
 #pragma once
 
 #include <cairo.h>
 
-enum PictureBlend : int {
-    PICTURE_ALPHA = 0,     // straight alpha, drawn with transparency
-    PICTURE_ADDITIVE = 1,  // drawn additively: colour fades to black where the glow ends
-};
+#include "world/picture_table.h"
 
 enum ContactPage : int {
     PAGE_SCREENS = 0,
@@ -27,14 +24,11 @@ enum ContactPage : int {
 // Paints frame `frame` of a picture into a canvas whose origin is the frame's top-left corner.
 using Painter = void (*)(cairo_t* cr, int frame, int variant);
 
-struct PictureLayout {
-    const char* path;  // below the output folder; "%d" is replaced by 0 .. count-1 for numbered sets
-    int frames;        // frames in the single row
-    int frame_w, frame_h;
-    int blend;
+// A row of the game's picture table (path below the output folder, layout, blend, count) with the
+// routine that paints it.
+struct PictureLayout : PictureRow {
     Painter paint;
     int variant;  // passed to the painter (numbered sets pass their number instead)
-    int count;    // 1, or the number of numbered files
     int page;     // contact-sheet page
 };
 

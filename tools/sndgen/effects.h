@@ -46,7 +46,7 @@ struct Layer {
 constexpr int kMaxLayers = 6;
 
 struct EffectRecipe {
-    const char* file;  // name under dat/se/tarsel/
+    const char* file;  // a file of the game's sound table (world/sound_table.h), under kSoundFolder
     double length;     // seconds
     double drive = 0;  // tanh saturation after mixing (0 = clean)
     double echo_delay = 0;

@@ -13,6 +13,7 @@
 #include "effects.h"
 #include "music.h"
 #include "wav_file.h"
+#include "world/sound_table.h"
 
 namespace {
 
@@ -42,8 +43,31 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     return !options.out_dir.empty() && (options.music_dir.empty() || !options.soundfont.empty());
 }
 
+// Every file of the game's sound table has one recipe, and every recipe is for a file of the table.
+bool RecipesMatchTheSoundTable() {
+    bool ok = true;
+    for (const SoundRow& row : kSoundRows) {
+        int recipes = 0;
+        for (const EffectRecipe& recipe : kEffects) recipes += std::strcmp(recipe.file, row.file) == 0;
+        if (recipes != 1) {
+            std::fprintf(stderr, "sndgen: %s has %d recipes\n", row.file, recipes);
+            ok = false;
+        }
+    }
+    for (const EffectRecipe& recipe : kEffects) {
+        bool used = false;
+        for (const SoundRow& row : kSoundRows) used = used || std::strcmp(recipe.file, row.file) == 0;
+        if (!used) {
+            std::fprintf(stderr, "sndgen: %s is in no slot of the sound table\n", recipe.file);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 bool WriteEffects(const std::string& out_dir) {
-    const std::string folder = out_dir + "/dat/se/tarsel/";
+    if (!RecipesMatchTheSoundTable()) return false;
+    const std::string folder = out_dir + "/" + kSoundFolder;
     std::filesystem::create_directories(folder);
     for (const EffectRecipe& recipe : kEffects) {
         const std::vector<float> samples = RenderEffect(recipe);

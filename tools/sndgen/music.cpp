@@ -13,20 +13,15 @@
 #include "loudness.h"
 #include "ogg_file.h"
 #include "score.h"
+#include "world/sound_table.h"
 
 namespace {
 
-struct Track {
-    const char* notes;  // file under the notes folder
-    const char* file;   // file under dat/bgm/
+// The note file of each of the game's music tracks (world/sound_table.h), in its order.
+constexpr const char* kTrackNotes[] = {
+    "title.txt", "stage.txt", "boss1.txt", "boss2.txt", "boss3.txt", "boss4.txt", "boss5.txt",
 };
-
-constexpr Track kTracks[] = {
-    {"title.txt", "ttl_0.ogg"},  {"stage.txt", "stg_0.ogg"},  {"boss1.txt", "boss_0.ogg"},
-    {"boss2.txt", "boss_1.ogg"}, {"boss3.txt", "boss_2.ogg"}, {"boss4.txt", "boss_3.ogg"},
-    {"boss5.txt", "boss_4.ogg"},
-};
-static_assert(sizeof kTracks / sizeof kTracks[0] == 7, "title, stage and five bosses");
+static_assert(sizeof kTrackNotes / sizeof kTrackNotes[0] == MUSIC_TRACK_COUNT, "one note file per track");
 
 constexpr double kTargetLufs = -16.0;
 constexpr double kCeilingDbfs = -1.5;  // leaves room for the encoder's overshoot
@@ -171,11 +166,13 @@ bool ReadText(const std::string& path, std::string& text) {
 }  // namespace
 
 bool WriteMusic(const std::string& notes_dir, const std::string& soundfont, const std::string& out_dir) {
-    const std::string folder = out_dir + "/dat/bgm/";
+    const std::string folder = out_dir + "/" + kMusicFolder;
     std::filesystem::create_directories(folder);
     int serial = 0x52617800;
-    for (const Track& track : kTracks) {
-        const std::string notes_path = notes_dir + "/" + track.notes;
+    for (int t = 0; t < MUSIC_TRACK_COUNT; ++t) {
+        char file[64];
+        MusicTrackFile(kMusicTracks[t], file, sizeof file);
+        const std::string notes_path = notes_dir + "/" + kTrackNotes[t];
         std::string text, error;
         Score score;
         if (!ReadText(notes_path, text)) {
@@ -193,13 +190,13 @@ bool WriteMusic(const std::string& notes_dir, const std::string& soundfont, cons
         }
         double limited_db = 0;
         const double lufs = MasterLoop(stereo, limited_db);
-        if (!WriteOggVorbis(folder + track.file, stereo, kSampleRate, kQuality, ++serial, track.file)) {
-            std::fprintf(stderr, "sndgen: cannot write %s%s\n", folder.c_str(), track.file);
+        if (!WriteOggVorbis(folder + file, stereo, kSampleRate, kQuality, ++serial, file)) {
+            std::fprintf(stderr, "sndgen: cannot write %s%s\n", folder.c_str(), file);
             return false;
         }
-        std::printf("  bgm %-28s %6.2f s  peak %6.2f dBFS  %6.2f LUFS  limited %4.1f dB  (%zu notes)\n",
-                    track.file, static_cast<double>(stereo.size() / 2) / kSampleRate,
-                    GainToDecibels(PeakOf(stereo)), lufs, limited_db, score.notes.size());
+        std::printf("  bgm %-28s %6.2f s  peak %6.2f dBFS  %6.2f LUFS  limited %4.1f dB  (%zu notes)\n", file,
+                    static_cast<double>(stereo.size() / 2) / kSampleRate, GainToDecibels(PeakOf(stereo)),
+                    lufs, limited_db, score.notes.size());
         std::fflush(stdout);
     }
     return true;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "world/picture_table.h"
+
 struct RgbaImage {
     int width = 0, height = 0;
     std::vector<unsigned char> rgba;  // straight (not premultiplied) RGBA rows
@@ -18,12 +20,10 @@ bool ReadRgbaPng(const std::string& file, RgbaImage* out);
 
 // An actor's sheet: a row of `frames` frames of frame_w x frame_h (only the first `shown` are ever
 // drawn), and the stages it is drawn over.
-struct ActorSheet {
+struct ActorSheet : PictureRow {
     const char* actor;  // who it is, for the report
-    const char* path;   // below the data folder
-    int frames, frame_w, frame_h;
-    int shown;        // frames the game draws (the knight's last two never are)
-    unsigned stages;  // bit s: the backdrop of kStageViews[s]
+    int shown;          // frames the game draws (the knight's last two never are)
+    unsigned stages;    // bit s: the backdrop of kStageViews[s]
 };
 
 // What stands behind an actor: a backdrop with its stage's ground strip along the bottom.
@@ -62,10 +62,7 @@ Contrast MeasureContrast(const RgbaImage& sheet, const ActorSheet& layout, const
 
 // Pictures drawn as effects (by the effect pool, the slashes, the bosses' effects and shots), as a
 // row of frames; additive ones are judged by brightness, the others by alpha.
-struct EffectPicture {
-    const char* path;
-    int frames;
-    bool additive;
+struct EffectPicture : PictureRow {
     // Half the height of the centre line left unjudged on the left column and top row: the
     // opening's streak is stretched from the screen's left and top edges, where its border lies
     // on the screen's own and is the beam itself; 0 for every other picture.
