@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "kit_gfx_support.h"
-#include "platform/gfx_internal.h"
+#include "platform/gfx/gfx_internal.h"
 
 namespace {
 
@@ -32,9 +32,9 @@ TEST_F(KitGfxTest, TurnedAndScaledDrawsColourLikeAPlainDraw) {
         int blend, param, red, green, blue, filter, transparent;
     };
     const Case cases[] = {
-        {0, 0, 255, 255, 255, 0, 1},   {0, 0, 255, 255, 255, 0, 0},   {1, 128, 255, 255, 255, 1, 1},
-        {1, 200, 90, 180, 255, 0, 0},  {2, 200, 255, 255, 255, 1, 1}, {2, 90, 40, 255, 120, 0, 1},
-        {0, 0, 0, 0, 0, 1, 1},         {1, 255, 255, 0, 255, 1, 1},
+        {0, 0, 255, 255, 255, 0, 1},  {0, 0, 255, 255, 255, 0, 0},   {1, 128, 255, 255, 255, 1, 1},
+        {1, 200, 90, 180, 255, 0, 0}, {2, 200, 255, 255, 255, 1, 1}, {2, 90, 40, 255, 120, 0, 1},
+        {0, 0, 0, 0, 0, 1, 1},        {1, 255, 255, 0, 255, 1, 1},
     };
     for (const Case& c : cases) {
         FillScreen(kGrey);
@@ -89,7 +89,8 @@ TEST_F(KitGfxTest, TurnedDrawsOverTheEdgesAreCut) {
     EXPECT_EQ(KitReadPixel(0, 0), 0xFFFFFFu);
     EXPECT_EQ(KitReadPixel(799, 599), 0xFFFFFFu);
     EXPECT_EQ(KitReadPixel(400, 300), kGrey);
-    GfxDrawRotated(400.0f, 300.0f, 100.0, 0.2, square, 1, 0);  // far larger than the screen, within the size limit
+    GfxDrawRotated(400.0f, 300.0f, 100.0, 0.2, square, 1,
+                   0);  // far larger than the screen, within the size limit
     EXPECT_EQ(CountLit(0, 0, 800, 600), 800 * 600);
     FillScreen(kGrey);
     GfxDrawRotated(-5000.0f, 9000.0f, 1.0, 1.0, square, 1, 0);
@@ -153,7 +154,8 @@ TEST(TransformedDrawTest, FourAtOnceMatchesOnePixelAtATime) {
                              next(2) == 1 ? 255 : next(256)};
         DrawTransformed(wide, texture.data(), kTexture, source, draw);
         DrawTransformedOnePixelAtATime(narrow, texture.data(), kTexture, source, draw);
-        differing_draws += std::memcmp(wide->pixels, narrow->pixels, static_cast<size_t>(wide->pitch) * wide->h) != 0;
+        differing_draws +=
+            std::memcmp(wide->pixels, narrow->pixels, static_cast<size_t>(wide->pitch) * wide->h) != 0;
     }
     EXPECT_EQ(differing_draws, 0);
     SDL_FreeSurface(wide);

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/catalogue_sources.h"
-#include "platform/gfx_internal.h"
+#include "platform/gfx/gfx_internal.h"
 #include "platform/kit.h"
+#include "platform/language/catalogue_sources.h"
 #include "platform/po_read.h"
 
 namespace {

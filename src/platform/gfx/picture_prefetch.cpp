@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/gfx_internal.h"
+#include "platform/gfx/gfx_internal.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 

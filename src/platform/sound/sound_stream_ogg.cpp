@@ -10,9 +10,9 @@
 #include <cstring>
 
 #include "platform/file_save.h"
-#include "platform/ogg_pages.h"
-#include "platform/resample.h"
-#include "platform/sound_internal.h"
+#include "platform/sound/ogg_pages.h"
+#include "platform/sound/resample.h"
+#include "platform/sound/sound_internal.h"
 
 struct OggStream {
     int fd = -1;  // the open track, read where the decoder asks

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/gfx_internal.h"
+#include "platform/gfx/gfx_internal.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 #include "platform/kit_internal.h"

@@ -3,7 +3,7 @@
 // fail, with its reason.
 #include <cstring>
 
-#include "platform/sound_internal.h"
+#include "platform/sound/sound_internal.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Linear-interpolating rate conversion with an integer phase (see resample.h).
-#include "platform/resample.h"
+#include "platform/sound/resample.h"
 
 namespace {
 

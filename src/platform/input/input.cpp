@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/input_devices.h"
+#include "platform/input/input_devices.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 

@@ -11,7 +11,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/gfx_internal.h"
+#include "platform/gfx/gfx_internal.h"
 
 namespace {
 

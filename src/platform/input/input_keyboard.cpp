@@ -7,8 +7,8 @@
 #include <cstring>
 #include <iterator>
 
-#include "platform/input_devices.h"
-#include "platform/input_map.h"
+#include "platform/input/input_devices.h"
+#include "platform/input/input_map.h"
 #include "platform/kit_harness.h"
 #include "platform/kit_internal.h"
 

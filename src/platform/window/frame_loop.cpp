@@ -9,7 +9,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include "platform/update_clock.h"
+#include "platform/window/update_clock.h"
 #endif
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "platform/kit_harness.h"
 #include "platform/kit_internal.h"
-#include "platform/sound_internal.h"
+#include "platform/sound/sound_internal.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/gfx_internal.h"
+#include "platform/gfx/gfx_internal.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 #include "platform/kit_internal.h"

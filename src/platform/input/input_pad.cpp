@@ -13,8 +13,8 @@
 #include <unordered_map>
 
 #include "platform/file_save.h"
-#include "platform/input_devices.h"
-#include "platform/input_map.h"
+#include "platform/input/input_devices.h"
+#include "platform/input/input_map.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 #include "platform/kit_internal.h"
@@ -95,7 +95,8 @@ void LoadPadMappings(const std::string& path) {
     std::string why;
     FileReadFailure failure = FILE_READ_OK;
     if (!FileLoadWhole(path, PAD_MAPPINGS_MAX_BYTES, text, &why, &failure)) {
-        if (failure != FILE_READ_MISSING) DiagnosticPrint("%s: no pad mapping read: %s", path.c_str(), why.c_str());
+        if (failure != FILE_READ_MISSING)
+            DiagnosticPrint("%s: no pad mapping read: %s", path.c_str(), why.c_str());
         return;  // none: SDL's own list is all there is
     }
     ReadPadMappings(text, path);

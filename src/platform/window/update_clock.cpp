@@ -1,5 +1,5 @@
 // The browser's 60 updates per second over the display's animation callbacks.
-#include "platform/update_clock.h"
+#include "platform/window/update_clock.h"
 
 #include <cmath>
 

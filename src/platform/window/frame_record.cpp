@@ -1,13 +1,14 @@
 // The frame-time record: with GAME_FRAME_TIMES=<file> in the environment, every present writes a
 // line "frame present_ms interval_ms work_ms" to the file (present_ms counted from the start of
 // the program, interval_ms since the previous present, work_ms the frame's own time from the end
-// of the previous frame's present to its own, less any wait for the pace in between), and MediaEnd adds a summary, also printed on
-// stderr: percentiles of intervals and work, and the frames presented more than 2 ms late.
+// of the previous frame's present to its own, less any wait for the pace in between), and MediaEnd adds a
+// summary, also printed on stderr: percentiles of intervals and work, and the frames presented more than 2 ms
+// late.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/gfx_internal.h"
+#include "platform/gfx/gfx_internal.h"
 
 namespace {
 

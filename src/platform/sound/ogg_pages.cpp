@@ -1,4 +1,4 @@
-#include "platform/ogg_pages.h"
+#include "platform/sound/ogg_pages.h"
 
 #include <algorithm>
 #include <cstring>

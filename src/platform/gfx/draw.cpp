@@ -6,7 +6,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "platform/gfx_internal.h"
+#include "platform/gfx/gfx_internal.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 #include "platform/kit_internal.h"

@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/gfx_internal.h"
+#include "platform/gfx/gfx_internal.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 #include "platform/kit_internal.h"

@@ -14,7 +14,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "platform/gfx_internal.h"
+#include "platform/gfx/gfx_internal.h"
 
 namespace {
 
@@ -75,7 +75,11 @@ struct Sampler {
         const int x1 = std::clamp(x_floor + 1, 0, width - 1);
         const uint32_t* row0 = pixels + std::clamp(y_floor, 0, height - 1) * pitch;
         const uint32_t* row1 = pixels + std::clamp(y_floor + 1, 0, height - 1) * pitch;
-        return {row0[x0], row0[x1], row1[x0], row1[x1], static_cast<uint32_t>(fu >> (kFractionBits - 8)) & 255u,
+        return {row0[x0],
+                row0[x1],
+                row1[x0],
+                row1[x1],
+                static_cast<uint32_t>(fu >> (kFractionBits - 8)) & 255u,
                 static_cast<uint32_t>(fv >> (kFractionBits - 8)) & 255u};
     }
 
@@ -124,8 +128,8 @@ template <SDL_BlendMode kBlend>
 
 // One run of pixels along a row, stepping through the picture.
 template <bool kBilinear, SDL_BlendMode kBlend>
-void DrawRun(const Sampler& sampler, const TransformedDraw& draw, uint32_t* out, int count, int64_t u, int64_t v,
-             int64_t du, int64_t dv) {
+void DrawRun(const Sampler& sampler, const TransformedDraw& draw, uint32_t* out, int count, int64_t u,
+             int64_t v, int64_t du, int64_t dv) {
     for (int i = 0; i < count; ++i, u += du, v += dv) {
         const uint32_t texel = kBilinear ? sampler.Bilinear(u, v) : sampler.Nearest(u, v);
         Blend<kBlend>(draw, texel, &out[i]);
@@ -182,8 +186,10 @@ template <SDL_BlendMode kBlend>
 template <SDL_BlendMode kBlend>
 [[gnu::always_inline]] inline __m128i BlendFour(__m128i texels, __m128i dst, const WideTint& tint) {
     const __m128i zero = _mm_setzero_si128();
-    const __m128i low = BlendPair<kBlend>(_mm_unpacklo_epi8(texels, zero), _mm_unpacklo_epi8(dst, zero), tint);
-    const __m128i high = BlendPair<kBlend>(_mm_unpackhi_epi8(texels, zero), _mm_unpackhi_epi8(dst, zero), tint);
+    const __m128i low =
+        BlendPair<kBlend>(_mm_unpacklo_epi8(texels, zero), _mm_unpacklo_epi8(dst, zero), tint);
+    const __m128i high =
+        BlendPair<kBlend>(_mm_unpackhi_epi8(texels, zero), _mm_unpackhi_epi8(dst, zero), tint);
     const __m128i packed = _mm_packus_epi16(low, high);
     if constexpr (kBlend == SDL_BLENDMODE_ADD) return _mm_adds_epu8(dst, packed);
     return packed;
@@ -242,7 +248,8 @@ struct Texels {
         const uint32_t b = Next<kBilinear>();
         const uint32_t c = Next<kBilinear>();
         const uint32_t d = Next<kBilinear>();
-        return _mm_setr_epi32(static_cast<int>(a), static_cast<int>(b), static_cast<int>(c), static_cast<int>(d));
+        return _mm_setr_epi32(static_cast<int>(a), static_cast<int>(b), static_cast<int>(c),
+                              static_cast<int>(d));
     }
 
     // The next two pixels' bilinear samples in 16-bit lanes, with Lerp's arithmetic per lane:
@@ -254,9 +261,9 @@ struct Texels {
         v += 2 * dv;
         const __m128i zero = _mm_setzero_si128();
         const auto pair = [&zero](uint32_t a, uint32_t b) {
-            return _mm_unpacklo_epi8(
-                _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(a)), _mm_cvtsi32_si128(static_cast<int>(b))),
-                zero);
+            return _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(a)),
+                                                        _mm_cvtsi32_si128(static_cast<int>(b))),
+                                     zero);
         };
         const auto weights = [](uint32_t a, uint32_t b) {
             const __m128i both = _mm_cvtsi32_si128(static_cast<int>(a | b << 16));
@@ -266,9 +273,10 @@ struct Texels {
         const __m128i wx = weights(p.wx, q.wx);
         const __m128i wy = weights(p.wy, q.wy);
         const __m128i rest_x = _mm_sub_epi16(all, wx);
-        const __m128i top = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(pair(p.top_left, q.top_left), rest_x),
-                                                         _mm_mullo_epi16(pair(p.top_right, q.top_right), wx)),
-                                           8);
+        const __m128i top =
+            _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(pair(p.top_left, q.top_left), rest_x),
+                                         _mm_mullo_epi16(pair(p.top_right, q.top_right), wx)),
+                           8);
         const __m128i bottom =
             _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(pair(p.bottom_left, q.bottom_left), rest_x),
                                          _mm_mullo_epi16(pair(p.bottom_right, q.bottom_right), wx)),
@@ -289,8 +297,8 @@ struct Texels {
 };
 
 template <bool kBilinear, SDL_BlendMode kBlend>
-void DrawRunWide(const Sampler& sampler, const TransformedDraw& draw, uint32_t* out, int count, int64_t u, int64_t v,
-                 int64_t du, int64_t dv) {
+void DrawRunWide(const Sampler& sampler, const TransformedDraw& draw, uint32_t* out, int count, int64_t u,
+                 int64_t v, int64_t du, int64_t dv) {
     const WideTint tint = WideTintOf(draw);
     Texels texels(sampler, u, v, du, dv, count, kBilinear);
     int i = 0;
@@ -318,8 +326,8 @@ void DrawRunWide(const Sampler& sampler, const TransformedDraw& draw, uint32_t* 
 
 // A run of pixels, four at a time where the processor allows (kWide), else one at a time.
 template <bool kWide, bool kBilinear, SDL_BlendMode kBlend>
-void DrawRunWith(const Sampler& sampler, const TransformedDraw& draw, uint32_t* out, int count, int64_t u, int64_t v,
-                 int64_t du, int64_t dv) {
+void DrawRunWith(const Sampler& sampler, const TransformedDraw& draw, uint32_t* out, int count, int64_t u,
+                 int64_t v, int64_t du, int64_t dv) {
 #if defined(__SSE2__)
     if constexpr (kWide) {
         DrawRunWide<kBilinear, kBlend>(sampler, draw, out, count, u, v, du, dv);
@@ -330,8 +338,8 @@ void DrawRunWith(const Sampler& sampler, const TransformedDraw& draw, uint32_t* 
 }
 
 template <bool kWide, bool kBilinear>
-void DrawRunAny(const Sampler& sampler, const TransformedDraw& draw, uint32_t* out, int count, int64_t u, int64_t v,
-                int64_t du, int64_t dv) {
+void DrawRunAny(const Sampler& sampler, const TransformedDraw& draw, uint32_t* out, int count, int64_t u,
+                int64_t v, int64_t du, int64_t dv) {
     switch (draw.blend) {
         case SDL_BLENDMODE_NONE:
             DrawRunWith<kWide, kBilinear, SDL_BLENDMODE_NONE>(sampler, draw, out, count, u, v, du, dv);
@@ -379,8 +387,8 @@ void DrawTransformedWith(SDL_Surface* target, const uint32_t* pixels, int pitch,
 
     // Upright at its natural size every pixel centre falls on a picture pixel's centre, where
     // bilinear sampling gives that pixel alone.
-    const bool bilinear = draw.bilinear && !(s == 0.0 && c == 1.0 && draw.width == source.w &&
-                                             draw.height == source.h);
+    const bool bilinear =
+        draw.bilinear && !(s == 0.0 && c == 1.0 && draw.width == source.w && draw.height == source.h);
     auto* rows = static_cast<unsigned char*>(target->pixels);
     const int64_t du = Fixed(du_dx);
     const int64_t dv = Fixed(dv_dx);
@@ -417,7 +425,7 @@ void DrawTransformed(SDL_Surface* target, const uint32_t* pixels, int pitch, con
     DrawTransformedWith<true>(target, pixels, pitch, source, draw);
 }
 
-void DrawTransformedOnePixelAtATime(SDL_Surface* target, const uint32_t* pixels, int pitch, const SDL_Rect& source,
-                                    const TransformedDraw& draw) {
+void DrawTransformedOnePixelAtATime(SDL_Surface* target, const uint32_t* pixels, int pitch,
+                                    const SDL_Rect& source, const TransformedDraw& draw) {
     DrawTransformedWith<false>(target, pixels, pitch, source, draw);
 }

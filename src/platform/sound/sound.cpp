@@ -11,8 +11,8 @@
 #include "platform/file_save.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
-#include "platform/resample.h"
-#include "platform/sound_internal.h"
+#include "platform/sound/resample.h"
+#include "platform/sound/sound_internal.h"
 
 Sound sounds[SOUND_MAX];
 int32_t music_gain = 65536;

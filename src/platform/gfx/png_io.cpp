@@ -16,7 +16,7 @@
 #include <string>
 
 #include "platform/file_save.h"
-#include "platform/gfx_internal.h"
+#include "platform/gfx/gfx_internal.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 

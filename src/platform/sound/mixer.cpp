@@ -3,7 +3,7 @@
 // with the audio lock held; it touches only memory that exists already.
 #include <algorithm>
 
-#include "platform/sound_internal.h"
+#include "platform/sound/sound_internal.h"
 
 namespace {
 
