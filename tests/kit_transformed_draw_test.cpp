@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "kit_gfx_support.h"
-#include "platform/gfx/gfx_internal.h"
+#include "platform/gfx/transformed_draw.h"
 
 namespace {
 

@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/gfx/gfx_internal.h"
+#include "platform/gfx/draw_state.h"
+#include "platform/gfx/text.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 #include "platform/kit_internal.h"

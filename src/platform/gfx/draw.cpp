@@ -6,7 +6,10 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "platform/gfx/gfx_internal.h"
+#include "platform/gfx/display.h"
+#include "platform/gfx/draw_state.h"
+#include "platform/gfx/picture_table.h"
+#include "platform/gfx/transformed_draw.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 #include "platform/kit_internal.h"

@@ -13,7 +13,9 @@
 #include <cstring>
 #include <string>
 
-#include "platform/gfx/gfx_internal.h"
+#include "platform/gfx/display.h"
+#include "platform/gfx/draw_state.h"
+#include "platform/gfx/text.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 #include "platform/kit_internal.h"

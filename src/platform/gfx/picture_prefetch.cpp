@@ -8,6 +8,8 @@
 // it); a load the worker is in the middle of waits for it. Decoded files stay for later loads of
 // the same file (a stage started again, one sheet cut into two frame sets). GfxPrefetch puts a
 // file ahead of the name order: the game names what it will load next.
+#include "platform/gfx/picture_prefetch.h"
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -18,7 +20,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/gfx/gfx_internal.h"
+#include "platform/gfx/picture_table.h"
+#include "platform/gfx/png_io.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 

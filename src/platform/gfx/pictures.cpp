@@ -8,7 +8,10 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/gfx/gfx_internal.h"
+#include "platform/gfx/display.h"
+#include "platform/gfx/picture_prefetch.h"
+#include "platform/gfx/picture_table.h"
+#include "platform/gfx/png_io.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 #include "platform/kit_internal.h"

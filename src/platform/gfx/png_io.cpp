@@ -7,6 +7,8 @@
 // declared size (kMaxPixels) and the data actually present (deflate cannot expand its input more
 // than about 1032 times, so a short file declaring a huge picture is damaged). libpng is given a
 // limit on the memory of any one chunk. A refused file gets one diagnostic line naming it.
+#include "platform/gfx/png_io.h"
+
 #include <png.h>
 #include <unistd.h>
 
@@ -16,7 +18,6 @@
 #include <string>
 
 #include "platform/file_save.h"
-#include "platform/gfx/gfx_internal.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 

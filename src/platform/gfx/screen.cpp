@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/gfx/gfx_internal.h"
+#include "platform/gfx/display.h"
+#include "platform/gfx/png_io.h"
+#include "platform/gfx/text.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 #include "platform/kit_internal.h"
+#include "platform/window/frame_pacing.h"
+#include "platform/window/frame_record.h"
 
 namespace {
 

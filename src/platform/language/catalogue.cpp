@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gfx/gfx_internal.h"
+#include "platform/gfx/picture_table.h"
 #include "platform/kit.h"
 #include "platform/language/catalogue_sources.h"
 #include "platform/po_read.h"

@@ -8,10 +8,12 @@
 // stutter: up to kAbsorbedLateness late, the next frame is shortened by as much (sleep jitter, the
 // average stays 60 per second); later than that, the lost time is dropped and the schedule starts
 // again from that frame.
+#include "platform/window/frame_pacing.h"
+
+#include <SDL.h>
+
 #include <chrono>
 #include <thread>
-
-#include "platform/gfx/gfx_internal.h"
 
 namespace {
 

@@ -4,11 +4,13 @@
 // of the previous frame's present to its own, less any wait for the pace in between), and MediaEnd adds a
 // summary, also printed on stderr: percentiles of intervals and work, and the frames presented more than 2 ms
 // late.
+#include "platform/window/frame_record.h"
+
+#include <SDL.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-
-#include "platform/gfx/gfx_internal.h"
 
 namespace {
 

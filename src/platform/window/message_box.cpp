@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/catalogue.h"
-#include "platform/gfx/gfx_internal.h"
+#include "platform/gfx/display.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 

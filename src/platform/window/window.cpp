@@ -10,10 +10,16 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/gfx/gfx_internal.h"
+#include "platform/gfx/display.h"
+#include "platform/gfx/draw_state.h"
+#include "platform/gfx/picture_prefetch.h"
+#include "platform/gfx/picture_table.h"
+#include "platform/gfx/text.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 #include "platform/kit_internal.h"
+#include "platform/window/frame_pacing.h"
+#include "platform/window/frame_record.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/html5.h>
