@@ -47,9 +47,7 @@ bool Exists(const std::string& path) {
 
 }  // namespace
 
-void KitFailSaveAt(SaveStep step) {
-    failing_step = step;
-}
+void KitFailSaveAt(SaveStep step) { failing_step = step; }
 
 bool FileMakeFolders(const std::string& folder) {
     if (folder.empty()) return false;
@@ -183,8 +181,7 @@ int FileOpenRegular(const std::string& path, size_t max_bytes, size_t* size, Fil
 size_t FileReadAt(int fd, size_t offset, void* buffer, size_t count) {
     size_t done = 0;
     while (done < count) {
-        const ssize_t n =
-            pread(fd, static_cast<char*>(buffer) + done, count - done, static_cast<off_t>(offset + done));
+        const ssize_t n = pread(fd, static_cast<char*>(buffer) + done, count - done, static_cast<off_t>(offset + done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         done += static_cast<size_t>(n);
@@ -230,8 +227,8 @@ FileReadFailure LoadWhole(const std::string& path, size_t max_bytes, Bytes& byte
 
 }  // namespace
 
-bool FileLoadWhole(const std::string& path, size_t max_bytes, std::string& bytes, std::string* error,
-                   FileReadFailure* failure) {
+bool FileLoadWhole(const std::string& path, size_t max_bytes, std::string& bytes,
+                   std::string* error, FileReadFailure* failure) {
     const FileReadFailure result = LoadWhole(path, max_bytes, bytes, error);
     if (failure != nullptr) *failure = result;
     return result == FILE_READ_OK;

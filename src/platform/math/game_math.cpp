@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kPio2Hi = 0x1.921fb54400000p+0;    // pi/2 to 33 bits
+constexpr double kPio2Hi = 0x1.921fb54400000p+0;   // pi/2 to 33 bits
 constexpr double kPio2Mid = 0x1.0b4611a600000p-34;  // the next 33 bits
 constexpr double kPio2Lo = 0x1.3198a2e037073p-69;   // the rest
 constexpr double kTwoOverPi = 0.6366197723675814;
@@ -33,29 +33,15 @@ double Reduce(double x, int& quadrant) {
 // sin r and cos r for |r| <= pi/4 + a little: sin r = r + r z P(z) and cos r = 1 + z Q(z) with
 // z = r^2, the series to r^23 and r^22, far below an ulp beyond.
 constexpr double kSinSeries[] = {  // P from its highest power down: (-1)^(k+1) / (2k+3)!
-    -1.0 / 25852016738884976640000.0,
-    1.0 / 51090942171709440000.0,
-    -1.0 / 121645100408832000.0,
-    1.0 / 355687428096000.0,
-    -1.0 / 1307674368000.0,
-    1.0 / 6227020800.0,
-    -1.0 / 39916800.0,
-    1.0 / 362880.0,
-    -1.0 / 5040.0,
-    1.0 / 120.0,
-    -1.0 / 6.0};
+    -1.0 / 25852016738884976640000.0, 1.0 / 51090942171709440000.0, -1.0 / 121645100408832000.0,
+    1.0 / 355687428096000.0,          -1.0 / 1307674368000.0,        1.0 / 6227020800.0,
+    -1.0 / 39916800.0,                1.0 / 362880.0,                -1.0 / 5040.0,
+    1.0 / 120.0,                      -1.0 / 6.0};
 constexpr double kCosSeries[] = {  // Q from its highest power down: (-1)^(k+1) / (2k+2)!
-    -1.0 / 1124000727777607680000.0,
-    1.0 / 2432902008176640000.0,
-    -1.0 / 6402373705728000.0,
-    1.0 / 20922789888000.0,
-    -1.0 / 87178291200.0,
-    1.0 / 479001600.0,
-    -1.0 / 3628800.0,
-    1.0 / 40320.0,
-    -1.0 / 720.0,
-    1.0 / 24.0,
-    -1.0 / 2.0};
+    -1.0 / 1124000727777607680000.0, 1.0 / 2432902008176640000.0, -1.0 / 6402373705728000.0,
+    1.0 / 20922789888000.0,          -1.0 / 87178291200.0,        1.0 / 479001600.0,
+    -1.0 / 3628800.0,                1.0 / 40320.0,               -1.0 / 720.0,
+    1.0 / 24.0,                      -1.0 / 2.0};
 
 double Horner(const double (&series)[11], double z) {
     double sum = 0.0;
@@ -97,14 +83,10 @@ double MathSin(double x) {
     int quadrant = 0;
     const double r = Reduce(x, quadrant);
     switch (quadrant) {
-        case 0:
-            return SinKernel(r);
-        case 1:
-            return CosKernel(r);
-        case 2:
-            return -SinKernel(r);
-        default:
-            return -CosKernel(r);
+        case 0: return SinKernel(r);
+        case 1: return CosKernel(r);
+        case 2: return -SinKernel(r);
+        default: return -CosKernel(r);
     }
 }
 
@@ -113,14 +95,10 @@ double MathCos(double x) {
     int quadrant = 0;
     const double r = Reduce(x, quadrant);
     switch (quadrant) {
-        case 0:
-            return CosKernel(r);
-        case 1:
-            return -SinKernel(r);
-        case 2:
-            return -CosKernel(r);
-        default:
-            return SinKernel(r);
+        case 0: return CosKernel(r);
+        case 1: return -SinKernel(r);
+        case 2: return -CosKernel(r);
+        default: return SinKernel(r);
     }
 }
 
