@@ -270,6 +270,6 @@ std::string FileSetAside(const std::string& path) {
 void KitPersistSavedFiles() {
 #ifdef __EMSCRIPTEN__
     // The page mounts the player's folders on IndexedDB; copy what changed there now.
-    EM_ASM(if (typeof FS != = 'undefined' && FS.syncfs) FS.syncfs(false, function(err){}););
+    EM_ASM(if (typeof FS != 'undefined' && FS.syncfs) FS.syncfs(false, function(err){}););
 #endif
 }
