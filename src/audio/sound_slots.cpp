@@ -62,7 +62,8 @@ static_assert(std::size(kSoundSlots) == kSoundSlotCount);
 }  // namespace
 
 void LoadSounds() {
-    for (int k = 0; k < kSoundSlotCount; ++k) sound_handles[k] = SndLoad(kSoundSlots[k].file, 3, -1);
+    for (int k = 0; k < kSoundSlotCount; ++k)
+        sound_handles[k] = SndLoad(kSoundSlots[k].file, SND_BUFFERS, SND_UNUSED);
     // Volumes only after every slot is loaded.
     for (int k = 0; k < kSoundSlotCount; ++k) {
         if (kSoundSlots[k].volume != kKitDefaultVolume) SndSetVolume(kSoundSlots[k].volume, sound_handles[k]);
@@ -74,6 +75,6 @@ void PlayRequestedSounds() {
     for (int k = 0; k < kSoundRequestCount; ++k) {
         if (sound_requests[k] != 1) continue;
         if (SndIsPlaying(sound_handles[k])) SndStop(sound_handles[k]);
-        SndPlay(sound_handles[k], 1, 1);
+        SndPlay(sound_handles[k], PLAY_ONCE, PLAY_FROM_START);
     }
 }

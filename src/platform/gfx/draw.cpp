@@ -34,13 +34,13 @@ bool WithinLimit(std::initializer_list<double> values, double limit = kDrawCoord
 }
 
 SDL_BlendMode BlendFor(int transparent) {
-    if (draw_state.blend_mode == 2) return SDL_BLENDMODE_ADD;
-    if (draw_state.blend_mode == 1 || transparent != 0) return SDL_BLENDMODE_BLEND;
+    if (draw_state.blend_mode == BLEND_ADD) return SDL_BLENDMODE_ADD;
+    if (draw_state.blend_mode == BLEND_ALPHA || transparent != 0) return SDL_BLENDMODE_BLEND;
     return SDL_BLENDMODE_NONE;
 }
 
 Uint8 Opacity() {
-    return static_cast<Uint8>(draw_state.blend_mode == 0 ? 255 : draw_state.blend_param);
+    return static_cast<Uint8>(draw_state.blend_mode == BLEND_NONE ? 255 : draw_state.blend_param);
 }
 
 // The picture, ready to draw, or false when there is nothing to draw.
@@ -92,7 +92,7 @@ void DrawStateApply(SDL_Texture* texture, int transparent) {
 }
 
 void GfxSetBlend(int mode, int param) {
-    draw_state.blend_mode = mode == 1 || mode == 2 ? mode : 0;
+    draw_state.blend_mode = mode == BLEND_ALPHA || mode == BLEND_ADD ? mode : BLEND_NONE;
     draw_state.blend_param = std::clamp(param, 0, 255);
 }
 
@@ -103,7 +103,7 @@ void GfxSetBright(int red, int green, int blue) {
 }
 
 void GfxSetFilter(int mode) {
-    draw_state.filter = mode != 0 ? 1 : 0;
+    draw_state.filter = mode != FILTER_NEAREST ? FILTER_BILINEAR : FILTER_NEAREST;
 }
 
 unsigned GfxColour(int red, int green, int blue) {

@@ -5,12 +5,12 @@
 
 // Set by GfxSetBlend, GfxSetBright and GfxSetFilter; holds for every following draw.
 struct DrawState {
-    int blend_mode = 0;  // 0 none, 1 alpha, 2 additive
+    int blend_mode = 0;  // a BLEND_ mode
     int blend_param = 255;
     int bright_r = 255;
     int bright_g = 255;
     int bright_b = 255;
-    int filter = 0;  // 0 nearest, 1 bilinear
+    int filter = 0;  // a FILTER_ mode
 };
 extern DrawState draw_state;
 void DrawStateReset();

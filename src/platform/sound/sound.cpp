@@ -148,7 +148,7 @@ int SndLoad(const char* path, int /*buffers*/, int /*unused*/) {
 void SndPlay(int handle, int mode, int from_start) {
     Sound* sound = Lookup(handle);
     if (sound == nullptr) return;
-    const bool loop = mode == 3;
+    const bool loop = mode == PLAY_LOOP;
     if (sound->kind == SOUND_STREAM) {
         DecoderLock();
         OggStream* stream = sound->stream;
