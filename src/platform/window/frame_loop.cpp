@@ -1,22 +1,14 @@
 // The frame loop. On the desktop, and headless anywhere, the updates simply follow each other:
-// a window's presents wait for the display. A browser page cannot wait; it is called back once
-// per animation frame of the display, and each callback runs the updates the 60-per-second
-// schedule says are due (none on a fast display between two due updates, several on a slow one)
-// and draws only the last of them, which is the picture the display shows.
+// a window's presents wait for the display. A browser page cannot wait; its backend
+// (frame_loop_browser.cpp) runs the updates the 60-per-second schedule says are due at each
+// animation frame of the display and draws only the last of them.
 #include "platform/kit_harness.h"
-
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#include <emscripten/html5.h>
-
-#include "platform/window/update_clock.h"
-#endif
+#include "platform/window/frame_loop_backend.h"
 
 namespace {
-
 bool frame_drawn = true;
+}
 
-// Runs `count` updates, drawing only the last; false when the loop must end.
 bool RunUpdates(KitFrameStep step, int count) {
     for (int i = 0; i < count; ++i) {
         frame_drawn = i == count - 1;
@@ -29,93 +21,14 @@ bool RunUpdates(KitFrameStep step, int count) {
     return true;
 }
 
-#ifdef __EMSCRIPTEN__
-struct BrowserLoop {
-    KitFrameStep step = nullptr;
-    KitLoopEnd end = nullptr;
-    UpdateClock clock;
-    bool running = false;
-    bool pause_requested = false;
-    double updates = 0;  // updates run since the page started the game
-};
-BrowserLoop browser_loop;
-
-void EndBrowserLoop() {
-    browser_loop.running = false;
-    emscripten_cancel_main_loop();
-    browser_loop.end();
-    // The page covers the stopped game with its own word.
-    EM_ASM(if (Module.onGameEnd) Module.onGameEnd(););
-}
-
-bool RunBrowserUpdates(int count) {
-    const bool going = RunUpdates(browser_loop.step, count);
-    browser_loop.updates += count;
-    if (!going) EndBrowserLoop();
-    return going;
-}
-
-void AnimationCallback() {
-    const int due = UpdateClockDue(browser_loop.clock, emscripten_get_now());
-    if (due > 0) RunBrowserUpdates(due);
-}
-
-// A hidden page gets no animation callbacks. Play is paused at once, as the pause button would:
-// one update takes the request and a second draws the pause menu, which is what the player finds
-// on return. The schedule starts again on every change, so no time is made up either way.
-EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void*) {
-    browser_loop.clock = UpdateClock{};
-    if (!browser_loop.running || !event->hidden) return EM_FALSE;
-    browser_loop.pause_requested = true;
-    if (RunBrowserUpdates(1)) RunBrowserUpdates(1);
-    return EM_FALSE;
-}
-#endif
-
-}  // namespace
-
 bool KitFrameDrawn() {
     return frame_drawn && !KitGetOptions().no_draw;
 }
 
-bool KitTakePauseRequest() {
-#ifdef __EMSCRIPTEN__
-    const bool requested = browser_loop.pause_requested;
-    browser_loop.pause_requested = false;
-    return requested;
-#else
-    return false;
-#endif
-}
-
-bool KitProgramCanEnd() {
-#ifdef __EMSCRIPTEN__
-    return KitGetOptions().headless;
-#else
-    return true;
-#endif
-}
-
 void KitRunFrames(KitFrameStep step, KitLoopEnd end) {
-#ifdef __EMSCRIPTEN__
-    if (!KitGetOptions().headless) {
-        browser_loop = BrowserLoop{step, end, UpdateClock{}, true, false, 0};
-        emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibilityChange);
-        // 0: called at the display's rate through the browser's animation frames. Returns at once;
-        // the page keeps running the callbacks.
-        emscripten_set_main_loop(AnimationCallback, 0, 0);
-        return;
-    }
-#endif
+    if (FrameLoopHandedOver(step, end)) return;
     const int group = KitGetOptions().updates_per_picture > 1 ? KitGetOptions().updates_per_picture : 1;
     while (RunUpdates(step, group)) {
     }
     end();
 }
-
-#ifdef __EMSCRIPTEN__
-// The page's test reads the game's own count of updates.
-extern "C" EMSCRIPTEN_KEEPALIVE double KitPageUpdates() {
-    return browser_loop.updates;
-}
-#endif
