@@ -1,19 +1,17 @@
-// The one SDL audio device, the decoder thread that keeps music streams ahead of it, and the
-// silent mode: without a device the game thread advances the mixer by exactly one frame's worth
-// of samples per presented frame, so sounds end on the same frame every run. A browser page has
-// no threads: there the game thread keeps the streams ahead once per frame, and the page calls
-// the mixer between frames.
+// The one SDL audio device and the silent mode: without a device the game thread advances the
+// mixer by exactly one frame's worth of samples per presented frame, so sounds end on the same
+// frame every run. The stream decoder keeps the music streams ahead of the device: a thread on
+// the desktop (stream_decoder_desktop.cpp); in a browser page, which has no threads, the game
+// thread once per frame (stream_decoder_browser.cpp), and the page calls the mixer between frames.
 #include <SDL.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <mutex>
-#include <thread>
 
 #include "platform/kit_harness.h"
 #include "platform/kit_internal.h"
 #include "platform/sound/sound_internal.h"
+#include "platform/sound/stream_decoder.h"
 
 namespace {
 
@@ -22,13 +20,6 @@ constexpr int DECODER_STEP_FRAMES = 4096;  // decoded per stream per pass, so th
 
 SDL_AudioDeviceID device = 0;
 bool audio_subsystem = false;
-std::mutex decoder_mutex;
-#ifndef __EMSCRIPTEN__
-constexpr auto DECODER_PERIOD = std::chrono::milliseconds(5);
-std::condition_variable decoder_wake;
-std::thread decoder_thread;
-bool decoder_quit = false;  // under decoder_mutex
-#endif
 int64_t silent_frame = 0;  // frames advanced without a device
 int16_t silent_out[MIX_BLOCK * 2];
 
@@ -42,27 +33,6 @@ void AudioCallback(void*, Uint8* stream, int len) {
         frames -= block;
     }
 }
-
-// One pass of the decoder over the streams (decoder lock held).
-void DecodeAhead() {
-    for (Sound& s : sounds) {
-        if (s.kind != SOUND_STREAM) continue;
-        const StreamRing& ring = OggStreamRing(s.stream);
-        const uint32_t buffered = ring.written.load() - ring.read.load();
-        const int want = static_cast<int>(buffered) + DECODER_STEP_FRAMES;
-        OggStreamFill(s.stream, want < STREAM_RING_FRAMES ? want : STREAM_RING_FRAMES);
-    }
-}
-
-#ifndef __EMSCRIPTEN__
-void DecoderLoop() {
-    std::unique_lock<std::mutex> lock(decoder_mutex);
-    while (!decoder_quit) {
-        DecodeAhead();
-        decoder_wake.wait_for(lock, DECODER_PERIOD);
-    }
-}
-#endif
 
 bool OpenDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -92,6 +62,18 @@ void MixHere(int16_t* out, int frames, bool keep) {
 }
 
 }  // namespace
+
+std::mutex decoder_mutex;
+
+void DecodeAhead() {
+    for (Sound& s : sounds) {
+        if (s.kind != SOUND_STREAM) continue;
+        const StreamRing& ring = OggStreamRing(s.stream);
+        const uint32_t buffered = ring.written.load() - ring.read.load();
+        const int want = static_cast<int>(buffered) + DECODER_STEP_FRAMES;
+        OggStreamFill(s.stream, want < STREAM_RING_FRAMES ? want : STREAM_RING_FRAMES);
+    }
+}
 
 void AudioLock() {
     if (device != 0) SDL_LockAudioDevice(device);
@@ -126,24 +108,14 @@ void KitAudioStart(bool headless) {
         audio_subsystem = false;
         return;
     }
-#ifndef __EMSCRIPTEN__
-    decoder_quit = false;
-    decoder_thread = std::thread(DecoderLoop);
-#endif
+    StreamDecoderStart();
     SDL_PauseAudioDevice(device, 0);
 }
 
 void KitAudioStop() {
     if (device != 0) {
         SDL_PauseAudioDevice(device, 1);
-#ifndef __EMSCRIPTEN__
-        {
-            std::lock_guard<std::mutex> lock(decoder_mutex);
-            decoder_quit = true;
-        }
-        decoder_wake.notify_one();
-        decoder_thread.join();
-#endif
+        StreamDecoderStop();
         SDL_CloseAudioDevice(device);
         device = 0;
     }
@@ -154,11 +126,7 @@ void KitAudioStop() {
 
 void KitAudioAdvanceFrame() {
     if (device != 0) {
-#ifdef __EMSCRIPTEN__
-        DecoderLock();
-        DecodeAhead();
-        DecoderUnlock();
-#endif
+        StreamDecoderFrame();
         return;
     }
     // rate / 60 frames, spread exactly over the second when the rate is not a multiple of 60.
