@@ -1,11 +1,9 @@
-// Fonts and text. A face is asked for by name through fontconfig, with a Japanese proportional
-// gothic face standing in where it is missing. A font with an edge keeps two SDL_ttf objects, one
-// for the outline and one for the fill, because SDL_ttf empties a font's glyph cache whenever its
-// outline setting changes. Every string is rasterised once, into a texture kept in a small cache.
+// Fonts and text. A face's file comes from font_faces_desktop.cpp (fontconfig) or, in a browser
+// page, font_faces_browser.cpp (the face that comes with the data). A font with an edge keeps two
+// SDL_ttf objects, one for the outline and one for the fill, because SDL_ttf empties a font's
+// glyph cache whenever its outline setting changes. Every string is rasterised once, into a
+// texture kept in a small cache.
 #include <SDL_ttf.h>
-#ifndef __EMSCRIPTEN__
-#include <fontconfig/fontconfig.h>
-#endif
 
 #include <cstdarg>
 #include <cstdio>
@@ -15,6 +13,7 @@
 
 #include "platform/gfx/display.h"
 #include "platform/gfx/draw_state.h"
+#include "platform/gfx/font_faces.h"
 #include "platform/gfx/text.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
@@ -26,13 +25,6 @@ constexpr int kTextCacheEntries = 96;
 constexpr int kMaxTextBytes = 512;
 constexpr int kDefaultSize = 16;
 constexpr int kBoldThickness = 7;  // thickness 0..9; heavier than the default reads as bold
-#ifdef __EMSCRIPTEN__
-// A browser page has no system fonts: every face is the Japanese gothic that comes with the data.
-constexpr const char* kBundledFace = "fonts/gothic.otf";
-#else
-// Stand-ins for a face the system does not have, best first; "ja" ranks Japanese faces next.
-constexpr const char* kFallbackFaces[] = {"IPAPGothic", "IPAGothic", "VL PGothic", "Noto Sans CJK JP"};
-#endif
 
 struct Font {
     bool live = false;
@@ -64,55 +56,6 @@ uint32_t HashText(int font, const char* text) {
         h = (h ^ *p) * 16777619u;
     return h;
 }
-
-#ifdef __EMSCRIPTEN__
-void StopFontconfig() {}
-
-bool MatchFace(const char*, std::string* file, int* index) {
-    *file = KitDataPath(kBundledFace);
-    *index = 0;
-    return true;
-}
-#else
-bool fontconfig_started = false;
-
-// Fontconfig keeps its configuration until told otherwise; the next FontCreate loads it again.
-void StopFontconfig() {
-    if (fontconfig_started) FcFini();
-    fontconfig_started = false;
-}
-
-// The file (and face index) fontconfig picks for the name, Japanese stand-ins behind it.
-bool MatchFace(const char* face, std::string* file, int* index) {
-    if (!fontconfig_started) {
-        if (!FcInit()) return false;
-        fontconfig_started = true;
-        // A run that never reaches MediaEnd still hands fontconfig's tables back at exit.
-        static const bool stop_at_exit = std::atexit(StopFontconfig) == 0;
-        (void)stop_at_exit;
-    }
-    FcPattern* pattern = FcPatternCreate();
-    if (face != nullptr && face[0] != '\0') {
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face));
-    }
-    for (const char* fallback : kFallbackFaces) {
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(fallback));
-    }
-    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
-    if (match == nullptr) return false;
-    FcChar8* path = nullptr;
-    const bool found = FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path != nullptr;
-    if (found) *file = reinterpret_cast<const char*>(path);
-    if (FcPatternGetInteger(match, FC_INDEX, 0, index) != FcResultMatch) *index = 0;
-    FcPatternDestroy(match);
-    return found;
-}
-#endif
 
 Font* FindFont(int handle) {
     if (handle < 0 || handle >= kMaxFonts || !fonts[handle].live) return nullptr;
@@ -293,5 +236,5 @@ void FontsReleaseAll() {
     for (Font& font : fonts) CloseFont(font);
     overlay_font_missing = false;
     if (TTF_WasInit()) TTF_Quit();
-    StopFontconfig();
+    StopFaceMatching();
 }
