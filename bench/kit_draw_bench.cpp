@@ -134,38 +134,38 @@ void DrawPart(const BenchKit& kit, int part) {
     static const std::vector<Placement> effects = Placements(150, 0.2, 1.5, 2);
     switch (part) {
         case PART_BACKGROUND:
-            GfxDraw(0, 0, kit.background, 0);
+            GfxDraw(0, 0, kit.background, DRAW_OPAQUE);
             break;
         case PART_SPRITES:  // 60 rotated 64 x 64 alpha sprites with brightness
             for (const Placement& p : sprites) {
                 GfxSetBright(p.bright, p.bright, 255);
-                GfxDrawRotated(p.x, p.y, p.scale, p.angle, kit.sprite, 1, p.bright & 1);
+                GfxDrawRotated(p.x, p.y, p.scale, p.angle, kit.sprite, DRAW_TRANSPARENT, p.bright & 1);
             }
             GfxSetBright(255, 255, 255);
             break;
         case PART_EFFECTS:  // 150 additive, bilinear, 32..120 px at scales 0.2..1.5
-            GfxSetFilter(1);
-            GfxSetBlend(2, 200);
+            GfxSetFilter(FILTER_BILINEAR);
+            GfxSetBlend(BLEND_ADD, 200);
             for (size_t i = 0; i < effects.size(); ++i) {
                 const Placement& p = effects[i];
-                GfxDrawRotated(p.x, p.y, p.scale, p.angle, kit.glow[i % 4], 1, 0);
+                GfxDrawRotated(p.x, p.y, p.scale, p.angle, kit.glow[i % 4], DRAW_TRANSPARENT, MIRROR_NONE);
             }
-            GfxSetBlend(0, 0);
-            GfxSetFilter(0);
+            GfxSetBlend(BLEND_NONE, 0);
+            GfxSetFilter(FILTER_NEAREST);
             break;
         case PART_BARS: {  // 600 thin quads, as the boss's hit points draw them
             const float slice = 181.0f / 600;
             for (int i = 0; i < 600; ++i) {
                 const float left = 535 + slice * i;
                 const float right = 535 + slice * (i + 1);
-                GfxDrawQuad(left, 567, right, 567, right, 580, left, 580, kit.bar, 1);
+                GfxDrawQuad(left, 567, right, 567, right, 580, left, 580, kit.bar, DRAW_TRANSPARENT);
             }
             break;
         }
         case PART_SHADE:  // a full-screen alpha box
-            GfxSetBlend(1, 96);
+            GfxSetBlend(BLEND_ALPHA, 96);
             GfxDrawBox(0, 0, 800, 600, GfxColour(0, 0, 40), 1);
-            GfxSetBlend(0, 0);
+            GfxSetBlend(BLEND_NONE, 0);
             break;
         default:
             break;
@@ -202,17 +202,18 @@ void BM_StretchedRectangles(benchmark::State& state) {
     const BenchKit& kit = Kit();
     static const std::vector<Placement> bands = Placements(40, 0.5, 3.0, 3);
     for (auto _ : state) {
-        GfxDraw(0, 0, kit.background, 0);
-        GfxSetBlend(2, 180);
+        GfxDraw(0, 0, kit.background, DRAW_OPAQUE);
+        GfxSetBlend(BLEND_ADD, 180);
         for (size_t i = 0; i < bands.size(); ++i) {
             const Placement& p = bands[i];
             GfxSetBright(p.bright, 255, p.bright);
             const float w = static_cast<float>(40 * p.scale);
             const float h = static_cast<float>(120 * p.scale);
-            GfxDrawQuad(p.x, p.y, p.x + w, p.y, p.x + w, p.y + h, p.x, p.y + h, kit.glow[i % 4], 1);
+            GfxDrawQuad(p.x, p.y, p.x + w, p.y, p.x + w, p.y + h, p.x, p.y + h, kit.glow[i % 4],
+                        DRAW_TRANSPARENT);
         }
         GfxSetBright(255, 255, 255);
-        GfxSetBlend(0, 0);
+        GfxSetBlend(BLEND_NONE, 0);
         benchmark::DoNotOptimize(KitReadPixel(400, 300));
     }
 }

@@ -62,9 +62,9 @@ void BM_OggLoadToFirstAudibleBuffer(benchmark::State& state) {
     const std::string& path = TrackPath();
     int16_t buffer[1024 * 2];
     for (auto _ : state) {
-        const int h = SndLoad(path.c_str(), 3, -1);
+        const int h = SndLoad(path.c_str(), SND_BUFFERS, SND_UNUSED);
         SndSetVolume(100, h);
-        SndPlay(h, 3, 1);
+        SndPlay(h, PLAY_LOOP, PLAY_FROM_START);
         int buffers = 0;
         do {
             KitMixAudio(buffer, 1024);
@@ -81,7 +81,7 @@ BENCHMARK(BM_OggLoadToFirstAudibleBuffer)->Unit(benchmark::kMillisecond);
 void BM_WavEffectLoad(benchmark::State& state) {
     const std::string& path = EffectPath();
     for (auto _ : state) {
-        const int h = SndLoad(path.c_str(), 3, -1);
+        const int h = SndLoad(path.c_str(), SND_BUFFERS, SND_UNUSED);
         state.PauseTiming();
         if (h <= 0) state.SkipWithError("effect did not load");
         SndDelete(h);
@@ -92,11 +92,11 @@ BENCHMARK(BM_WavEffectLoad)->Unit(benchmark::kMicrosecond);
 
 // One game frame (735 frames at 44100 Hz) with the music streaming and 16 effects playing.
 void BM_MixOneFrameMusicAnd16Effects(benchmark::State& state) {
-    const int music = SndLoad(TrackPath().c_str(), 3, -1);
-    SndPlay(music, 3, 1);
+    const int music = SndLoad(TrackPath().c_str(), SND_BUFFERS, SND_UNUSED);
+    SndPlay(music, PLAY_LOOP, PLAY_FROM_START);
     int effects[16];
     for (int& h : effects) {
-        h = SndLoad(EffectPath().c_str(), 3, -1);
+        h = SndLoad(EffectPath().c_str(), SND_BUFFERS, SND_UNUSED);
         SndSetVolume(128, h);
     }
     int16_t buffer[735 * 2];
@@ -104,7 +104,7 @@ void BM_MixOneFrameMusicAnd16Effects(benchmark::State& state) {
     for (auto _ : state) {
         // Effects restart in turn, as the game's requests do.
         const int h = effects[frame % 16];
-        SndPlay(h, 1, 1);
+        SndPlay(h, PLAY_ONCE, PLAY_FROM_START);
         KitMixAudio(buffer, 735);
         ++frame;
         benchmark::DoNotOptimize(buffer);
@@ -119,8 +119,8 @@ void BM_OggDecodeWholeTrack(benchmark::State& state) {
     const std::string& path = TrackPath();
     static int16_t buffer[RATE * 2];
     for (auto _ : state) {
-        const int h = SndLoad(path.c_str(), 3, -1);
-        SndPlay(h, 1, 1);
+        const int h = SndLoad(path.c_str(), SND_BUFFERS, SND_UNUSED);
+        SndPlay(h, PLAY_ONCE, PLAY_FROM_START);
         int seconds = 0;
         while (SndIsPlaying(h) != 0 && seconds < TRACK_SECONDS + 2) {
             KitMixAudio(buffer, RATE);

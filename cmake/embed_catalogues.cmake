@@ -20,7 +20,7 @@ if(index EQUAL 0)
 endif()
 file(WRITE ${OUTPUT}.new
   "// Written by the build from po/*.po (cmake/embed_catalogues.cmake); do not edit.\n"
-  "#include \"platform/catalogue_sources.h\"\n\nnamespace {\n${arrays}}  // namespace\n\n"
+  "#include \"platform/language/catalogue_sources.h\"\n\nnamespace {\n${arrays}}  // namespace\n\n"
   "const CatalogueSource kCatalogueSources[] = {\n${rows}};\n"
   "const int kCatalogueSourceCount = ${index};\n")
 # Only a changed catalogue rebuilds the kit.

@@ -49,8 +49,8 @@ class AudioKitTest : public WorldTest {
 TEST_F(AudioKitTest, ASlotRequestedTwiceStartsOnceAndSlotsOverlap) {
     WriteTone("dat/a.wav", false);
     WriteTone("dat/b.wav", false);
-    sound_handles[14] = SndLoad("dat/a.wav", 3, -1);
-    sound_handles[16] = SndLoad("dat/b.wav", 3, -1);
+    sound_handles[14] = SndLoad("dat/a.wav", SND_BUFFERS, SND_UNUSED);
+    sound_handles[16] = SndLoad("dat/b.wav", SND_BUFFERS, SND_UNUSED);
     ASSERT_GT(sound_handles[14], 0);
     ASSERT_GT(sound_handles[16], 0);
 
@@ -68,7 +68,7 @@ TEST_F(AudioKitTest, ASlotRequestedTwiceStartsOnceAndSlotsOverlap) {
 
 TEST_F(AudioKitTest, ARepeatedRequestRestartsTheSoundFromItsBeginning) {
     WriteTone("dat/a.wav", false);  // half a second
-    sound_handles[5] = SndLoad("dat/a.wav", 3, -1);
+    sound_handles[5] = SndLoad("dat/a.wav", SND_BUFFERS, SND_UNUSED);
     sound_requests[5] = 1;
     PlayRequestedSounds();
     const int rate = KitAudioRate();

@@ -94,7 +94,7 @@ TEST_F(BossDrawTest, SpiritsAreDrawnAdditivelyByAgeAndOnlyInStateOne) {
     EXPECT_TRUE(ColourNear(KitReadPixel(100, 100), 0x000080, 4));
     EXPECT_TRUE(ColourNear(KitReadPixel(200, 100), 0x000000));
     // The blending is put back: a plain draw afterwards is at full strength.
-    GfxDraw(300, 300, boss_object_frames[0], 0);
+    GfxDraw(300, 300, boss_object_frames[0], DRAW_OPAQUE);
     EXPECT_TRUE(ColourNear(KitReadPixel(302, 302), 0xFF0000));
 }
 

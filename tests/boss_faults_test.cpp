@@ -275,7 +275,7 @@ class GuardDrawTest : public BossFaultsTest {
     // Draws the boss on black and looks what shows of its guard.
     static Shown DrawnGuard() {
         const int x = static_cast<int>(shake_x + boss.x), y = static_cast<int>(shake_y + boss.y);
-        GfxSetBlend(0, 0);
+        GfxSetBlend(BLEND_NONE, 0);
         GfxDrawBox(x - 60, y - 60, x + 60, y + 60, 0x000000, 1);
         BossDraw();
         const int body_x = static_cast<int>(shake_x + boss.x + boss.draw_dx);

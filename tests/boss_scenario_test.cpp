@@ -88,7 +88,7 @@ TEST_F(BossScreenScenario, TheFightShowsAFullHitPointBar) {
     ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
     const int picture = GfxLoad("dat/fight.png", 0);
     ASSERT_NE(picture, -1);
-    GfxDraw(0, 0, picture, 0);
+    GfxDraw(0, 0, picture, DRAW_OPAQUE);
     // The bar's slices fill the 181 pixels from x = 535 with the bar picture's warm colour.
     for (int x = 537; x < 714; x += 4) {
         const uint32_t c = KitReadPixel(x, 573);

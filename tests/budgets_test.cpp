@@ -67,9 +67,9 @@ TEST(SoundBudgetTest, DecodedClipsStayWithinTheirBudget) {
     ASSERT_TRUE(scratch.Write("long.wav", LongWav()));
     const std::string path = scratch.Path("long.wav").string();
     testing::internal::CaptureStderr();
-    const int first = SndLoad(path.c_str(), 3, -1);
-    const int second = SndLoad(path.c_str(), 3, -1);
-    const int third = SndLoad(path.c_str(), 3, -1);
+    const int first = SndLoad(path.c_str(), SND_BUFFERS, SND_UNUSED);
+    const int second = SndLoad(path.c_str(), SND_BUFFERS, SND_UNUSED);
+    const int third = SndLoad(path.c_str(), SND_BUFFERS, SND_UNUSED);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_GE(first, 1);
     EXPECT_GE(second, 1);
@@ -80,7 +80,7 @@ TEST(SoundBudgetTest, DecodedClipsStayWithinTheirBudget) {
                   "MiB\n");
     // A clip let go gives its share back.
     SndDelete(first);
-    EXPECT_GE(SndLoad(path.c_str(), 3, -1), 1);
+    EXPECT_GE(SndLoad(path.c_str(), SND_BUFFERS, SND_UNUSED), 1);
     KitAudioStop();
 }
 

@@ -80,7 +80,7 @@ TEST_F(EffectsDrawTest, AdditiveAndAlphaBlendsThenPlainAgain) {
     EXPECT_TRUE(ColourNear(KitReadPixel(100, 100), 0xE46464, 4));  // 100 + 255 * 128 / 255
     EXPECT_TRUE(ColourNear(KitReadPixel(200, 100), 0x3232B1, 4));  // half way to blue
     // Blending is off again after the pass: a plain draw covers.
-    GfxDraw(300, 300, green, 1);
+    GfxDraw(300, 300, green, DRAW_TRANSPARENT);
     EXPECT_TRUE(ColourNear(KitReadPixel(305, 305), kGreen));
 }
 

@@ -27,7 +27,7 @@ class FlashesTest : public KitGfxTest {
         for (int f = first; f <= last; ++f) {
             const int shot = GfxLoad(("dat/f" + std::to_string(f) + ".png").c_str(), 0);
             EXPECT_NE(shot, -1) << f;
-            GfxDraw(0, 0, shot, 0);
+            GfxDraw(0, 0, shot, DRAW_OPAQUE);
             GfxDelete(shot);
             double sum = 0;
             int n = 0;

@@ -96,7 +96,7 @@ TEST_F(KitGfxTest, EveryColourTypeAndDepthDecodesToTheSameColours) {
         EXPECT_EQ(w, 2) << c.name;
         EXPECT_EQ(h, 1) << c.name;
         FillScreen(0x204060);
-        GfxDraw(0, 0, picture, 1);
+        GfxDraw(0, 0, picture, DRAW_TRANSPARENT);
         EXPECT_TRUE(ColourNear(KitReadPixel(0, 0), c.left, 1)) << c.name;
         EXPECT_TRUE(ColourNear(KitReadPixel(1, 0), c.right, 1)) << c.name;
     }

@@ -48,7 +48,7 @@ int KitGfxTest::Solid(const std::string& name, int width, int height, uint32_t a
 }
 
 void KitGfxTest::FillScreen(uint32_t rgb) {
-    GfxSetBlend(0, 0);
+    GfxSetBlend(BLEND_NONE, 0);
     GfxDrawBox(0, 0, 800, 600, rgb, 1);
 }
 

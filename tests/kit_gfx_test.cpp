@@ -18,8 +18,8 @@ TEST_F(KitGfxTest, DrawPutsTopLeftCornerAtXYAndTransparentFlagDecidesAlpha) {
         "half.png", 4, 2, {kRed, kRed, 0x0000FF00u, 0x0000FF00u, kRed, kRed, 0x0000FF00u, 0x0000FF00u});
     ASSERT_GE(picture, 1);
     FillScreen(0x102030);
-    GfxDraw(10, 20, picture, 1);
-    GfxDraw(10, 40, picture, 0);
+    GfxDraw(10, 20, picture, DRAW_TRANSPARENT);
+    GfxDraw(10, 40, picture, DRAW_OPAQUE);
     EXPECT_TRUE(ColourNear(KitReadPixel(10, 20), 0xFF0000));
     EXPECT_TRUE(ColourNear(KitReadPixel(9, 20), 0x102030));
     EXPECT_TRUE(ColourNear(KitReadPixel(10, 19), 0x102030));
@@ -48,8 +48,8 @@ TEST_F(KitGfxTest, BlendModesAndTheirClampedParameter) {
     for (const Case& c : cases) {
         FillScreen(0x646464);
         GfxSetBlend(c.mode, c.param);
-        GfxDraw(100, 100, white, 1);
-        GfxSetBlend(0, 0);
+        GfxDraw(100, 100, white, DRAW_TRANSPARENT);
+        GfxSetBlend(BLEND_NONE, 0);
         EXPECT_TRUE(ColourNear(KitReadPixel(104, 104), c.expected))
             << "mode " << c.mode << " param " << c.param;
         EXPECT_TRUE(ColourNear(KitReadPixel(99, 104), 0x646464));
@@ -71,8 +71,8 @@ TEST_F(KitGfxTest, BrightnessIsPerChannelAndClamped) {
     for (const Case& c : cases) {
         FillScreen(0x646464);
         GfxSetBright(c.r, c.g, c.b);
-        GfxDraw(100, 100, white, 1);
-        GfxDrawRotated(300.0f, 300.0f, 2.0, 0.5, white, 1, 0);
+        GfxDraw(100, 100, white, DRAW_TRANSPARENT);
+        GfxDrawRotated(300.0f, 300.0f, 2.0, 0.5, white, DRAW_TRANSPARENT, MIRROR_NONE);
         GfxDrawBox(500, 500, 510, 510, 0xFFFFFF, 1);
         GfxSetBright(255, 255, 255);
         EXPECT_TRUE(ColourNear(KitReadPixel(104, 104), c.expected)) << c.r << "," << c.g << "," << c.b;
@@ -95,15 +95,15 @@ std::vector<uint32_t> MarkedSquare(bool mark_on_top) {
 
 TEST_F(KitGfxTest, PositiveAngleTurnsClockwiseAboutTheCentre) {
     const int top_mark = LoadPicture("top.png", 16, 16, MarkedSquare(true));
-    GfxDrawRotated(100.0f, 100.0f, 1.0, kQuarterTurn, top_mark, 1, 0);
+    GfxDrawRotated(100.0f, 100.0f, 1.0, kQuarterTurn, top_mark, DRAW_TRANSPARENT, MIRROR_NONE);
     EXPECT_TRUE(ColourNear(KitReadPixel(106, 100), 0xFF0000)) << "the top went to the right";
     EXPECT_TRUE(ColourNear(KitReadPixel(100, 94), 0x0000FF));
     EXPECT_TRUE(ColourNear(KitReadPixel(93, 100), 0x0000FF));
 
-    GfxDrawRotatedInt(200, 100, 1.0, -kQuarterTurn, top_mark, 1, 0);
+    GfxDrawRotatedInt(200, 100, 1.0, -kQuarterTurn, top_mark, DRAW_TRANSPARENT, MIRROR_NONE);
     EXPECT_TRUE(ColourNear(KitReadPixel(193, 100), 0xFF0000)) << "negative: the top went to the left";
 
-    GfxDrawRotatedInt(300, 100, 2.0, 0.0, top_mark, 1, 0);
+    GfxDrawRotatedInt(300, 100, 2.0, 0.0, top_mark, DRAW_TRANSPARENT, MIRROR_NONE);
     EXPECT_TRUE(ColourNear(KitReadPixel(300, 86), 0xFF0000))
         << "scale 2 doubles the picture about its centre";
     EXPECT_TRUE(ColourNear(KitReadPixel(300, 70), 0x000000));
@@ -112,11 +112,11 @@ TEST_F(KitGfxTest, PositiveAngleTurnsClockwiseAboutTheCentre) {
 
 TEST_F(KitGfxTest, MirrorFlipsLeftRight) {
     const int left_mark = LoadPicture("left.png", 16, 16, MarkedSquare(false));
-    GfxDrawRotated(100.0f, 100.0f, 1.0, 0.0, left_mark, 1, 1);
+    GfxDrawRotated(100.0f, 100.0f, 1.0, 0.0, left_mark, DRAW_TRANSPARENT, MIRROR_LEFT_RIGHT);
     EXPECT_TRUE(ColourNear(KitReadPixel(106, 100), 0xFF0000));
     EXPECT_TRUE(ColourNear(KitReadPixel(93, 100), 0x0000FF));
     // Mirrored, then turned a quarter clockwise: the mark (now on the right) goes to the bottom.
-    GfxDrawRotated(200.0f, 100.0f, 1.0, kQuarterTurn, left_mark, 1, 1);
+    GfxDrawRotated(200.0f, 100.0f, 1.0, kQuarterTurn, left_mark, DRAW_TRANSPARENT, MIRROR_LEFT_RIGHT);
     EXPECT_TRUE(ColourNear(KitReadPixel(200, 106), 0xFF0000));
     EXPECT_TRUE(ColourNear(KitReadPixel(200, 93), 0x0000FF));
 }
@@ -138,7 +138,7 @@ TEST_F(KitGfxTest, FramesAreCutRowByRowLeftToRightAndExactlyTotalWritten) {
         ASSERT_EQ(GfxGetSize(handles[i], &w, &h), 0);
         EXPECT_EQ(w, 8);
         EXPECT_EQ(h, 8);
-        GfxDraw(i * 20, 0, handles[i], 0);
+        GfxDraw(i * 20, 0, handles[i], DRAW_OPAQUE);
         EXPECT_TRUE(ColourNear(KitReadPixel(i * 20 + 4, 4), static_cast<uint32_t>((i + 1) * 40) << 16))
             << "frame " << i;
         EXPECT_TRUE(ColourNear(KitReadPixel(i * 20 + 8, 4), 0)) << "only one frame drawn";
@@ -161,33 +161,33 @@ TEST_F(KitGfxTest, QuadCornersAreTopLeftTopRightBottomRightBottomLeft) {
     for (int i = 0; i < 16; ++i)
         quarters[i] = i / 8 == 0 ? (i % 4 < 2 ? kRed : kGreen) : (i % 4 < 2 ? kBlue : kWhite);
     const int corners = LoadPicture("corners.png", 4, 4, quarters);
-    GfxDrawQuad(100, 100, 164, 100, 164, 164, 100, 164, corners, 1);
+    GfxDrawQuad(100, 100, 164, 100, 164, 164, 100, 164, corners, DRAW_TRANSPARENT);
     EXPECT_TRUE(ColourNear(KitReadPixel(110, 110), 0xFF0000));
     EXPECT_TRUE(ColourNear(KitReadPixel(154, 110), 0x00FF00));
     EXPECT_TRUE(ColourNear(KitReadPixel(154, 154), 0xFFFFFF));
     EXPECT_TRUE(ColourNear(KitReadPixel(110, 154), 0x0000FF));
     EXPECT_TRUE(ColourNear(KitReadPixel(170, 110), 0x000000));
     // The same picture stretched onto a quad given right to left comes out mirrored.
-    GfxDrawQuad(364, 100, 300, 100, 300, 164, 364, 164, corners, 1);
+    GfxDrawQuad(364, 100, 300, 100, 300, 164, 364, 164, corners, DRAW_TRANSPARENT);
     EXPECT_TRUE(ColourNear(KitReadPixel(354, 110), 0xFF0000));
     EXPECT_TRUE(ColourNear(KitReadPixel(310, 110), 0x00FF00));
     // A slanted quad: the picture follows its corners.
     ScreenClear();
-    GfxDrawQuad(120, 400, 200, 420, 180, 500, 100, 480, corners, 1);
+    GfxDrawQuad(120, 400, 200, 420, 180, 500, 100, 480, corners, DRAW_TRANSPARENT);
     EXPECT_TRUE(ColourNear(KitReadPixel(125, 412), 0xFF0000));
     EXPECT_TRUE(ColourNear(KitReadPixel(185, 425), 0x00FF00));
     EXPECT_TRUE(ColourNear(KitReadPixel(175, 488), 0xFFFFFF));
     EXPECT_TRUE(ColourNear(KitReadPixel(110, 475), 0x0000FF));
     // Upside down and mirrored.
-    GfxDrawQuad(564, 164, 500, 164, 500, 100, 564, 100, corners, 1);
+    GfxDrawQuad(564, 164, 500, 164, 500, 100, 564, 100, corners, DRAW_TRANSPARENT);
     EXPECT_TRUE(ColourNear(KitReadPixel(554, 154), 0xFF0000));
     EXPECT_TRUE(ColourNear(KitReadPixel(510, 110), 0xFFFFFF));
     // A thin bar as the boss's hit points draw it, dimmed by brightness and drawn additively.
     FillScreen(0x202020);
     GfxSetBright(128, 128, 128);
-    GfxSetBlend(2, 255);
-    GfxDrawQuad(10, 300, 20, 300, 20, 310, 10, 310, Solid("w.png", 4, 4, kWhite), 1);
-    GfxSetBlend(0, 0);
+    GfxSetBlend(BLEND_ADD, 255);
+    GfxDrawQuad(10, 300, 20, 300, 20, 310, 10, 310, Solid("w.png", 4, 4, kWhite), DRAW_TRANSPARENT);
+    GfxSetBlend(BLEND_NONE, 0);
     GfxSetBright(255, 255, 255);
     EXPECT_TRUE(ColourNear(KitReadPixel(15, 305), 0xA0A0A0));
 }
@@ -199,7 +199,7 @@ TEST_F(KitGfxTest, QuadSlicesNarrowerThanAPixelTileIntoASolidBar) {
     for (int i = 0; i < 500; ++i) {
         const float left = 535.0f + static_cast<float>(i) * s;
         const float right = 535.0f + static_cast<float>(i + 1) * s;
-        GfxDrawQuad(left, 567, right, 567, right, 580, left, 580, white, 1);
+        GfxDrawQuad(left, 567, right, 567, right, 580, left, 580, white, DRAW_TRANSPARENT);
     }
     for (int x = 535; x < 716; ++x) EXPECT_TRUE(ColourNear(KitReadPixel(x, 573), 0xFFFFFF)) << x;
     EXPECT_TRUE(ColourNear(KitReadPixel(534, 573), 0x000000));
@@ -210,12 +210,12 @@ TEST_F(KitGfxTest, QuadSlicesNarrowerThanAPixelTileIntoASolidBar) {
 
 TEST_F(KitGfxTest, DrawPartCutsARectangleAndMirrorsIt) {
     const int strip = LoadPicture("strip.png", 4, 1, {kRed, kGreen, kBlue, kWhite});
-    GfxDrawPart(50, 50, 1, 0, 2, 1, strip, 1, 0);
+    GfxDrawPart(50, 50, 1, 0, 2, 1, strip, DRAW_TRANSPARENT, MIRROR_NONE);
     EXPECT_TRUE(ColourNear(KitReadPixel(50, 50), 0x00FF00));
     EXPECT_TRUE(ColourNear(KitReadPixel(51, 50), 0x0000FF));
     EXPECT_TRUE(ColourNear(KitReadPixel(52, 50), 0x000000));
     EXPECT_TRUE(ColourNear(KitReadPixel(49, 50), 0x000000));
-    GfxDrawPart(60, 50, 1, 0, 2, 1, strip, 1, 1);
+    GfxDrawPart(60, 50, 1, 0, 2, 1, strip, DRAW_TRANSPARENT, MIRROR_LEFT_RIGHT);
     EXPECT_TRUE(ColourNear(KitReadPixel(60, 50), 0x0000FF));
     EXPECT_TRUE(ColourNear(KitReadPixel(61, 50), 0x00FF00));
 }
@@ -234,10 +234,10 @@ TEST_F(KitGfxTest, BoxCoversUpToButNotIncludingTheSecondCorner) {
 
 TEST_F(KitGfxTest, BilinearFilterBlendsNeighboursWhenScaling) {
     const int pair = LoadPicture("pair.png", 2, 1, {0xFF000000u, kWhite});
-    GfxDrawRotated(100.0f, 100.0f, 16.0, 0.0, pair, 0, 0);
-    GfxSetFilter(1);
-    GfxDrawRotated(100.0f, 200.0f, 16.0, 0.0, pair, 0, 0);
-    GfxSetFilter(0);
+    GfxDrawRotated(100.0f, 100.0f, 16.0, 0.0, pair, DRAW_OPAQUE, MIRROR_NONE);
+    GfxSetFilter(FILTER_BILINEAR);
+    GfxDrawRotated(100.0f, 200.0f, 16.0, 0.0, pair, DRAW_OPAQUE, MIRROR_NONE);
+    GfxSetFilter(FILTER_NEAREST);
     const uint32_t nearest = KitReadPixel(100, 100) & 255;
     const uint32_t smooth = KitReadPixel(100, 200) & 255;
     EXPECT_TRUE(nearest == 0 || nearest == 255) << nearest;
@@ -256,7 +256,7 @@ TEST_F(KitGfxTest, CaptureCopiesTheScreenRegionIntoAnOffscreenPicture) {
     EXPECT_EQ(h, 600);
     GfxCapture(0, 0, 800, 600, capture, 1);
     ScreenClear();
-    GfxDraw(100, 200, capture, 0);
+    GfxDraw(100, 200, capture, DRAW_OPAQUE);
     EXPECT_TRUE(ColourNear(KitReadPixel(155, 255), 0xFF0000));
     EXPECT_TRUE(ColourNear(KitReadPixel(165, 255), 0x0000FF));
     EXPECT_TRUE(ColourNear(KitReadPixel(145, 245), 0x000000));
@@ -268,14 +268,14 @@ TEST_F(KitGfxTest, CaptureCopiesTheScreenRegionIntoAnOffscreenPicture) {
     GfxDrawBox(300, 300, 310, 310, GfxColour(0, 255, 0), 1);
     GfxCapture(300, 300, 320, 320, part, 1);
     FillScreen(0x808080);
-    GfxDraw(0, 0, part, 1);
+    GfxDraw(0, 0, part, DRAW_TRANSPARENT);
     EXPECT_TRUE(ColourNear(KitReadPixel(5, 5), 0x00FF00));
     EXPECT_TRUE(ColourNear(KitReadPixel(15, 15), 0x000000));
 
     GfxDelete(capture);
     EXPECT_EQ(GfxGetSize(capture, &w, &h), -1);
     ScreenClear();
-    GfxDraw(0, 0, capture, 0);
+    GfxDraw(0, 0, capture, DRAW_OPAQUE);
     EXPECT_TRUE(ColourNear(KitReadPixel(55, 55), 0x000000)) << "a released picture draws nothing";
     EXPECT_EQ(GfxMakeScreen(800, 600, 0), capture) << "the lowest free handle is given again";
 }
@@ -289,27 +289,28 @@ TEST_F(KitGfxTest, DrawsWithNonFiniteOrFarOutValuesDrawNothing) {
     const float nan = std::nanf("");
     const float inf = INFINITY;
     FillScreen(0x000000);
-    GfxDrawRotated(nan, 300.0f, 1.0, 0.0, picture, 1, 0);
-    GfxDrawRotated(300.0f, 3e9f, 1.0, 0.0, picture, 1, 1);
-    GfxDrawRotated(-inf, 300.0f, 1.0, 0.5, picture, 1, 0);
-    GfxDrawRotated(300.0f, 300.0f, std::nan(""), 0.0, picture, 1, 0);
-    GfxDrawRotated(300.0f, 300.0f, 1e6, 0.3, picture, 1, 0);  // a 16-million-pixel square
-    GfxDrawRotated(300.0f, 300.0f, 1.0, INFINITY, picture, 1, 0);
-    GfxDrawRotated(300.0f, 300.0f, 1.0, 1e300, picture, 1, 0);
-    GfxDrawRotatedInt(INT_MIN, 300, 1.0, 0.5, picture, 1, 0);
-    GfxDraw(INT_MIN, INT_MAX, picture, 1);
-    GfxDrawQuad(0, 0, nan, 0, 100, 100, 0, 100, picture, 0);
-    GfxDrawQuad(-3e9f, 0, 3e9f, 0, 3e9f, 100, -3e9f, 100, picture, 1);
-    GfxDrawQuad(0, 0, 5e5f, 0, 5e5f, 5e5f, 0, 5e5f, picture, 1);
-    GfxDrawPart(INT_MAX, 0, 0, 0, 16, 16, picture, 0, 1);
-    GfxDrawPart(10, 10, 0, 0, INT_MAX, 16, picture, 0, 1);
+    GfxDrawRotated(nan, 300.0f, 1.0, 0.0, picture, DRAW_TRANSPARENT, MIRROR_NONE);
+    GfxDrawRotated(300.0f, 3e9f, 1.0, 0.0, picture, DRAW_TRANSPARENT, MIRROR_LEFT_RIGHT);
+    GfxDrawRotated(-inf, 300.0f, 1.0, 0.5, picture, DRAW_TRANSPARENT, MIRROR_NONE);
+    GfxDrawRotated(300.0f, 300.0f, std::nan(""), 0.0, picture, DRAW_TRANSPARENT, MIRROR_NONE);
+    GfxDrawRotated(300.0f, 300.0f, 1e6, 0.3, picture, DRAW_TRANSPARENT,
+                   MIRROR_NONE);  // a 16-million-pixel square
+    GfxDrawRotated(300.0f, 300.0f, 1.0, INFINITY, picture, DRAW_TRANSPARENT, MIRROR_NONE);
+    GfxDrawRotated(300.0f, 300.0f, 1.0, 1e300, picture, DRAW_TRANSPARENT, MIRROR_NONE);
+    GfxDrawRotatedInt(INT_MIN, 300, 1.0, 0.5, picture, DRAW_TRANSPARENT, MIRROR_NONE);
+    GfxDraw(INT_MIN, INT_MAX, picture, DRAW_TRANSPARENT);
+    GfxDrawQuad(0, 0, nan, 0, 100, 100, 0, 100, picture, DRAW_OPAQUE);
+    GfxDrawQuad(-3e9f, 0, 3e9f, 0, 3e9f, 100, -3e9f, 100, picture, DRAW_TRANSPARENT);
+    GfxDrawQuad(0, 0, 5e5f, 0, 5e5f, 5e5f, 0, 5e5f, picture, DRAW_TRANSPARENT);
+    GfxDrawPart(INT_MAX, 0, 0, 0, 16, 16, picture, DRAW_OPAQUE, MIRROR_LEFT_RIGHT);
+    GfxDrawPart(10, 10, 0, 0, INT_MAX, 16, picture, DRAW_OPAQUE, MIRROR_LEFT_RIGHT);
     GfxDrawBox(INT_MIN, 0, INT_MAX, 600, 0xFFFFFF, 1);
     GfxDrawBox(0, -2000000, 800, 600, 0xFFFFFF, 0);
     for (int y = 0; y < 600; y += 10) {
         for (int x = 0; x < 800; x += 10) ASSERT_EQ(KitReadPixel(x, y), 0u) << x << "," << y;
     }
     // The limits are far from anything the game draws: these still draw.
-    GfxDrawRotated(40.0f, 40.0f, 100.0, 0.0, picture, 1, 0);  // 1600 pixels wide
+    GfxDrawRotated(40.0f, 40.0f, 100.0, 0.0, picture, DRAW_TRANSPARENT, MIRROR_NONE);  // 1600 pixels wide
     GfxDrawBox(700, 500, 1000000, 1000000, 0x00FF00, 1);
     EXPECT_TRUE(ColourNear(KitReadPixel(400, 300), 0xFFFFFF));
     EXPECT_TRUE(ColourNear(KitReadPixel(750, 550), 0x00FF00));
@@ -318,11 +319,11 @@ TEST_F(KitGfxTest, DrawsWithNonFiniteOrFarOutValuesDrawNothing) {
 TEST_F(KitGfxTest, UnknownHandlesDrawNothing) {
     const int real = Solid("white.png", 8, 8, kWhite);
     for (int handle : {-1, 0, real + 1, 99999}) {
-        GfxDraw(0, 0, handle, 1);
-        GfxDrawRotated(50.0f, 50.0f, 4.0, 1.0, handle, 1, 1);
-        GfxDrawRotatedInt(50, 50, 4.0, 1.0, handle, 1, 1);
-        GfxDrawQuad(0, 0, 100, 0, 100, 100, 0, 100, handle, 0);
-        GfxDrawPart(0, 0, 0, 0, 8, 8, handle, 0, 0);
+        GfxDraw(0, 0, handle, DRAW_TRANSPARENT);
+        GfxDrawRotated(50.0f, 50.0f, 4.0, 1.0, handle, DRAW_TRANSPARENT, MIRROR_LEFT_RIGHT);
+        GfxDrawRotatedInt(50, 50, 4.0, 1.0, handle, DRAW_TRANSPARENT, MIRROR_LEFT_RIGHT);
+        GfxDrawQuad(0, 0, 100, 0, 100, 100, 0, 100, handle, DRAW_OPAQUE);
+        GfxDrawPart(0, 0, 0, 0, 8, 8, handle, DRAW_OPAQUE, MIRROR_NONE);
         GfxCapture(0, 0, 100, 100, handle, 1);
         GfxDelete(handle);
         int w = 7, h = 7;
@@ -353,7 +354,7 @@ TEST_F(KitGfxTest, NoDrawGivesTheSameHandlesAndDrawsNothing) {
     const std::vector<int> undrawn = load_all();
     EXPECT_EQ(drawn, undrawn);
     GfxDrawBox(0, 0, 800, 600, 0xFFFFFF, 1);
-    GfxDraw(0, 0, undrawn[0], 0);
+    GfxDraw(0, 0, undrawn[0], DRAW_OPAQUE);
     FontDrawText(0, 0, 0xFFFFFF, undrawn[7], "テキスト");
     EXPECT_EQ(KitReadPixel(2, 2), 0u);
 }
@@ -368,7 +369,7 @@ TEST_F(KitGfxTest, ScreenshotIsTheBackBufferAsAn800x600Png) {
     ASSERT_EQ(GfxGetSize(shot, &w, &h), 0);
     EXPECT_EQ(w, 800);
     EXPECT_EQ(h, 600);
-    GfxDraw(0, 0, shot, 1);
+    GfxDraw(0, 0, shot, DRAW_TRANSPARENT);
     EXPECT_TRUE(ColourNear(KitReadPixel(399, 299), 0x0AC81E, 0));
     EXPECT_EQ(KitReadPixel(400, 300), 0u) << "opaque black, not see-through";
     EXPECT_FALSE(KitSaveScreenshot((dir + "/no/such/folder/shot.png").c_str()));

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <map>
 
-#include "platform/input_map.h"
+#include "platform/input/input_map.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 

@@ -53,8 +53,8 @@ TEST_F(KitGfxTest, PicturesDecodedAheadLoadExactlyAsOnDemand) {
             got.push_back(GfxGetSize(handle, &w, &h));
             got.push_back(w * 1000 + h);
             FillScreen(0x101010);
-            GfxDrawRotated(100.0f, 100.0f, 4.0, 0.3, handle, 1, 0);
-            GfxDraw(300, 300, handle, 1);
+            GfxDrawRotated(100.0f, 100.0f, 4.0, 0.3, handle, DRAW_TRANSPARENT, MIRROR_NONE);
+            GfxDraw(300, 300, handle, DRAW_TRANSPARENT);
             for (int p = 0; p < 40; ++p) got.push_back(KitReadPixel(84 + p, 95 + p % 10));
             got.push_back(KitReadPixel(300, 300));
             got.push_back(KitReadPixel(303, 301));
@@ -132,8 +132,8 @@ TEST_F(KitGfxTest, ACaptureIntoOneLoadOfAFileLeavesTheOtherLoadAlone) {
     GfxCapture(0, 0, 40, 40, captured, 0);
     for (const int handle : {captured, kept}) {
         FillScreen(0x101010);
-        GfxDraw(100, 100, handle, 1);
-        GfxDrawRotated(300.0f, 300.0f, 1.0, 0.3, handle, 1, 0);
+        GfxDraw(100, 100, handle, DRAW_TRANSPARENT);
+        GfxDrawRotated(300.0f, 300.0f, 1.0, 0.3, handle, DRAW_TRANSPARENT, MIRROR_NONE);
         const uint32_t expected = handle == captured ? 0xC02020u : 0x3070B0u;
         EXPECT_EQ(KitReadPixel(120, 120), expected) << "upright, handle " << handle;
         EXPECT_EQ(KitReadPixel(300, 300), expected) << "turned, handle " << handle;

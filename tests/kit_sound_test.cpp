@@ -33,7 +33,7 @@ class SoundTest : public ::testing::Test {
     int Load(const std::vector<uint8_t>& bytes, const std::string& name = "sound.wav") {
         const std::string path = scratch.Path(name).string();
         EXPECT_TRUE(scratch.Write(name, bytes));
-        return SndLoad(path.c_str(), 3, -1);
+        return SndLoad(path.c_str(), SND_BUFFERS, SND_UNUSED);
     }
     std::vector<int16_t> Mix(int frames) {
         std::vector<int16_t> out(static_cast<size_t>(frames) * 2);
@@ -75,7 +75,7 @@ TEST_F(SoundTest, EveryWavLayoutDecodesToTheRightLevelsAndLength) {
         const int64_t frames = layout.rate / 10;
         const int h = Load(MakeWav(layout.bits, layout.channels, layout.rate, frames, Constant(left, right)));
         ASSERT_GT(h, 0);
-        SndPlay(h, 1, 1);
+        SndPlay(h, PLAY_ONCE, PLAY_FROM_START);
         const std::vector<int16_t> out = Mix(RATE / 5);
         const int want_left = layout.bits == 8 ? 16384 : 12000;
         const int want_right = layout.channels == 1 ? want_left : (layout.bits == 8 ? -8192 : -7000);
@@ -94,7 +94,7 @@ TEST_F(SoundTest, ResamplingInterpolatesBetweenSourceFrames) {
     // 22050 Hz ramp: every second output frame lies halfway between two source frames.
     const int h = Load(MakeWav(16, 1, 22050, 100, [](int64_t f, int) { return 1000 + 100 * f; }));
     ASSERT_GT(h, 0);
-    SndPlay(h, 1, 1);
+    SndPlay(h, PLAY_ONCE, PLAY_FROM_START);
     const std::vector<int16_t> out = Mix(8);
     const int16_t expected[] = {1000, 1050, 1100, 1150, 1200, 1250, 1300, 1350};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(out[i * 2], expected[i]) << "frame " << i;
@@ -112,9 +112,9 @@ TEST_F(SoundTest, FormatIsRecognisedByContentNotByName) {
     KitOptions options = saved_options;
     options.data_dir = scratch.Dir();
     KitConfigure(options);
-    const int h = SndLoad("dat/se/tarsel/e_damage2", 3, -1);
+    const int h = SndLoad("dat/se/tarsel/e_damage2", SND_BUFFERS, SND_UNUSED);
     ASSERT_GT(h, 0);
-    SndPlay(h, 1, 1);
+    SndPlay(h, PLAY_ONCE, PLAY_FROM_START);
     EXPECT_EQ(Mix(1)[0], 5000);
 }
 
@@ -127,7 +127,7 @@ TEST_F(SoundTest, OggDecodesAndPlaysToItsEnd) {
                                  }),
                        "tone.ogg");
     ASSERT_GT(h, 0);
-    SndPlay(h, 1, 1);
+    SndPlay(h, PLAY_ONCE, PLAY_FROM_START);
     const std::vector<int16_t> out = Mix(2 * static_cast<int>(frames) + 100);
     double left = 0, right = 0;
     for (int i = 1000; i < 9000; ++i) {
@@ -151,7 +151,7 @@ TEST_F(SoundTest, LongOggStreamsThroughToItsEndAndLoops) {
                        "long.ogg");
     ASSERT_GT(h, 0);
     const int expected = static_cast<int>(frames * RATE / 8000);
-    SndPlay(h, 1, 1);
+    SndPlay(h, PLAY_ONCE, PLAY_FROM_START);
     Mix(expected - 1000);
     EXPECT_EQ(SndIsPlaying(h), 1);
     Mix(2000);
@@ -159,7 +159,7 @@ TEST_F(SoundTest, LongOggStreamsThroughToItsEndAndLoops) {
 
     // Looping from 1 s: after the end the voice goes on with what followed the 1 s mark.
     SndSetLoopStart(1000, h);
-    SndPlay(h, 3, 1);
+    SndPlay(h, PLAY_LOOP, PLAY_FROM_START);
     const std::vector<int16_t> out = Mix(expected + RATE);
     EXPECT_EQ(SndIsPlaying(h), 1);
     for (int i = 0; i < RATE; i += 7) ASSERT_NEAR(out[(expected + i) * 2], out[(RATE + i) * 2], 2) << i;
@@ -174,7 +174,7 @@ TEST_F(SoundTest, ATrackIsReadFromItsFileAsItPlays) {
                        "read_as_played.ogg");
     ASSERT_GT(h, 0);
     std::filesystem::remove(scratch.Path("read_as_played.ogg"));
-    SndPlay(h, 1, 1);
+    SndPlay(h, PLAY_ONCE, PLAY_FROM_START);
     const int expected = static_cast<int>(frames * RATE / 8000);
     const std::vector<int16_t> out = Mix(expected - 1000);
     int loud = 0;
@@ -193,7 +193,7 @@ TEST_F(SoundTest, OggLoopRestartsWithTheTrackStart) {
              "loop.ogg");
     ASSERT_GT(h, 0);
     SndSetLoopStart(0, h);
-    SndPlay(h, 3, 1);
+    SndPlay(h, PLAY_LOOP, PLAY_FROM_START);
     const std::vector<int16_t> out = Mix(static_cast<int>(frames) * 2 + 500);
     for (int i = 0; i < 2000; ++i) ASSERT_NEAR(out[(frames + i) * 2], out[i * 2], 2) << i;
 }
@@ -208,7 +208,7 @@ TEST_F(SoundTest, ATinyLoopAtAHighRatePlaysOnWithoutGaps) {
              "tiny.ogg");
     ASSERT_GT(h, 0);
     SndSetLoopStart(0, h);
-    SndPlay(h, 3, 1);
+    SndPlay(h, PLAY_LOOP, PLAY_FROM_START);
     int longest_quiet = 0;
     for (int block = 0; block < RATE / 1024; ++block) {
         const std::vector<int16_t> out = Mix(1024);
@@ -227,11 +227,11 @@ TEST_F(SoundTest, PlayOnceEndsAndLoopRestartsAtItsLoopPoint) {
     // A ramp whose value names its frame: 100 + 10 * frame.
     const int h = Load(MakeWav(16, 1, RATE, 1000, [](int64_t f, int) { return 100 + 10 * f; }));
     ASSERT_GT(h, 0);
-    SndPlay(h, 1, 1);
+    SndPlay(h, PLAY_ONCE, PLAY_FROM_START);
     EXPECT_EQ(FramesUntilSilent(h, 5000), 1000);
 
     SndSetLoopStart(10, h);  // 10 ms = frame 441
-    SndPlay(h, 3, 1);
+    SndPlay(h, PLAY_LOOP, PLAY_FROM_START);
     const std::vector<int16_t> out = Mix(2200);
     EXPECT_EQ(out[999 * 2], 100 + 10 * 999);
     EXPECT_EQ(out[1000 * 2], 100 + 10 * 441);
@@ -239,28 +239,28 @@ TEST_F(SoundTest, PlayOnceEndsAndLoopRestartsAtItsLoopPoint) {
     EXPECT_EQ(SndIsPlaying(h), 1);
 
     SndSetLoopStart(0, h);
-    SndPlay(h, 3, 1);
+    SndPlay(h, PLAY_LOOP, PLAY_FROM_START);
     EXPECT_EQ(Mix(1001)[1000 * 2], 100);
 }
 
 TEST_F(SoundTest, StopThenResumeGoesOnWhereItWasAndPlayAgainRestarts) {
     const int h = Load(MakeWav(16, 1, RATE, 1000, [](int64_t f, int) { return 100 + 10 * f; }));
     ASSERT_GT(h, 0);
-    SndPlay(h, 1, 1);
+    SndPlay(h, PLAY_ONCE, PLAY_FROM_START);
     Mix(300);
     SndStop(h);
     EXPECT_EQ(SndIsPlaying(h), 0);
     EXPECT_EQ(Mix(1)[0], 0);
-    SndPlay(h, 1, 0);
+    SndPlay(h, PLAY_ONCE, PLAY_RESUME);
     EXPECT_EQ(Mix(1)[0], 100 + 10 * 300);
     // One handle is one voice: playing it again restarts it instead of adding a second voice.
-    SndPlay(h, 1, 1);
-    SndPlay(h, 1, 1);
+    SndPlay(h, PLAY_ONCE, PLAY_FROM_START);
+    SndPlay(h, PLAY_ONCE, PLAY_FROM_START);
     EXPECT_EQ(KitPlayingVoices(), 1);
     EXPECT_EQ(Mix(1)[0], 100);
     // A finished sound resumed plays from its start.
     Mix(2000);
-    SndPlay(h, 1, 0);
+    SndPlay(h, PLAY_ONCE, PLAY_RESUME);
     EXPECT_EQ(Mix(1)[0], 100);
 }
 
@@ -270,7 +270,7 @@ TEST_F(SoundTest, VolumeFollowsTheLoudnessCurve) {
     const int volumes[] = {255, 200, 128, 64, 32, 1, 0};
     for (int volume : volumes) {
         SndSetVolume(volume, h);
-        SndPlay(h, 1, 1);
+        SndPlay(h, PLAY_ONCE, PLAY_FROM_START);
         // Half the volume value sounds half as loud: 10 dB less.
         const double expected =
             volume == 0 ? 0.0 : 20000 * std::pow(10.0, 10.0 * std::log2(volume / 255.0) / 20);
@@ -279,15 +279,15 @@ TEST_F(SoundTest, VolumeFollowsTheLoudnessCurve) {
     // Two sounds add; the sum is clipped, not wrapped.
     const int h2 = Load(MakeWav(16, 1, RATE, 100, Constant(20000, 20000)), "second.wav");
     SndSetVolume(255, h);
-    SndPlay(h, 1, 1);
-    SndPlay(h2, 1, 1);
+    SndPlay(h, PLAY_ONCE, PLAY_FROM_START);
+    SndPlay(h2, PLAY_ONCE, PLAY_FROM_START);
     EXPECT_EQ(Mix(1)[0], 32767);
 }
 
 TEST_F(SoundTest, WithoutADeviceEachFrameAdvancesOneSixtiethOfASecond) {
     const int h = Load(MakeWav(16, 1, RATE, 735 * 3, Constant(1000, 1000)));
     ASSERT_GT(h, 0);
-    SndPlay(h, 1, 1);
+    SndPlay(h, PLAY_ONCE, PLAY_FROM_START);
     for (int frame = 0; frame < 3; ++frame) {
         EXPECT_EQ(SndIsPlaying(h), 1) << frame;
         KitAudioAdvanceFrame();
@@ -298,7 +298,7 @@ TEST_F(SoundTest, WithoutADeviceEachFrameAdvancesOneSixtiethOfASecond) {
 
 TEST_F(SoundTest, HandlesMinusOneZeroAndDeletedDoNothing) {
     for (int handle : {-1, 0, 9999}) {
-        SndPlay(handle, 1, 1);
+        SndPlay(handle, PLAY_ONCE, PLAY_FROM_START);
         SndStop(handle);
         SndSetVolume(100, handle);
         SndSetLoopStart(10, handle);
@@ -307,12 +307,12 @@ TEST_F(SoundTest, HandlesMinusOneZeroAndDeletedDoNothing) {
     }
     const int h = Load(MakeWav(16, 1, RATE, 100, Constant(1000, 1000)));
     ASSERT_GT(h, 0);
-    SndPlay(h, 3, 1);
+    SndPlay(h, PLAY_LOOP, PLAY_FROM_START);
     SndDelete(h);
     EXPECT_EQ(SndIsPlaying(h), 0);
     EXPECT_EQ(KitPlayingVoices(), 0);
     EXPECT_EQ(Mix(1)[0], 0);
-    SndPlay(h, 1, 1);
+    SndPlay(h, PLAY_ONCE, PLAY_FROM_START);
     EXPECT_EQ(KitPlayingVoices(), 0);
 }
 
@@ -419,8 +419,8 @@ TEST_F(SoundTest, MissingTruncatedGarbageAndUnsupportedFilesGiveMinusOne) {
         {"Ogg headers cut short", std::vector<uint8_t>(ogg.begin(), ogg.begin() + 200)},
     };
     for (const Case& c : cases) EXPECT_EQ(Load(c.bytes), -1) << c.what;
-    EXPECT_EQ(SndLoad(scratch.Path("no_such_file.wav").string().c_str(), 3, -1), -1);
-    EXPECT_EQ(SndLoad(nullptr, 3, -1), -1);
+    EXPECT_EQ(SndLoad(scratch.Path("no_such_file.wav").string().c_str(), SND_BUFFERS, SND_UNUSED), -1);
+    EXPECT_EQ(SndLoad(nullptr, SND_BUFFERS, SND_UNUSED), -1);
     EXPECT_EQ(KitPlayingVoices(), 0);
 }
 

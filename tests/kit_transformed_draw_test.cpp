@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "kit_gfx_support.h"
-#include "platform/gfx_internal.h"
+#include "platform/gfx/transformed_draw.h"
 
 namespace {
 
@@ -32,9 +32,9 @@ TEST_F(KitGfxTest, TurnedAndScaledDrawsColourLikeAPlainDraw) {
         int blend, param, red, green, blue, filter, transparent;
     };
     const Case cases[] = {
-        {0, 0, 255, 255, 255, 0, 1},   {0, 0, 255, 255, 255, 0, 0},   {1, 128, 255, 255, 255, 1, 1},
-        {1, 200, 90, 180, 255, 0, 0},  {2, 200, 255, 255, 255, 1, 1}, {2, 90, 40, 255, 120, 0, 1},
-        {0, 0, 0, 0, 0, 1, 1},         {1, 255, 255, 0, 255, 1, 1},
+        {0, 0, 255, 255, 255, 0, 1},  {0, 0, 255, 255, 255, 0, 0},   {1, 128, 255, 255, 255, 1, 1},
+        {1, 200, 90, 180, 255, 0, 0}, {2, 200, 255, 255, 255, 1, 1}, {2, 90, 40, 255, 120, 0, 1},
+        {0, 0, 0, 0, 0, 1, 1},        {1, 255, 255, 0, 255, 1, 1},
     };
     for (const Case& c : cases) {
         FillScreen(kGrey);
@@ -42,11 +42,11 @@ TEST_F(KitGfxTest, TurnedAndScaledDrawsColourLikeAPlainDraw) {
         GfxSetBright(c.red, c.green, c.blue);
         GfxSetFilter(c.filter);
         GfxDraw(100, 100, tinted, c.transparent);
-        GfxDrawRotated(300.0f, 108.0f, 2.5, 0.7, tinted, c.transparent, 0);
-        GfxDrawRotatedInt(500, 108, 0.75, 0.0, tinted, c.transparent, 1);
-        GfxSetFilter(0);
+        GfxDrawRotated(300.0f, 108.0f, 2.5, 0.7, tinted, c.transparent, MIRROR_NONE);
+        GfxDrawRotatedInt(500, 108, 0.75, 0.0, tinted, c.transparent, MIRROR_LEFT_RIGHT);
+        GfxSetFilter(FILTER_NEAREST);
         GfxSetBright(255, 255, 255);
-        GfxSetBlend(0, 0);
+        GfxSetBlend(BLEND_NONE, 0);
         const uint32_t plain = KitReadPixel(108, 108);
         EXPECT_TRUE(ColourNear(KitReadPixel(300, 108), plain, 2))
             << "turned, blend " << c.blend << " param " << c.param << " filter " << c.filter;
@@ -66,8 +66,8 @@ TEST_F(KitGfxTest, TurnedSquaresCoverTheirArea) {
         for (int filter = 0; filter <= 1; ++filter) {
             FillScreen(kGrey);
             GfxSetFilter(filter);
-            GfxDrawRotated(200.5f, 200.5f, c.scale, c.angle, square, 1, 0);
-            GfxSetFilter(0);
+            GfxDrawRotated(200.5f, 200.5f, c.scale, c.angle, square, DRAW_TRANSPARENT, MIRROR_NONE);
+            GfxSetFilter(FILTER_NEAREST);
             const double area = 400.0 * c.scale * c.scale;
             const double reach = 20.0 * c.scale * 0.7072 + 2;  // half the diagonal, and a pixel
             const int box = static_cast<int>(std::ceil(reach));
@@ -85,15 +85,17 @@ TEST_F(KitGfxTest, TurnedDrawsOverTheEdgesAreCut) {
     const int square = Solid("square.png", 32, 32, kWhite);
     FillScreen(kGrey);
     const float places[][2] = {{0, 0}, {799, 0}, {0, 599}, {799, 599}, {-40, 300}, {840, 300}, {400, -40}};
-    for (const auto& p : places) GfxDrawRotated(p[0], p[1], 1.5, 0.5, square, 1, 1);
+    for (const auto& p : places)
+        GfxDrawRotated(p[0], p[1], 1.5, 0.5, square, DRAW_TRANSPARENT, MIRROR_LEFT_RIGHT);
     EXPECT_EQ(KitReadPixel(0, 0), 0xFFFFFFu);
     EXPECT_EQ(KitReadPixel(799, 599), 0xFFFFFFu);
     EXPECT_EQ(KitReadPixel(400, 300), kGrey);
-    GfxDrawRotated(400.0f, 300.0f, 100.0, 0.2, square, 1, 0);  // far larger than the screen, within the size limit
+    GfxDrawRotated(400.0f, 300.0f, 100.0, 0.2, square, DRAW_TRANSPARENT,
+                   MIRROR_NONE);  // far larger than the screen, within the size limit
     EXPECT_EQ(CountLit(0, 0, 800, 600), 800 * 600);
     FillScreen(kGrey);
-    GfxDrawRotated(-5000.0f, 9000.0f, 1.0, 1.0, square, 1, 0);
-    GfxDrawRotated(400.0f, 300.0f, 0.0, 1.0, square, 1, 0);  // no size at all
+    GfxDrawRotated(-5000.0f, 9000.0f, 1.0, 1.0, square, DRAW_TRANSPARENT, MIRROR_NONE);
+    GfxDrawRotated(400.0f, 300.0f, 0.0, 1.0, square, DRAW_TRANSPARENT, MIRROR_NONE);  // no size at all
     EXPECT_EQ(CountLit(0, 0, 800, 600), 0);
 }
 
@@ -103,7 +105,7 @@ TEST_F(KitGfxTest, ACapturedPictureDrawsTurned) {
     FillScreen(0x2040C0);
     GfxCapture(0, 0, 64, 64, capture, 1);
     FillScreen(kGrey);
-    GfxDrawRotated(300.0f, 300.0f, 2.0, 0.4, capture, 0, 0);
+    GfxDrawRotated(300.0f, 300.0f, 2.0, 0.4, capture, DRAW_OPAQUE, MIRROR_NONE);
     EXPECT_TRUE(ColourNear(KitReadPixel(300, 300), 0x2040C0, 0));
 }
 
@@ -153,7 +155,8 @@ TEST(TransformedDrawTest, FourAtOnceMatchesOnePixelAtATime) {
                              next(2) == 1 ? 255 : next(256)};
         DrawTransformed(wide, texture.data(), kTexture, source, draw);
         DrawTransformedOnePixelAtATime(narrow, texture.data(), kTexture, source, draw);
-        differing_draws += std::memcmp(wide->pixels, narrow->pixels, static_cast<size_t>(wide->pitch) * wide->h) != 0;
+        differing_draws +=
+            std::memcmp(wide->pixels, narrow->pixels, static_cast<size_t>(wide->pitch) * wide->h) != 0;
     }
     EXPECT_EQ(differing_draws, 0);
     SDL_FreeSurface(wide);

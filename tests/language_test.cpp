@@ -367,7 +367,7 @@ TEST_F(KitGfxTest, ChoosingALanguageRedrawsTheLoadedPicturesWithWords) {
     ASSERT_GE(word, 1);
     auto shown = [&](int handle) {
         FillScreen(0);
-        GfxDraw(0, 0, handle, 0);
+        GfxDraw(0, 0, handle, DRAW_OPAQUE);
         return KitReadPixel(4, 4);
     };
     EXPECT_TRUE(ColourNear(shown(word), 0xC02020));

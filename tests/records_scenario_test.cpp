@@ -276,7 +276,7 @@ TEST_F(RecordsScreenShot, ADamagedRecordsFileIsSetAsideReportedAndReplacedByEmpt
         // The screen says so in its warning colour, above the key help.
         const int shot = GfxLoad("dat/records.png", 0);
         ASSERT_NE(shot, -1);
-        GfxDraw(0, 0, shot, 0);
+        GfxDraw(0, 0, shot, DRAW_OPAQUE);
         int warn = 0;
         for (int y = 530; y < 556; ++y) {
             for (int x = 30; x < 700; ++x) warn += ColourNear(KitReadPixel(x, y), 0xFF8278, 40) ? 1 : 0;
@@ -298,7 +298,7 @@ TEST_F(RecordsScreenShot, EndingsStayDarkUntilSeenAndTheBestGamesAreListed) {
     ASSERT_EQ(run.exit_code, 0) << run.err;
     const int shot = GfxLoad("dat/records.png", 0);
     ASSERT_NE(shot, -1);
-    GfxDraw(0, 0, shot, 0);
+    GfxDraw(0, 0, shot, DRAW_OPAQUE);
     // The mean brightness of each small ending picture (144 x 108 around its centre).
     auto brightness = [](int cx, int cy) {
         long long sum = 0;

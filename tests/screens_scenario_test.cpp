@@ -89,9 +89,9 @@ TEST_F(ScreensScenario, TitleKeyConfigStageAndPauseBackToTheLogo) {
     const int menu = GfxLoad("dat/paused.png", 0);
     ASSERT_NE(frame_before, -1);
     ASSERT_NE(menu, -1);
-    GfxDraw(0, 0, frame_before, 0);
+    GfxDraw(0, 0, frame_before, DRAW_OPAQUE);
     const uint32_t corner_before = KitReadPixel(40, 560);
-    GfxDraw(0, 0, menu, 0);
+    GfxDraw(0, 0, menu, DRAW_OPAQUE);
     auto dimmed = [](uint32_t c) {
         uint32_t out = 0;
         for (int shift : {16, 8, 0}) {

@@ -444,7 +444,7 @@ class SettingsVolumeTest : public ScratchFolderTest {
     }
     // Root mean square of 0.3 s of what one handle plays, from its start.
     double Loudness(int handle, int mode) {
-        SndPlay(handle, mode, 1);
+        SndPlay(handle, mode, PLAY_FROM_START);
         const int frames = KitAudioRate() * 3 / 10;
         std::vector<int16_t> out(static_cast<size_t>(frames) * 2);
         double sum = 0;
@@ -463,7 +463,7 @@ class SettingsVolumeTest : public ScratchFolderTest {
 TEST_F(SettingsVolumeTest, TheVolumesReachTheMixer) {
     if (!GAME_ASSETS_BUILT) GTEST_SKIP() << "the build has no music";
     LoadMusicTrack("ttl", 0);
-    effect_ = SndLoad("dat/se/tarsel/ch_attack1.wav", 3, -1);
+    effect_ = SndLoad("dat/se/tarsel/ch_attack1.wav", SND_BUFFERS, SND_UNUSED);
     ASSERT_GT(music_handle, 0);
     ASSERT_GT(effect_, 0);
     const double music_full = Loudness(music_handle, 3);

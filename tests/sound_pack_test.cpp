@@ -140,10 +140,10 @@ class SoundPackKit : public ::testing::Test {
     }
     // Loads, starts and mixes a little of one file; the loudest mixed sample.
     int PlayThroughKit(const std::string& path, int mode) {
-        const int handle = SndLoad(path.c_str(), 3, -1);
+        const int handle = SndLoad(path.c_str(), SND_BUFFERS, SND_UNUSED);
         EXPECT_GT(handle, 0) << path << " does not load";
         if (handle <= 0) return 0;
-        SndPlay(handle, mode, 1);
+        SndPlay(handle, mode, PLAY_FROM_START);
         std::vector<int16_t> mixed(8192 * 2);
         KitMixAudio(mixed.data(), 8192);
         int loudest = 0;

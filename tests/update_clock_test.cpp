@@ -1,7 +1,7 @@
 // The browser's schedule: 60 game updates per second out of the display's animation callbacks,
 // whatever the display's rate: as many updates per callback as are due, at most four, and time
 // lost beyond that dropped.
-#include "platform/update_clock.h"
+#include "platform/window/update_clock.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kSndLoop = 3;
-
 void StopAndDeleteTrack() {
     SndStop(music_handle);
     SndDelete(music_handle);
@@ -34,12 +32,12 @@ int LoadBossTrack() {
     return MUSIC_BOSS_READY;
 }
 int StartTrack() {
-    SndPlay(music_handle, kSndLoop, 1);
+    SndPlay(music_handle, PLAY_LOOP, PLAY_FROM_START);
     return MUSIC_PLAYING;
 }
 int StartStageTrack() {
     // In the stage's last section the sequencer waits for the boss instead of the next section.
-    SndPlay(music_handle, kSndLoop, 1);
+    SndPlay(music_handle, PLAY_LOOP, PLAY_FROM_START);
     return section_no < 2 ? MUSIC_PLAYING : MUSIC_LAST_SECTION;
 }
 int SilenceForEnding() {
@@ -70,7 +68,7 @@ void LoadMusicTrack(const char* name, int number) {
     char path[64];
     const int folder = std::snprintf(path, sizeof path, "%s", kMusicFolder);
     MusicTrackFile({name, number}, path + folder, sizeof path - folder);
-    music_handle = SndLoad(path, 3, -1);
+    music_handle = SndLoad(path, SND_BUFFERS, SND_UNUSED);
     SndSetVolume(kMusicVolume, music_handle);
 }
 

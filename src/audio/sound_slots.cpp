@@ -11,7 +11,7 @@ void LoadSounds() {
     for (int k = 0; k < kSoundSlotCount; ++k) {
         char path[96];
         std::snprintf(path, sizeof path, "%s%s", kSoundFolder, kSoundRows[k].file);
-        sound_handles[k] = SndLoad(path, 3, -1);
+        sound_handles[k] = SndLoad(path, SND_BUFFERS, SND_UNUSED);
     }
     // Volumes only after every slot is loaded.
     for (int k = 0; k < kSoundSlotCount; ++k) {
@@ -24,6 +24,6 @@ void PlayRequestedSounds() {
     for (int k = 0; k < kSoundRequestCount; ++k) {
         if (sound_requests[k] != 1) continue;
         if (SndIsPlaying(sound_handles[k])) SndStop(sound_handles[k]);
-        SndPlay(sound_handles[k], 1, 1);
+        SndPlay(sound_handles[k], PLAY_ONCE, PLAY_FROM_START);
     }
 }

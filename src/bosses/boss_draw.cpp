@@ -78,10 +78,10 @@ constexpr double kGuardMarkAhead = 20;  // where the guard spark flies off, in f
 void DrawGuardMark() {
     if (boss.state != BOSS_GUARD || boss.pose == POSE_GUARD) return;
     const double ahead = boss.facing == 1 ? kGuardMarkAhead : -kGuardMarkAhead;
-    GfxSetBlend(2, kGuardMarkLevel);
+    GfxSetBlend(BLEND_ADD, kGuardMarkLevel);
     GfxDrawRotated(static_cast<float>(shake_x + boss.x + ahead), static_cast<float>(shake_y + boss.y), 1.0, 0,
-                   guard_picture, 1, boss.facing);
-    GfxSetBlend(0, 0);
+                   guard_picture, DRAW_TRANSPARENT, boss.facing);
+    GfxSetBlend(BLEND_NONE, 0);
 }
 
 }  // namespace
@@ -94,17 +94,17 @@ int BossPoseImage() {
 }
 
 void BossDrawHpBar() {
-    GfxDraw(730, 537, boss_portrait_image, 1);
-    GfxDraw(620, 546, boss_name_image, 1);
-    GfxDraw(535, 566, boss_hp_back_image, 1);
+    GfxDraw(730, 537, boss_portrait_image, DRAW_TRANSPARENT);
+    GfxDraw(620, 546, boss_name_image, DRAW_TRANSPARENT);
+    GfxDraw(535, 566, boss_hp_back_image, DRAW_TRANSPARENT);
     // One slice per hit point left; a full bar is 181 pixels wide.
     const float s = static_cast<float>(181.0 / boss.hp_max);
     for (int i = 0; i < boss.hp; ++i) {
         const float left = 535.0f + static_cast<float>(i) * s;
         const float right = 535.0f + static_cast<float>(i + 1) * s;
-        GfxDrawQuad(left, 567, right, 567, right, 580, left, 580, boss_hp_bar_image, 1);
+        GfxDrawQuad(left, 567, right, 567, right, 580, left, 580, boss_hp_bar_image, DRAW_TRANSPARENT);
     }
-    GfxDraw(535, 566, boss_hp_frame_image, 1);
+    GfxDraw(535, 566, boss_hp_frame_image, DRAW_TRANSPARENT);
 }
 
 void BossDraw() {
@@ -114,37 +114,37 @@ void BossDraw() {
     const double cx = shake_x + boss.x + boss.draw_dx;
     const double cy = shake_y + boss.y + boss.draw_dy;
     if (boss.pose == POSE_GUARD) {
-        GfxDrawRotatedInt(static_cast<int>(cx), static_cast<int>(cy), 1.0, boss.draw_angle, image, 1,
-                          boss.facing);
+        GfxDrawRotatedInt(static_cast<int>(cx), static_cast<int>(cy), 1.0, boss.draw_angle, image,
+                          DRAW_TRANSPARENT, boss.facing);
     } else {
-        GfxDrawRotated(static_cast<float>(cx), static_cast<float>(cy), 1.0, boss.draw_angle, image, 1,
-                       boss.facing);
+        GfxDrawRotated(static_cast<float>(cx), static_cast<float>(cy), 1.0, boss.draw_angle, image,
+                       DRAW_TRANSPARENT, boss.facing);
     }
     DrawGuardMark();
 }
 
 void SpecialObjectsDraw() {
-    GfxSetFilter(1);
+    GfxSetFilter(FILTER_BILINEAR);
     for (const SpecialObject& object : special_objects) {
         if (object.state != 1) continue;
         int image = -1;
         if (object.sprite == 0) image = boss_missile_image;
         if (object.sprite == 2) image = boss_object_frames[(object.age % 40) / 5];
-        if (object.blend == 1) GfxSetBlend(2, object.alpha);
+        if (object.blend == 1) GfxSetBlend(BLEND_ADD, object.alpha);
         GfxDrawRotated(static_cast<float>(shake_x + object.x), static_cast<float>(shake_y + object.y),
-                       object.scale, object.angle, image, 1, object.mirror);
-        if (object.blend == 1) GfxSetBlend(0, 0);
+                       object.scale, object.angle, image, DRAW_TRANSPARENT, object.mirror);
+        if (object.blend == 1) GfxSetBlend(BLEND_NONE, 0);
     }
-    GfxSetFilter(0);
+    GfxSetFilter(FILTER_NEAREST);
 }
 
 void BossObjectsDraw() {
     for (const BossObject& object : boss_objects) {
         if (object.alive <= 0) continue;
-        if (object.style == 1) GfxSetBlend(2, object.alpha);
+        if (object.style == 1) GfxSetBlend(BLEND_ADD, object.alpha);
         if (object.sprite == 1 && object.hidden != 1) {
             GfxDrawRotated(static_cast<float>(object.x), static_cast<float>(object.y), 1.0, object.angle,
-                           boss_object_images[1], 1, object.mirror);
+                           boss_object_images[1], DRAW_TRANSPARENT, object.mirror);
         }
         if (object.sprite == 2) {
             const int links = static_cast<int>(std::trunc(object.length / 50));
@@ -152,9 +152,9 @@ void BossObjectsDraw() {
                 const double along = 50.0 * i + 25;
                 GfxDrawRotated(static_cast<float>(object.x + MathCos(object.angle) * along),
                                static_cast<float>(object.y + MathSin(object.angle) * along), 1.0,
-                               object.angle, boss_object_images[2], 1, 0);
+                               object.angle, boss_object_images[2], DRAW_TRANSPARENT, MIRROR_NONE);
             }
         }
-        if (object.style > 0) GfxSetBlend(0, 0);
+        if (object.style > 0) GfxSetBlend(BLEND_NONE, 0);
     }
 }

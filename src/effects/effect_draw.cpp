@@ -39,7 +39,8 @@ void DrawBeam(const Effect& e) {
     GfxDrawQuad(static_cast<float>(x0 + t * s / 2), static_cast<float>(y0 - t * c / 2),
                 static_cast<float>(x0 + l * c + t * s / 2), static_cast<float>(y0 + l * s - t * c / 2),
                 static_cast<float>(x0 + l * c - t * s / 2), static_cast<float>(y0 + l * s + t * c / 2),
-                static_cast<float>(x0 - t * s / 2), static_cast<float>(y0 + t * c / 2), e.picture, 0);
+                static_cast<float>(x0 - t * s / 2), static_cast<float>(y0 + t * c / 2), e.picture,
+                DRAW_OPAQUE);
 }
 
 void DrawRect(double left, double top, double right, double bottom, int picture) {
@@ -47,12 +48,12 @@ void DrawRect(double left, double top, double right, double bottom, int picture)
     const float t = static_cast<float>(top + shake_y);
     const float r = static_cast<float>(right + shake_x);
     const float b = static_cast<float>(bottom + shake_y);
-    GfxDrawQuad(l, t, r, t, r, b, l, b, picture, 1);
+    GfxDrawQuad(l, t, r, t, r, b, l, b, picture, DRAW_TRANSPARENT);
 }
 
 void DrawCentred(const Effect& e, int picture, double dx, double dy) {
     GfxDrawRotated(static_cast<float>(e.x + shake_x + dx), static_cast<float>(e.y + shake_y + dy), e.scale,
-                   e.angle, picture, 1, e.mirror == 1 ? 1 : 0);
+                   e.angle, picture, DRAW_TRANSPARENT, e.mirror == 1 ? 1 : 0);
 }
 
 void DrawEffect(const Effect& e, const EffectDrawSources& sources) {
@@ -97,16 +98,16 @@ int SlashFrame(int age, int lifetime) {
 namespace {
 
 void DrawBlended(const Effect& e, int slot, const EffectDrawSources& sources) {
-    GfxSetFilter(1);
+    GfxSetFilter(FILTER_BILINEAR);
     const int level = FlashDrawLevel(e, slot);
     if (e.blend == EFFECT_BLEND_ADD) {
-        GfxSetBlend(2, level);
+        GfxSetBlend(BLEND_ADD, level);
     } else if (e.blend == EFFECT_BLEND_ALPHA) {
-        GfxSetBlend(1, level);
+        GfxSetBlend(BLEND_ALPHA, level);
     }
     DrawEffect(e, sources);
-    if (e.blend == EFFECT_BLEND_ADD || e.blend == EFFECT_BLEND_ALPHA) GfxSetBlend(0, 0);
-    GfxSetFilter(0);
+    if (e.blend == EFFECT_BLEND_ADD || e.blend == EFFECT_BLEND_ALPHA) GfxSetBlend(BLEND_NONE, 0);
+    GfxSetFilter(FILTER_NEAREST);
 }
 
 constexpr int kPoolSize = static_cast<int>(std::size(EffectsState{}.effects));

@@ -31,6 +31,6 @@ void EnemyDrawAll() {
         if (e.state <= ENEMY_FREE) continue;
         if (e.sprite_group < 0 || e.sprite_group > 3) continue;
         GfxDrawRotated(static_cast<float>(e.x + shake_x), static_cast<float>(e.y + shake_y), 1.0,
-                       e.draw_angle, enemy_sprites[e.sprite_group][e.anim_frame], 1, e.facing);
+                       e.draw_angle, enemy_sprites[e.sprite_group][e.anim_frame], DRAW_TRANSPARENT, e.facing);
     }
 }

@@ -123,11 +123,11 @@ void ShotGroupsUpdate() {
 
 // The shot picture points backwards along the flight, hence the half turn.
 void ShotGroupsDraw() {
-    GfxSetFilter(1);
+    GfxSetFilter(FILTER_BILINEAR);
     ForEachLiveShot([](int, int, const EnemyShot& shot) {
         if (shot.alive != 1) return;
         GfxDrawRotated(static_cast<float>(shot.x), static_cast<float>(shot.y), 1.0, shot.angle - kPi,
-                       shot_picture, 1, 0);
+                       shot_picture, DRAW_TRANSPARENT, MIRROR_NONE);
     });
-    GfxSetFilter(0);
+    GfxSetFilter(FILTER_NEAREST);
 }

@@ -298,7 +298,7 @@ int ReplayUpdatesPerPresent() {
 }
 
 void ReplayPausedFrame() {
-    GfxDraw(0, 0, playback.capture, 0);
+    GfxDraw(0, 0, playback.capture, DRAW_OPAQUE);
     FontDrawText(20, 20, colour_white, menu_font, "%s", Tr("一時停止中  X: 再開  Esc: 中止"));
 }
 

@@ -62,6 +62,6 @@ void HazardsDraw() {
     for (const HazardObject& h : hazard_objects) {
         if (h.state <= 0) continue;
         GfxDrawRotated(static_cast<float>(h.x), static_cast<float>(h.y), 1.0, h.angle,
-                       hazard_images[(h.age % 40) / 10], 1, 0);
+                       hazard_images[(h.age % 40) / 10], DRAW_TRANSPARENT, MIRROR_NONE);
     }
 }

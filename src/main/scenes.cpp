@@ -85,11 +85,11 @@ void SceneToLogo() {
 void SceneLogo() {
     FadeRampTo(SCENE_TITLE, CheckStatePad(button_map.attack) == 1);
     Bright(fade_level);
-    GfxDraw(0, 0, logo_image, 0);
+    GfxDraw(0, 0, logo_image, DRAW_OPAQUE);
 }
 
 void SceneTitle() {
-    GfxDraw(0, 0, title_back_image, 1);
+    GfxDraw(0, 0, title_back_image, DRAW_TRANSPARENT);
     TitleMenu();
     if (scene == SCENE_STAGE_LOAD) ClearForNewRun();
 }
@@ -192,7 +192,7 @@ void SceneGameOver() {
     }
     FadeRampTo(SCENE_RESET_GAME, CheckStatePad(button_map.attack) == 1);
     Bright(fade_level);
-    GfxDraw(0, 0, gameover_image, 0);
+    GfxDraw(0, 0, gameover_image, DRAW_OPAQUE);
     ReplayKeepPrompt(20, 560);
 }
 
@@ -211,7 +211,7 @@ void SceneExit() {
 
 // The pause menu itself runs in the pause step.
 void ScenePaused() {
-    GfxDraw(0, 0, pause_capture, 0);
+    GfxDraw(0, 0, pause_capture, DRAW_OPAQUE);
 }
 
 void SceneEnding() {

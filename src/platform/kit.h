@@ -7,8 +7,8 @@
 
 // ---------------------------------------------------------------- window and frame
 enum : int {
-    MB_KIND_OK = 0,            // one OK button
-    MB_KIND_YESNO_QUESTION = 1 // yes/no buttons with a question icon
+    MB_KIND_OK = 0,             // one OK button
+    MB_KIND_YESNO_QUESTION = 1  // yes/no buttons with a question icon
 };
 enum : int { MB_ANSWER_OK = 1, MB_ANSWER_YES = 6, MB_ANSWER_NO = 7 };
 
@@ -21,12 +21,23 @@ void WindowSetTitle(const char* text);
 void ScreenSetMode(int width, int height, int bits, int refresh_hz);
 int MediaInit();  // 0, or -1 on failure
 void MediaEnd();
-int MediaProcessMessages();  // non-zero when the program must quit
+int MediaProcessMessages();       // non-zero when the program must quit
 int ScreenSetTarget(int target);  // -2 = back buffer; 0 on success
-int ScreenClear();  // 0, non-zero on failure
-void ScreenPresent();  // presents and paces the loop at 60 updates per second
+int ScreenClear();                // 0, non-zero on failure
+void ScreenPresent();             // presents and paces the loop at 60 updates per second
 
 // ---------------------------------------------------------------- pictures
+// The draws' `transparent` and `mirror` arguments, GfxSetBlend's and GfxSetFilter's modes.
+constexpr int DRAW_OPAQUE = 0;       // the picture's alpha ignored
+constexpr int DRAW_TRANSPARENT = 1;  // the picture's alpha honoured
+constexpr int MIRROR_NONE = 0;
+constexpr int MIRROR_LEFT_RIGHT = 1;
+constexpr int BLEND_NONE = 0;
+constexpr int BLEND_ALPHA = 1;  // the parameter is the opacity
+constexpr int BLEND_ADD = 2;    // the parameter is the strength
+constexpr int FILTER_NEAREST = 0;
+constexpr int FILTER_BILINEAR = 1;  // for scaled and rotated draws
+
 int GfxLoad(const char* path, int flag);
 // Asks for the picture at `path` to be decoded ahead, before the pictures no one has asked for
 // yet, so that its GfxLoad finds it ready; nothing else changes (handles come from GfxLoad alone).
@@ -46,9 +57,9 @@ void GfxDrawQuad(float x1, float y1, float x2, float y2, float x3, float y3, flo
 void GfxDrawPart(int x, int y, int src_x, int src_y, int width, int height, int handle, int transparent,
                  int mirror);
 void GfxDrawBox(int x1, int y1, int x2, int y2, unsigned colour, int filled);
-void GfxSetBlend(int mode, int param);  // 0 none, 1 alpha, 2 additive; param clamped to 0..255
-void GfxSetBright(int red, int green, int blue);  // each clamped to 0..255
-void GfxSetFilter(int mode);  // 0 nearest, 1 bilinear
+void GfxSetBlend(int mode, int param);                // a BLEND_ mode; param clamped to 0..255
+void GfxSetBright(int red, int green, int blue);      // each clamped to 0..255
+void GfxSetFilter(int mode);                          // a FILTER_ mode
 int GfxGetSize(int handle, int* width, int* height);  // 0, or -1 for an unknown handle
 int GfxMakeScreen(int width, int height, int alpha);
 void GfxCapture(int x1, int y1, int x2, int y2, int handle, int flag);
@@ -65,8 +76,15 @@ int FontTextWidth(int font, const char* format, ...) __attribute__((format(print
 int FontLineHeight(int font);
 
 // ---------------------------------------------------------------- sound
+// SndLoad's `buffers` and unused last argument; SndPlay's modes and `from_start`.
+constexpr int SND_BUFFERS = 3;
+constexpr int SND_UNUSED = -1;
+constexpr int PLAY_ONCE = 1;    // in the background
+constexpr int PLAY_LOOP = 3;    // in the background, from the loop start at every end
+constexpr int PLAY_RESUME = 0;  // from where the sound stopped
+constexpr int PLAY_FROM_START = 1;
 int SndLoad(const char* path, int buffers, int unused);
-void SndPlay(int handle, int mode, int from_start);  // mode 1 once, 3 loop
+void SndPlay(int handle, int mode, int from_start);  // a PLAY_ mode
 void SndStop(int handle);
 void SndDelete(int handle);
 int SndIsPlaying(int handle);

@@ -13,5 +13,5 @@ void PlayerDraw() {
     // The sheets face left; facing right mirrors them.
     GfxDrawRotated(static_cast<float>(player.x + shake_x + body.x_offset),
                    static_cast<float>(player.y + shake_y + 5), 1.0, player.draw_angle,
-                   body_frames[player.motion][body.frame], 1, player.facing ? 1 : 0);
+                   body_frames[player.motion][body.frame], DRAW_TRANSPARENT, player.facing ? 1 : 0);
 }

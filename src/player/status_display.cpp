@@ -24,7 +24,7 @@ void DrawBar() {
         const float left = kBarLeft + s * static_cast<float>(i);
         const float right = kBarLeft + s * static_cast<float>(i + 1);
         GfxDrawQuad(left, kBarTop, right, kBarTop, right, kBarBottom, left, kBarBottom, status_images.hp_bar,
-                    1);
+                    DRAW_TRANSPARENT);
     }
 }
 
@@ -32,23 +32,23 @@ void DrawBar() {
 void DrawThreeDigits(int value, const int (&digits)[10], const int (&xs)[3], int y) {
     const int v = Clamp(value, 0, 999);
     const int place[3] = {v / 100, (v % 100) / 10, v % 10};
-    for (int k = 0; k < 3; ++k) GfxDraw(xs[k], y, digits[place[k]], 1);
+    for (int k = 0; k < 3; ++k) GfxDraw(xs[k], y, digits[place[k]], DRAW_TRANSPARENT);
 }
 
 }  // namespace
 
 // Reads state only; the screen shake does not move it.
 void StatusDraw() {
-    GfxDraw(15, 537, status_images.portrait, 1);
-    GfxDraw(75, 566, status_images.hp_back, 1);
+    GfxDraw(15, 537, status_images.portrait, DRAW_TRANSPARENT);
+    GfxDraw(75, 566, status_images.hp_back, DRAW_TRANSPARENT);
     DrawBar();
-    GfxDraw(75, 566, status_images.hp_frame, 1);
-    GfxDraw(76, 546, status_images.name, 1);
-    GfxDraw(158, 544, status_images.lives_digits[Clamp(player.lives, 0, 9)], 1);
-    GfxDraw(310, 545, stage_title_image, 1);
+    GfxDraw(75, 566, status_images.hp_frame, DRAW_TRANSPARENT);
+    GfxDraw(76, 546, status_images.name, DRAW_TRANSPARENT);
+    GfxDraw(158, 544, status_images.lives_digits[Clamp(player.lives, 0, 9)], DRAW_TRANSPARENT);
+    GfxDraw(310, 545, stage_title_image, DRAW_TRANSPARENT);
     // The boss fight has no counters.
     if (section_no < 3) {
-        GfxDraw(330, -5, status_images.counter_box, 1);
+        GfxDraw(330, -5, status_images.counter_box, DRAW_TRANSPARENT);
         DrawThreeDigits(player.section_score, hit_digit_images, {345, 400, 455}, 0);
         DrawThreeDigits(section_spawn_count - player.section_score, status_images.remaining_digits,
                         {420, 440, 460}, 60);

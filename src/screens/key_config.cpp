@@ -40,22 +40,22 @@ int ItemLeft(int item) {
 
 void DrawKeyConfig() {
     const int cursor_y = kConfigItemY[config_cursor];
-    GfxDraw(0, 0, config_back_image, 0);
-    GfxDraw(0, cursor_y - 25, title_line_image, 1);
-    GfxSetBlend(2, 150);
-    GfxDraw(0, cursor_y, config_bar_image, 1);
-    GfxSetBlend(0, 0);
+    GfxDraw(0, 0, config_back_image, DRAW_OPAQUE);
+    GfxDraw(0, cursor_y - 25, title_line_image, DRAW_TRANSPARENT);
+    GfxSetBlend(BLEND_ADD, 150);
+    GfxDraw(0, cursor_y, config_bar_image, DRAW_TRANSPARENT);
+    GfxSetBlend(BLEND_NONE, 0);
     // The selected item is also told by its colour, the warm gold of the menus' panel.
     for (int i = 0; i < CONFIG_ITEM_COUNT; ++i) {
         if (i == config_cursor) GfxSetBright(255, 216, 120);
-        GfxDraw(ItemLeft(i), kConfigItemY[i], config_item_images[i], 1);
+        GfxDraw(ItemLeft(i), kConfigItemY[i], config_item_images[i], DRAW_TRANSPARENT);
         if (i == config_cursor) GfxSetBright(255, 255, 255);
     }
     // The pending button_hold index of each role; 10 and above have no digit picture.
     for (int i = CONFIG_ATTACK; i <= CONFIG_SPECIAL; ++i) {
         const int index = pending_map[i];
         if (index >= 0 && index < 10) {
-            GfxDraw(kRoleItemX + 300, kConfigItemY[i] - 10, config_digit_images[index], 1);
+            GfxDraw(kRoleItemX + 300, kConfigItemY[i] - 10, config_digit_images[index], DRAW_TRANSPARENT);
         }
     }
 }

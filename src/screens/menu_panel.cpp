@@ -88,18 +88,18 @@ MenuPanelLayout MenuPanelMeasure(const char* heading, const MenuPanelItem items[
 }
 
 void MenuPanelDimScreen() {
-    GfxSetBlend(1, kMenuPanelDimAlpha);
+    GfxSetBlend(BLEND_ALPHA, kMenuPanelDimAlpha);
     GfxDrawBox(0, 0, kScreenW, kScreenH, colour_dark, 1);
-    GfxSetBlend(0, 0);
+    GfxSetBlend(BLEND_NONE, 0);
 }
 
 void MenuPanelDraw(const MenuPanelLayout& layout, const char* heading, const MenuPanelItem items[],
                    int selected) {
     const MenuBox& p = layout.panel;
     // The frame of the game's screens: deep blue, a gold rim and a fainter inner line.
-    GfxSetBlend(1, kPanelAlpha);
+    GfxSetBlend(BLEND_ALPHA, kPanelAlpha);
     Box(p, GfxColour(14, 20, 46), 1);
-    GfxSetBlend(0, 0);
+    GfxSetBlend(BLEND_NONE, 0);
     Box(p, GfxColour(200, 168, 96), 0);
     Box(MenuBox{p.left + 1, p.top + 1, p.right - 1, p.bottom - 1}, GfxColour(200, 168, 96), 0);
     Box(MenuBox{p.left + 5, p.top + 5, p.right - 5, p.bottom - 5}, GfxColour(92, 80, 56), 0);
@@ -118,7 +118,7 @@ void MenuPanelDraw(const MenuPanelLayout& layout, const char* heading, const Men
         const float x2 = static_cast<float>(p.right - 6);
         GfxDrawQuad(x1, static_cast<float>(centre - half_h), x2, static_cast<float>(centre - half_h), x2,
                     static_cast<float>(centre + half_h), x1, static_cast<float>(centre + half_h),
-                    title_line_image, 1);
+                    title_line_image, DRAW_TRANSPARENT);
     }
 
     const unsigned normal = GfxColour(214, 220, 236);

@@ -259,9 +259,9 @@ void OptionsDrawFoot(const MenuPanelLayout& layout, const char* text, unsigned c
     const int h = FontLineHeight(menu_font);
     const int below = layout.panel.bottom + (600 - layout.panel.bottom - h) / 2;
     // On a dark band of its own, so that nothing of the picture behind runs through it.
-    GfxSetBlend(1, 200);
+    GfxSetBlend(BLEND_ALPHA, 200);
     GfxDrawBox(400 - w / 2 - 12, below - 3, 400 + w / 2 + 12, below + h + 3, colour_dark, 1);
-    GfxSetBlend(0, 0);
+    GfxSetBlend(BLEND_NONE, 0);
     FontDrawText(400 - w / 2, below, colour, menu_font, "%s", text);
 }
 

@@ -44,7 +44,7 @@ void DrawEndings() {
         // Dark until seen.
         const int bright = seen ? 255 : 28;
         GfxSetBright(bright, bright, bright);
-        GfxDrawRotated(x, y, kEndingScale, 0.0, clear_images[e], 0, 0);
+        GfxDrawRotated(x, y, kEndingScale, 0.0, clear_images[e], DRAW_OPAQUE, MIRROR_NONE);
         GfxSetBright(255, 255, 255);
         if (!seen) DrawTextLine(static_cast<int>(x) - 10, static_cast<int>(y) - 12, TextColourDim(), "?");
     }

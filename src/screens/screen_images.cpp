@@ -62,7 +62,7 @@ void DrawDigits(int value, int count, const int xs[], int y, const int digit_ima
     const int v = value < 0 ? 0 : value >= limit ? limit - 1 : value;
     for (int i = 0; i < count; ++i) {
         limit /= 10;
-        GfxDraw(xs[i], y, digit_images[v / limit % 10], 1);
+        GfxDraw(xs[i], y, digit_images[v / limit % 10], DRAW_TRANSPARENT);
     }
 }
 

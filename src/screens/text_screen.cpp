@@ -12,10 +12,10 @@
 
 void DrawTextBackdrop(const char* heading, const char* help) {
     GfxSetBright(255, 255, 255);  // whatever fade the last scene left
-    GfxDraw(0, 0, title_back_image, 1);
-    GfxSetBlend(1, 215);
+    GfxDraw(0, 0, title_back_image, DRAW_TRANSPARENT);
+    GfxSetBlend(BLEND_ALPHA, 215);
     GfxDrawBox(0, 0, 800, 600, colour_dark, 1);
-    GfxSetBlend(0, 0);
+    GfxSetBlend(BLEND_NONE, 0);
     FontDrawText(400 - FontTextWidth(menu_title_font, "%s", heading) / 2, 24, colour_white, menu_title_font,
                  "%s", heading);
     FontDrawText(400 - FontTextWidth(menu_font, "%s", help) / 2, 566, TextColourDim(), menu_font, "%s", help);
@@ -23,7 +23,7 @@ void DrawTextBackdrop(const char* heading, const char* help) {
 
 void DrawPanelBackdrop(const char* help) {
     GfxSetBright(255, 255, 255);
-    GfxDraw(0, 0, title_back_image, 1);
+    GfxDraw(0, 0, title_back_image, DRAW_TRANSPARENT);
     MenuPanelDimScreen();
     FontDrawText(400 - FontTextWidth(menu_font, "%s", help) / 2, 570, TextColourDim(), menu_font, "%s", help);
 }
@@ -33,9 +33,9 @@ void DrawTextLine(int x, int y, unsigned colour, const char* text) {
 }
 
 void DrawRowBar(int x, int y, int w) {
-    GfxSetBlend(1, 110);
+    GfxSetBlend(BLEND_ALPHA, 110);
     GfxDrawBox(x, y - 2, x + w, y + kTextRowHeight - 4, GfxColour(90, 130, 230), 1);
-    GfxSetBlend(0, 0);
+    GfxSetBlend(BLEND_NONE, 0);
 }
 
 unsigned TextColourDim() {

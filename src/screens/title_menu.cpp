@@ -31,11 +31,11 @@ static_assert(std::size(kTitleItemScene) == kTitleItemCount);
 
 void TitleMenu() {
     if (title_cursor >= 0 && title_cursor < kTitleItemCount) {
-        GfxDraw(0, kTitleItemY[title_cursor] - 20, title_line_image, 1);
+        GfxDraw(0, kTitleItemY[title_cursor] - 20, title_line_image, DRAW_TRANSPARENT);
     }
     for (int i = 0; i < kTitleItemCount; ++i) {
         GfxDraw(CentredLeft(kTitleItemCentreX, title_item_images[i]), kTitleItemY[i], title_item_images[i],
-                1);
+                DRAW_TRANSPARENT);
     }
     GfxSetBright(255, 255, 255);
     OptionsDrawNotice();

@@ -10,12 +10,12 @@ constexpr int kScreenWidth = 800;
 }  // namespace
 
 void DrawBackground(int shake_x, int shake_y) {
-    GfxDraw(0, 0, section_no <= 2 ? stage_back_image : boss_back_image, 0);
+    GfxDraw(0, 0, section_no <= 2 ? stage_back_image : boss_back_image, DRAW_OPAQUE);
     for (int i = 0; i < block_count && i < 4; ++i) {
         GfxDraw(static_cast<int>(blocks[i].x + shake_x), static_cast<int>(blocks[i].y + shake_y), block_image,
-                1);
+                DRAW_TRANSPARENT);
     }
     for (int x = 0; x < kScreenWidth; x += kGroundTileWidth) {
-        GfxDraw(x + shake_x, kGroundTop + shake_y, ground_image, 1);
+        GfxDraw(x + shake_x, kGroundTop + shake_y, ground_image, DRAW_TRANSPARENT);
     }
 }
