@@ -217,7 +217,7 @@ void SpawnKnife(double speed) {
     knife.speed = speed;
     knife.heading = MathAtan2(player.y - boss.y, player.x - boss.x);
     knife.angle = knife.heading;
-    knife.sprite = 0;
+    knife.sprite = SPECIAL_OBJECT_MISSILE;
     knife.lifetime = 2000;
     knife.alpha = 255;
 }

@@ -10,6 +10,7 @@
 #include "enemies/enemies.h"
 #include "platform/game_math.h"
 #include "player/player.h"
+#include "world/box.h"
 #include "world/object_box.h"
 
 constexpr BossRoutine boss_setups[5] = {
@@ -67,8 +68,7 @@ void BossObjectsClear() {
 
 int StrikeOverlapsBoss() {
     if (attack_box.active <= 0) return 0;
-    return boss.box_right > attack_box.left && boss.box_bottom > attack_box.top &&
-           boss.box_left < attack_box.right && boss.box_top < attack_box.bottom;
+    return BoxOf(attack_box).Overlaps(BoxOf(boss));
 }
 
 // The swing is spent: its box shrinks to a point so it lands at most once.

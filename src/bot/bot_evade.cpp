@@ -83,7 +83,7 @@ void Follow(const Box& now, double vx, double vy, int frames_left, bool soft) {
 void FollowSpecial(const SpecialObject& o) {
     if (forecast.count == kMaxMovers) return;
     const int slot = forecast.count;
-    const Box now = o.w > 0 ? Box{o.left, o.top, o.right, o.bottom} : Box{o.x - 8, o.y - 8, o.x + 8, o.y + 8};
+    const Box now = o.w > 0 ? BoxOf(o) : Box{o.x - 8, o.y - 8, o.x + 8, o.y + 8};
     const double c = MathCos(o.heading), s = MathSin(o.heading);
     double dx = 0, dy = 0;
     forecast.boxes[0][slot] = now;
@@ -143,15 +143,15 @@ void FollowBall(const BossObject& o) {
     ++forecast.count;
 }
 
-// Pillars of light (style 1) are left by running, elsewhere.
+// Pillars of light are left by running, elsewhere.
 void ForecastThreats() {
     forecast.count = 0;
     for (const BossObject& o : boss_objects) {
-        if (o.alive <= 0 || o.style == 1) continue;
-        if (stage_no == kBallStage && o.sprite == 1 && action_active != 0) {
+        if (o.alive <= 0 || o.style == BOSS_OBJECT_PILLAR) continue;
+        if (stage_no == kBallStage && o.sprite == BOSS_OBJECT_PICTURE && action_active != 0) {
             FollowBall(o);
         } else {
-            Follow(Box{o.left, o.top, o.right, o.bottom}, o.vx, o.vy, o.lifetime - o.age - 1, false);
+            Follow(BoxOf(o), o.vx, o.vy, o.lifetime - o.age - 1, false);
         }
     }
     for (const SpecialObject& o : special_objects) {
@@ -171,11 +171,9 @@ void ForecastThreats() {
 // Enemies, their shots and the boss's body count only when choosing among escapes from the rest.
 void ForecastEnemies() {
     if (boss.state == BOSS_FIGHTING || boss.state == BOSS_PAUSE || boss.state == BOSS_GUARD)
-        Follow(Box{boss.box_left, boss.box_top, boss.box_right, boss.box_bottom}, boss.vx, boss.vy, kHorizon,
-               true);
+        Follow(BoxOf(boss), boss.vx, boss.vy, kHorizon, true);
     for (const Enemy& e : enemies) {
-        if (e.state == ENEMY_NORMAL)
-            Follow(Box{e.box_left, e.box_top, e.box_right, e.box_bottom}, e.vx, e.vy, kHorizon, true);
+        if (e.state == ENEMY_NORMAL) Follow(BoxOf(e), e.vx, e.vy, kHorizon, true);
     }
     ForEachLiveShot([](int, int, const EnemyShot& shot) {
         const Box point{shot.x - 0.5, shot.y - 0.5, shot.x + 0.5, shot.y + 0.5};

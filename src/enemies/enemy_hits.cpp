@@ -45,10 +45,7 @@ void HazardsHit(int slot, const StruckHazards& struck) {
     for (int n = 0; n < struck.count; ++n) {
         HazardObject& h = hazard_objects[struck.index[n]];
         if (h.state != kHazardStruck) continue;
-        if (!BoxesOverlap(h.left, h.top, h.right, h.bottom, e.box_left, e.box_top, e.box_right,
-                          e.box_bottom)) {
-            continue;
-        }
+        if (!BoxOf(h).Overlaps(BoxOf(e))) continue;
         e.last_hit_type = 0;
         Hurt(slot, kHazardDamage);
         h.state = 0;
@@ -58,10 +55,7 @@ void HazardsHit(int slot, const StruckHazards& struck) {
 void SwordHit(int slot) {
     Enemy& e = enemies[slot];
     if (attack_box.active <= 0) return;
-    if (!BoxesOverlap(attack_box.left, attack_box.top, attack_box.right, attack_box.bottom, e.box_left,
-                      e.box_top, e.box_right, e.box_bottom)) {
-        return;
-    }
+    if (!BoxOf(attack_box).Overlaps(BoxOf(e))) return;
     e.last_hit_type = attack_box.kind;
     switch (attack_box.kind) {
         case 0:

@@ -5,6 +5,7 @@
 #include "hazards/hazards.h"
 #include "platform/kit.h"
 #include "player/player.h"
+#include "world/box.h"
 #include "world/object_box.h"
 #include "world/random_spread.h"
 
@@ -68,10 +69,7 @@ void LavaStrike() {
     for (int i = 0; i < kHazardObjectCount; ++i) {
         HazardObject& blob = hazard_objects[i];
         if (blob.state <= 0) continue;
-        if (!(attack_box.right > blob.left && attack_box.bottom > blob.top && attack_box.left < blob.right &&
-              attack_box.top < blob.bottom)) {
-            continue;
-        }
+        if (!BoxOf(attack_box).Overlaps(BoxOf(blob))) continue;
         blob.state = HAZARD_STRUCK;
         blob.vx = player.x - blob.x < 0 ? 20 : -20;  // away from her
         blob.vy = -5 - RandInt(5);

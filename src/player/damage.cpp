@@ -2,6 +2,7 @@
 #include "effects/effects.h"
 #include "player/player.h"
 #include "player/player_internal.h"
+#include "world/box.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ constexpr int kEnemyContactDamage = 10;
 constexpr int kShotDamage = 2;
 constexpr int kBossContactDamage = 20;
 constexpr int kSpecialObjectDamage = 10;
-constexpr int kSlowObjectDamage = 1;  // a style 1 object chips at her every frame
+constexpr int kSlowObjectDamage = 1;  // a pillar of light chips at her every frame
 constexpr int kBossObjectDamage = 20;
 constexpr int kItemHeal = 10;
 
@@ -25,10 +26,8 @@ const Boss& boss = world.bosses.boss;
 const BossObject (&boss_objects)[kBossObjectCount] = world.bosses.boss_objects;
 const SpecialObject (&special_objects)[kSpecialObjectCount] = world.bosses.special_objects;
 
-// Strict on all four sides: touching edges do not overlap.
-bool Touches(double left, double top, double right, double bottom) {
-    return right > player.box_left && bottom > player.box_top && left < player.box_right &&
-           top < player.box_bottom;
+bool Touches(const Box& box) {
+    return box.Overlaps(BoxOf(player));
 }
 
 // Set while the contacts are only looked at: a contact then only notes that it touches her.
@@ -50,13 +49,13 @@ void Hurt(int hp_change, int kind) {
 
 void HazardContacts() {
     for (const HazardObject& h : hazard_objects) {
-        if (h.state == 1 && Touches(h.left, h.top, h.right, h.bottom)) Hurt(-kHazardDamage, HURT_FLINCH);
+        if (h.state == 1 && Touches(BoxOf(h))) Hurt(-kHazardDamage, HURT_FLINCH);
     }
 }
 
 void EnemyContacts() {
     for (const Enemy& e : enemies) {
-        if (e.state == ENEMY_NORMAL && Touches(e.box_left, e.box_top, e.box_right, e.box_bottom)) {
+        if (e.state == ENEMY_NORMAL && Touches(BoxOf(e))) {
             Hurt(-kEnemyContactDamage, HURT_FLINCH);
         }
     }
@@ -68,23 +67,22 @@ void ShotContacts() {
     for (const EnemyShotGroup& group : shot_groups) {
         if (group.state == 0) continue;
         for (const EnemyShot& s : group.shots) {
-            if (s.alive > 0 && Touches(s.box_left, s.box_top, s.box_right, s.box_bottom))
-                Hurt(-kShotDamage, HURT_FLINCH);
+            if (s.alive > 0 && Touches(BoxOf(s))) Hurt(-kShotDamage, HURT_FLINCH);
         }
     }
 }
 
 void SpecialObjectContacts() {
     for (const SpecialObject& o : special_objects) {
-        if (o.state > 0 && Touches(o.left, o.top, o.right, o.bottom)) Hurt(-kSpecialObjectDamage, HURT_SPIN);
+        if (o.state > 0 && Touches(BoxOf(o))) Hurt(-kSpecialObjectDamage, HURT_SPIN);
     }
 }
 
-// Style 1 objects only chip at her once they are older than 120 frames.
+// Pillars of light only chip at her once they are older than 120 frames.
 void BossObjectContacts() {
     for (const BossObject& o : boss_objects) {
-        if (o.alive <= 0 || !Touches(o.left, o.top, o.right, o.bottom)) continue;
-        if (o.style == 1) {
+        if (o.alive <= 0 || !Touches(BoxOf(o))) continue;
+        if (o.style == BOSS_OBJECT_PILLAR) {
             if (o.age > 120) Hurt(-kSlowObjectDamage, HURT_SLOW);
         } else {
             Hurt(-kBossObjectDamage, HURT_SPIN);
@@ -94,8 +92,7 @@ void BossObjectContacts() {
 
 void ItemPickups() {
     for (Item& item : items) {
-        if (item.alive <= 0 || !Touches(item.box_left, item.box_top, item.box_right, item.box_bottom))
-            continue;
+        if (item.alive <= 0 || !Touches(BoxOf(item))) continue;
         player.hp += kItemHeal;
         if (player.hp > player.hp_max) player.hp = player.hp_max;
         item.alive = 0;  // taken even at full hp
@@ -113,8 +110,7 @@ bool HarmContacts() {
         ShotContacts();
         // A dying boss stops the whole test for this frame, healing included.
         if (boss.state == BOSS_DYING) return false;
-        if (boss.state != BOSS_NONE &&
-            Touches(boss.box_left, boss.box_top, boss.box_right, boss.box_bottom)) {
+        if (boss.state != BOSS_NONE && Touches(BoxOf(boss))) {
             Hurt(-kBossContactDamage, HURT_FLINCH);
         }
     }

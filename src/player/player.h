@@ -92,3 +92,8 @@ struct StatusImages {
     int lives_digits[10];
 };
 extern StatusImages status_images;  // the defeated-count digits are hit_digit_images
+
+// A value as `count` digits, most significant first, one digit picture at each of xs; a value
+// the digits cannot show is clamped to 0 .. 10^count - 1. The counters, the tally and the ending
+// draw their numbers with it.
+void DrawDigits(int value, int count, const int xs[], int y, const int digit_images[10]);
