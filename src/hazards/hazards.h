@@ -8,6 +8,7 @@ inline HazardObject (&hazard_objects)[128] = world.hazards.hazard_objects;
 inline int& lava_vent = world.hazards.lava_vent;
 
 extern const StageRoutine stage_updaters[5];  // by stage: its hazards' frame
+constexpr int kLavaStage = 3;                 // stage 4: its blobs can be struck away
 
 void HazardsClear();
 int HazardAlloc();  // first free record, -1 when all 128 are live
@@ -25,7 +26,6 @@ void WindSpawn();
 void WindPush();
 void LavaSpawn();
 void LavaMove();
-void LavaStrike();
 void RockSpawn();
 void RockRoll();
 

@@ -1,0 +1,19 @@
+// What the contact files share: the struck hazards of a frame and the enemy's side of a hit.
+#pragma once
+
+#include "contacts/contact_sources.h"
+#include "world/world.h"
+
+// The struck hazards of this frame, in index order. Hits only ever use them up, never strike
+// new ones, so each enemy need look only at these (re-reading their state) instead of all of them.
+struct StruckHazards {
+    int index[kHazardObjectCount];
+    int count;
+};
+StruckHazards FindStruckHazards();
+// Every struck hazard overlapping the enemy hits it and is used up.
+void StruckHazardsHit(int slot, const StruckHazards& struck);
+// The sword against one enemy, by the kind of strike.
+void SwordHitsEnemy(int slot);
+// The enemy in `slot` loses `damage` hit points and is hurt, with the sound and effect of `source`.
+void EnemyTakesHit(int slot, int damage, ContactSource source);
