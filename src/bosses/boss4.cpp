@@ -83,9 +83,7 @@ void CreateBallAndChain(int anchor_rise) {
 void SpinBalls() {
     for (BossObject& ball : boss_objects) {
         if (!IsBall(ball)) continue;
-        const double k = (ball.age % kBallSpinPeriod) * kBallSpinStep;
-        ball.vx = 20 * MathCos(k);
-        ball.vy = 0.5 * MathCos(k);
+        BallSpinVelocity(ball.age, ball.vx, ball.vy);
     }
 }
 
@@ -114,8 +112,7 @@ void ThrowBalls() {
                 RequestSound(SOUND_BALL_THROW);
                 ball.angle = MathAtan2(player.y - ball.y, player.x - ball.x);
             }
-            ball.vx = MathCos(ball.angle) * kBallThrowSpeed;
-            ball.vy = MathSin(ball.angle) * kBallThrowSpeed;
+            BallThrowVelocity(ball.angle, ball.vx, ball.vy);
         } else if (a >= kBallHangAge && a < kBallPullAge) {
             ball.vx = 0;
             ball.vy = 0;
@@ -134,14 +131,8 @@ void SwingBalls() {
         if (!IsBall(ball)) continue;
         const int a = ball.age;
         if (a < kBallReleaseAge || a > kBallSwingEndAge) continue;
-        if (a == kBallReleaseAge) {
-            RequestSound(SOUND_BALL_THROW);
-            ball.vx = boss.facing == 1 ? kBallSwingSpeed : -kBallSwingSpeed;
-        } else if ((a - kBallReleaseAge) % kBallTurnPeriod == kBallTurnAt) {
-            ball.vx = -ball.vx;
-        }
-        ball.vy = -kBallLoopSpeed * MathSin(((a - kBallLoopPhase) % kBallLoopPeriod) *
-                                            kBallLoopStep);  // % keeps the dividend's sign
+        if (a == kBallReleaseAge) RequestSound(SOUND_BALL_THROW);
+        BallSwingVelocity(a, boss.facing == 1, ball.vx, ball.vy);
     }
 }
 

@@ -54,15 +54,6 @@ bool TimeStopReleasing() {
            action_active != 0;
 }
 
-// The knife speed of a special object t frames from now.
-double SpecialSpeedAt(const SpecialObject& o, int t) {
-    if (!TimeStopReleasing()) return o.speed;
-    const int f = action_frame + t;
-    if (f < kKnifeReleaseFrame) return o.speed;
-    return kKnifeReleaseSpeed +
-           kKnifeSpeedGain * (std::min(f, kKnifeLastGainFrame) - (kKnifeReleaseFrame - 1));
-}
-
 bool WithinReach(const Box& start, const Box& end) {
     const Box swept{std::min(start.left, end.left), std::min(start.top, end.top),
                     std::max(start.right, end.right), std::max(start.bottom, end.bottom)};
@@ -86,9 +77,15 @@ void FollowSpecial(const SpecialObject& o) {
     const Box now = o.w > 0 ? BoxOf(o) : Box{o.x - 8, o.y - 8, o.x + 8, o.y + 8};
     const double c = MathCos(o.heading), s = MathSin(o.heading);
     double dx = 0, dy = 0;
+    // The knives' speed steps as the time stop steps it, from the speed a knife that hung through
+    // the whole stop has by now.
+    const bool releasing = TimeStopReleasing();
+    double speed = o.speed;
+    for (int f = kKnifeReleaseFrame; releasing && f <= std::min(action_frame, kKnifeLastGainFrame); ++f)
+        speed = KnifeSpeedAt(f, speed);
     forecast.boxes[0][slot] = now;
     for (int t = 1; t <= kHorizon; ++t) {
-        const double speed = SpecialSpeedAt(o, t);
+        if (releasing) speed = KnifeSpeedAt(action_frame + t, speed);
         dx += c * speed + o.vx;
         dy += s * speed + o.vy;
         forecast.boxes[t][slot] = now.Moved(dx, dy);
@@ -105,30 +102,25 @@ constexpr int kBallStage = 3;
 
 void BallVelocity(int f, int a, double x, double y, double& vx, double& vy) {
     if (f >= kBallSpinStart && f <= kBallSpinEnd) {
-        const double k = (a % kBallSpinPeriod) * kBallSpinStep;
-        vx = 20 * MathCos(k), vy = 0.5 * MathCos(k);
+        BallSpinVelocity(a, vx, vy);
         return;
     }
     if (action_type <= kBallThrowLastDraw) {
         if (a == kBallReleaseAge) {
-            const double angle = MathAtan2(player.y - y, player.x - x);
-            vx = MathCos(angle) * kBallThrowSpeed, vy = MathSin(angle) * kBallThrowSpeed;
+            BallThrowVelocity(MathAtan2(player.y - y, player.x - x), vx, vy);
         } else if (a >= kBallHangAge && a < kBallPullAge) {
             vx = 0, vy = 0;
         }
         return;
     }
     if (a < kBallReleaseAge || a > kBallSwingEndAge) return;
-    if (a == kBallReleaseAge) vx = boss.facing ? kBallSwingSpeed : -kBallSwingSpeed;
-    if ((a - kBallReleaseAge) % kBallTurnPeriod == kBallTurnAt) vx = -vx;
-    vy = -kBallLoopSpeed *
-         MathSin(std::fmod(a - double(kBallLoopPhase), double(kBallLoopPeriod)) * kBallLoopStep);
+    BallSwingVelocity(a, boss.facing != 0, vx, vy);
 }
 
 void FollowBall(const BossObject& o) {
     if (forecast.count == kMaxMovers) return;
     const int slot = forecast.count;
-    const Box now{o.left, o.top, o.right, o.bottom};
+    const Box now = BoxOf(o);
     double x = o.x, y = o.y, vx = o.vx, vy = o.vy;
     forecast.boxes[0][slot] = now;
     for (int t = 1; t <= kHorizon; ++t) {
