@@ -1,5 +1,5 @@
 // The boss framework: its tables of routines, the object pools and specials, and the
-// per-frame boss update with strikes and defeat.
+// per-frame boss update with defeat (the sword's strikes on the boss are among the contacts).
 #include <cmath>
 #include <cstring>
 
