@@ -3,16 +3,6 @@
 #include "contacts/contacts_internal.h"
 #include "enemies/enemies.h"
 
-void EnemyTakesHit(int slot, int damage, ContactSource source) {
-    const ContactCost& cost = kContactCosts[source];
-    Enemy& e = enemies[slot];
-    e.state = ENEMY_HURT;
-    ShowContactEffect(cost.effect, {e.x, e.y, 0});
-    e.hp -= damage;
-    e.state_timer = 0;
-    RequestSound(cost.sound);
-}
-
 // Only enemies in their normal state can be struck; a hurt one waits until it recovers.
 void EnemyHitResolution() {
     const StruckHazards struck = FindStruckHazards();
