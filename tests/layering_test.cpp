@@ -98,12 +98,23 @@ TEST(Layering, IncludesUpOrSidewaysAreRefused) {
         bool allowed;
     };
     const Case cases[] = {
-        {"bosses", "hazards/hazards.h", true}, {"main", "main/scenes.h", true},
-        {"player", "world/world.h", true},     {"harness", "bot/bot.h", true},
-        {"effects", "player/player.h", false}, {"stage", "effects/effects.h", false},
-        {"input", "audio/audio.h", false},     {"platform", "world/world.h", false},
-        {"main", "harness/trace.h", false},    {"screens", "main/game_main.h", false},
-        {"world", "platform/kit.h", true},     {"enemies", "gtest/gtest.h", true},
+        {"bosses", "hazards/hazards.h", true},
+        {"main", "main/scenes.h", true},
+        {"player", "world/world.h", true},
+        {"harness", "bot/bot.h", true},
+        {"effects", "player/player.h", false},
+        {"stage", "effects/effects.h", false},
+        {"input", "audio/audio.h", false},
+        {"platform", "world/world.h", false},
+        {"main", "harness/trace.h", false},
+        {"screens", "main/game_main.h", false},
+        {"world", "platform/kit.h", true},
+        {"enemies", "gtest/gtest.h", true},
+        // The contacts sit over every record they touch and under the screens.
+        {"contacts", "bosses/bosses.h", true},
+        {"bosses", "contacts/contacts.h", false},
+        {"player", "contacts/contacts.h", false},
+        {"screens", "contacts/contacts.h", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IncludeFault(c.from, c.included).empty(), c.allowed) << c.from << " -> " << c.included;
