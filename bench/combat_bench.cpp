@@ -5,6 +5,7 @@
 
 #include "audio/audio.h"
 #include "bosses/bosses.h"
+#include "contacts/contacts.h"
 #include "enemies/enemies.h"
 #include "hazards/hazards.h"
 #include "platform/kit.h"

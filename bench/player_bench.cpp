@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "audio/audio.h"
+#include "contacts/contacts.h"
 #include "input/input.h"
 #include "player/player.h"
 #include "stage/stage.h"
@@ -38,7 +39,7 @@ void BM_HeroineFrame(benchmark::State& state) {
         button_hold[button_map.attack] = phase % 8 == 0 ? 1 : 0;
         button_hold[button_map.special] = phase == 40 ? 1 : 0;
         for (int& request : sound_requests) request = 0;
-        PlayerUpdate();
+        PlayerUpdate(kHeroineContacts);
         AttackUpdate();
         benchmark::DoNotOptimize(player.x);
         ++frame;

@@ -1,6 +1,7 @@
 // The knife thrower's time stop played in whole fight frames (the heroine's update, then the boss
 // with its physics): a heroine already dying is left to her death, and the boss keeps to the screen.
 #include "boss_support.h"
+#include "contacts/contacts.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ class Boss2FightTest : public BossTest {
     }
     // One frame of the fight in the game's order: the heroine first, then the boss.
     static void FightFrame() {
-        PlayerUpdate();
+        PlayerUpdate(kHeroineContacts);
         Frame();
     }
     // The sides of the screen a boss 50 wide keeps its centre within.

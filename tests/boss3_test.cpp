@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "boss_fixture.h"
+#include "contacts/contacts.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 #include "stage/stage.h"
@@ -234,7 +235,7 @@ class Boss3FightTest : public BossActionTest {
     static void Frame() {
         std::memset(sound_requests, 0, sizeof sound_requests);
         BossObjectsMove();
-        BossUpdate();
+        BossUpdate(BossTakeHits);
         SpecialObjectsMove();
     }
     // A sword strike of 10 across the boss's hurt box in this frame.

@@ -8,6 +8,7 @@
 
 #include "boss_support.h"
 #include "bosses/boss_motion.h"
+#include "contacts/contacts.h"
 #include "effects/effects.h"
 #include "platform/kit.h"
 #include "scratch_data.h"
@@ -40,7 +41,7 @@ class BossFaultsTest : public BossTest {
     }
     // A fight frame in the game's order: the heroine (with her damage tests), then the boss.
     static void FightFrame() {
-        PlayerUpdate();
+        PlayerUpdate(kHeroineContacts);
         Frame();
     }
     static bool EverHurt() { return player.state == PLAYER_HURT || player.hp != player.hp_max; }
@@ -157,7 +158,7 @@ TEST_F(BossFaultsTest, GraceHoldsWhileHarmStillTouchesHerAndEndsOnceClear) {
     };
     // Her update and the objects' only: the boss itself stays out of it.
     const auto update = [] {
-        PlayerUpdate();
+        PlayerUpdate(kHeroineContacts);
         BossObjectsMove();
     };
     SetUpFight(kSecondBoss, 700, 300);

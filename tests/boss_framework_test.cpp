@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "boss_support.h"
+#include "contacts/contacts.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "audio/audio.h"
 #include "bosses/boss_cast.h"
 #include "bosses/boss_steps.h"
+#include "contacts/contacts.h"
 #include "enemies/enemies.h"
 #include "platform/kit_harness.h"
 #include "player/player.h"
@@ -31,7 +32,7 @@ class BossTest : public WorldTest {
     static void Frame() {
         std::memset(sound_requests, 0, sizeof sound_requests);
         BossObjectsMove();
-        BossUpdate();
+        BossUpdate(BossTakeHits);
         if (special_active > 0) {
             special_routines[special_kind]();
             special_counter += 1;

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "bosses/bosses.h"
+#include "contacts/contacts.h"
 #include "enemies/enemies.h"
 #include "hazards/hazards.h"
 #include "heroine_support.h"
@@ -153,10 +154,10 @@ TEST_F(DamageTest, TouchingEdgesDoNotCount) {
 TEST_F(DamageTest, TwoEnemiesAtOnceCostTwentyAndOneReaction) {
     AddEnemy(10);
     AddEnemy(11);
-    PlayerUpdate();
+    PlayerUpdate(kHeroineContacts);
     EXPECT_EQ(player.hp, 100);
     EXPECT_EQ(player.state, PLAYER_HURT);
-    PlayerUpdate();  // the flinch: straight to recovering, the enemies no longer hurt
+    PlayerUpdate(kHeroineContacts);  // the flinch: straight to recovering, the enemies no longer hurt
     EXPECT_EQ(player.state, PLAYER_RECOVERING);
     EXPECT_EQ(player.hp, 100);
 }
@@ -175,13 +176,13 @@ TEST_F(DamageTest, TheLastContactInTestOrderChoosesTheReaction) {
 TEST_F(DamageTest, ZeroHpIsAliveAndTheNextContactKills) {
     player.hp = 10;
     AddEnemy(0);
-    PlayerUpdate();
+    PlayerUpdate(kHeroineContacts);
     EXPECT_EQ(player.hp, 0);
     EXPECT_EQ(player.state, PLAYER_HURT);
     enemies[0].state = ENEMY_FREE;
     player.state = PLAYER_NORMAL;
     AddShot(0, 0);
-    PlayerUpdate();
+    PlayerUpdate(kHeroineContacts);
     EXPECT_EQ(player.hp, -2);
     EXPECT_EQ(player.state, PLAYER_DEAD);
     EXPECT_EQ(player.state_timer, 1);  // the death began at t = 0 within this update
@@ -190,33 +191,33 @@ TEST_F(DamageTest, ZeroHpIsAliveAndTheNextContactKills) {
 
 TEST_F(DamageTest, AShotStillInsideHurtsAgainAfterTheRecoveringTime) {
     AddShot(0, 5);
-    PlayerUpdate();  // update 1: hit
+    PlayerUpdate(kHeroineContacts);  // update 1: hit
     EXPECT_EQ(player.hp, 118);
     // Update 2 flinches into recovering; recovering ends in the update that starts with the
     // timer at 121, update 123, and she is hit again in that same update.
     for (int update = 2; update <= 122; ++update) {
-        PlayerUpdate();
+        PlayerUpdate(kHeroineContacts);
         ASSERT_EQ(player.hp, 118) << update;
         ASSERT_EQ(player.state, PLAYER_RECOVERING) << update;
     }
-    PlayerUpdate();
+    PlayerUpdate(kHeroineContacts);
     EXPECT_EQ(player.hp, 116);
     EXPECT_EQ(player.state, PLAYER_HURT);
 }
 
 TEST_F(DamageTest, SlowHurtGivesNoRecoveringTime) {
     AddBossObject(0, 1, 500);
-    PlayerUpdate();  // update 1: hit, hurt kind 2
+    PlayerUpdate(kHeroineContacts);  // update 1: hit, hurt kind 2
     EXPECT_EQ(player.hp, 119);
     EXPECT_EQ(player.hurt_kind, HURT_SLOW);
     // Updates 2..5 run the reaction with t 1..4 and she cannot be hurt.
     for (int update = 2; update <= 5; ++update) {
-        PlayerUpdate();
+        PlayerUpdate(kHeroineContacts);
         EXPECT_EQ(player.state, PLAYER_HURT) << update;
         EXPECT_EQ(player.hp, 119) << update;
     }
     // t = 5: straight back to normal, and the object still touching her hurts at once.
-    PlayerUpdate();
+    PlayerUpdate(kHeroineContacts);
     EXPECT_EQ(player.hp, 118);
     EXPECT_EQ(player.state, PLAYER_HURT);
     EXPECT_EQ(player.state_timer, 1);
@@ -307,7 +308,7 @@ TEST_F(DamageTest, SpinRisesOnlyWhileJumpIsHeld) {
         o.state = 1;
         Box(o.left, o.top, o.right, o.bottom);
         Keys({});
-        PlayerUpdate();
+        PlayerUpdate(kHeroineContacts);
         ASSERT_EQ(player.hurt_kind, HURT_SPIN);
         o.state = 0;
         double lowest_y = player.y;
@@ -318,7 +319,7 @@ TEST_F(DamageTest, SpinRisesOnlyWhileJumpIsHeld) {
             } else {
                 Keys({});
             }
-            PlayerUpdate();
+            PlayerUpdate(kHeroineContacts);
             EXPECT_EQ(player.x, x - 1) << t;
             if (player.y < lowest_y) lowest_y = player.y;
         }
@@ -362,7 +363,7 @@ TEST_F(DamageTest, ItemsHealUpToTheMaximumInEveryLivingState) {
     EXPECT_EQ(player.hp, 70);
     player.state = PLAYER_DEAD;
     Item& left = AddItem(1);
-    PlayerUpdate();
+    PlayerUpdate(kHeroineContacts);
     EXPECT_EQ(left.alive, 1);
     EXPECT_EQ(player.hp, 70);
 }

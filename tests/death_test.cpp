@@ -1,6 +1,7 @@
 // Her death: the cry at t = 0, the 180-frame fade from t = 60, the life taken at 240, and from
 // 241 the restart of the section or boss fight, or the game over.
 #include "audio/audio.h"
+#include "contacts/contacts.h"
 #include "heroine_support.h"
 
 namespace {
@@ -19,7 +20,7 @@ class DeathTest : public HeroineTest {
     void Step(int t) {
         ASSERT_EQ(player.state_timer, t);
         std::memset(sound_requests, 0, sizeof sound_requests);
-        PlayerUpdate();
+        PlayerUpdate(kHeroineContacts);
     }
 };
 
@@ -74,10 +75,10 @@ TEST_F(DeathTest, WhereTheRestartLeads) {
         player.lives = c.lives;
         player.state = PLAYER_DEAD;
         player.state_timer = 240;
-        PlayerUpdate();
+        PlayerUpdate(kHeroineContacts);
         EXPECT_EQ(player.lives, c.lives - 1);
         EXPECT_EQ(scene, c.scene);  // not before 241
-        PlayerUpdate();
+        PlayerUpdate(kHeroineContacts);
         EXPECT_EQ(scene, c.next_scene);
         EXPECT_EQ(music_state, c.music);
     }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "combat_support.h"
+#include "contacts/contacts.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 #include "stage/stage.h"

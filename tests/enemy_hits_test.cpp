@@ -1,6 +1,7 @@
 // Enemies struck by the sword and by knocked-away hazards, and their knock-back.
 #include "bosses/bosses.h"
 #include "combat_support.h"
+#include "contacts/contacts.h"
 #include "hazards/hazards.h"
 
 namespace {

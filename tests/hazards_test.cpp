@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "audio/audio.h"
+#include "contacts/contacts.h"
 #include "heroine_support.h"
 #include "main/scenes.h"
 #include "player/player.h"

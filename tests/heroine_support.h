@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "audio/audio.h"
+#include "contacts/contacts.h"
 #include "input/input.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
@@ -34,7 +35,7 @@ class HeroineTest : public WorldTest {
     // One section frame: her update, then her attack update.
     void Frame(std::initializer_list<int> down = {}) {
         Keys(down);
-        PlayerUpdate();
+        PlayerUpdate(kHeroineContacts);
         AttackUpdate();
     }
     static void AddSegment(double x1, double y1, double x2, double y2) {

@@ -21,18 +21,9 @@ constexpr LayerRow kLayers[] = {
     {"platform", 0},  // the kit: knows nothing of the game
     {"world", 1},     // every subsystem's records; data only
     {"input", 2},     // side by side: none of these five includes another
-    {"audio", 2},
-    {"stage", 2},
-    {"effects", 2},
-    {"records", 2},
-    {"player", 3},
-    {"enemies", 4},
-    {"hazards", 5},
-    {"bosses", 6},
-    {"screens", 7},
-    {"main", 8},
-    {"bot", 9},
-    {"harness", 10},
+    {"audio", 2},    {"stage", 2},   {"effects", 2},  {"records", 2},  {"player", 3},
+    {"enemies", 4},  {"hazards", 5}, {"bosses", 6},   {"contacts", 7}, {"screens", 8},
+    {"main", 9},     {"bot", 10},    {"harness", 11},
 };
 
 // The layer of a src/ folder, -1 for a folder the table does not place.
@@ -74,7 +65,8 @@ std::vector<std::string> ScanIncludes(const fs::path& src_root) {
             const size_t close = open == std::string::npos ? open : line.find('"', open + 1);
             if (close == std::string::npos) continue;
             const std::string fault = IncludeFault(folder, line.substr(open + 1, close - open - 1));
-            if (!fault.empty()) faults.push_back(relative.string() + ":" + std::to_string(number) + ": " + fault);
+            if (!fault.empty())
+                faults.push_back(relative.string() + ":" + std::to_string(number) + ": " + fault);
         }
     }
     return faults;
@@ -106,12 +98,23 @@ TEST(Layering, IncludesUpOrSidewaysAreRefused) {
         bool allowed;
     };
     const Case cases[] = {
-        {"bosses", "hazards/hazards.h", true},  {"main", "main/scenes.h", true},
-        {"player", "world/world.h", true},      {"harness", "bot/bot.h", true},
-        {"effects", "player/player.h", false},  {"stage", "effects/effects.h", false},
-        {"input", "audio/audio.h", false},      {"platform", "world/world.h", false},
-        {"main", "harness/trace.h", false},     {"screens", "main/game_main.h", false},
-        {"world", "platform/kit.h", true},      {"enemies", "gtest/gtest.h", true},
+        {"bosses", "hazards/hazards.h", true},
+        {"main", "main/scenes.h", true},
+        {"player", "world/world.h", true},
+        {"harness", "bot/bot.h", true},
+        {"effects", "player/player.h", false},
+        {"stage", "effects/effects.h", false},
+        {"input", "audio/audio.h", false},
+        {"platform", "world/world.h", false},
+        {"main", "harness/trace.h", false},
+        {"screens", "main/game_main.h", false},
+        {"world", "platform/kit.h", true},
+        {"enemies", "gtest/gtest.h", true},
+        // The contacts sit over every record they touch and under the screens.
+        {"contacts", "bosses/bosses.h", true},
+        {"bosses", "contacts/contacts.h", false},
+        {"player", "contacts/contacts.h", false},
+        {"screens", "contacts/contacts.h", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IncludeFault(c.from, c.included).empty(), c.allowed) << c.from << " -> " << c.included;

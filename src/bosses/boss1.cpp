@@ -71,7 +71,7 @@ void Boss1Shockwave(int f) {
             wave.lifetime = kShockwave.lifetime;
             wave.alive = 1;
             wave.mirror = boss.facing;
-            wave.sprite = 0;  // the flash and white-out show it
+            wave.sprite = BOSS_OBJECT_UNSEEN;  // the flash and white-out show it
         }
         RequestSound(SOUND_BOSS_FLASH_CUT);
         SpawnFlashSlash(boss.y);
@@ -129,7 +129,7 @@ void Boss1DashSlashes(int f) {
             slash.alive = 1;
             slash.lifetime = kDashSlash.lifetime;
             slash.mirror = boss.facing;
-            slash.sprite = 0;  // the slash effect shows it
+            slash.sprite = BOSS_OBJECT_UNSEEN;  // the slash effect shows it
             slash.left = boss.facing == 1 ? boss.x : boss.x - kDashSlash.right;
             slash.right = boss.facing == 1 ? boss.x + kDashSlash.right : boss.x;
             slash.top = boss.y + kDashSlash.top;
@@ -184,7 +184,7 @@ void SpiritWave() {
         if (i < 0) continue;
         SpecialObject& spirit = special_objects[i];
         spirit.state = 1;
-        spirit.sprite = 2;
+        spirit.sprite = SPECIAL_OBJECT_ANIMATED;
         spirit.age = 0;
         spirit.x = x;
         spirit.y = 700;  // below the screen, rising into view

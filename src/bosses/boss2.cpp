@@ -129,18 +129,16 @@ void TimeStop(int f) {
             break;
         case kKnifeReleaseFrame:
             if (player.state != PLAYER_DEAD) PlayerReleaseWithGrace(kReleaseGraceFrames);
-            for (SpecialObject& knife : special_objects)
-                if (knife.state > 0) knife.speed = kKnifeReleaseSpeed;
             break;
         default:
             break;
     }
     // A hover skips the physics' screen margins; the drift still stops at the side of the screen.
     if (boss.ignore_terrain == 1) BossKeepToScreenSides();
-    // Time runs again: every knife on the screen, whichever special planted it, speeds up.
+    // Time runs again: every knife on the screen, whichever special planted it, leaves and speeds up.
     if (f >= kKnifeReleaseFrame && f <= kKnifeLastGainFrame)
         for (SpecialObject& knife : special_objects)
-            if (knife.state > 0) knife.speed += kKnifeSpeedGain;
+            if (knife.state > 0) knife.speed = KnifeSpeedAt(f, knife.speed);
 }
 
 void KnifeVolleys(int f) {
@@ -217,7 +215,7 @@ void SpawnKnife(double speed) {
     knife.speed = speed;
     knife.heading = MathAtan2(player.y - boss.y, player.x - boss.x);
     knife.angle = knife.heading;
-    knife.sprite = 0;
+    knife.sprite = SPECIAL_OBJECT_MISSILE;
     knife.lifetime = 2000;
     knife.alpha = 255;
 }

@@ -1,6 +1,6 @@
 // The fourth boss: a brute with an iron ball on a chain. It spins the ball over its head, then hurls
 // it at the heroine or swings it in loops around the screen, and pulls it back in; between these it
-// runs across the screen or hops at her. The ball (sprite 1) and the chain (sprite 2) are boss
+// runs across the screen or hops at her. The ball (a picture) and the chain (a chain of links) are boss
 // objects; catching the ball clears the whole pool.
 #include "bosses/boss4.h"
 
@@ -22,7 +22,7 @@ constexpr double kCatchDistanceSq = 6400;  // caught within 80 pixels of the bos
 enum BallAction : int { BALL_THROW = 15, BALL_SWING = 10 };
 
 bool IsBall(const BossObject& o) {
-    return o.alive > 0 && o.sprite == 1;
+    return o.alive > 0 && o.sprite == BOSS_OBJECT_PICTURE;
 }
 
 // Points one chain at every ball in turn: the last ball in the pool decides.
@@ -57,7 +57,7 @@ void CreateBallAndChain(int anchor_rise) {
         ball.age = 0;
         ball.x = boss.x;
         ball.y = boss.y - 80;
-        ball.sprite = 1;
+        ball.sprite = BOSS_OBJECT_PICTURE;
         ball.lifetime = 3000;
         ball.mirror = boss.facing;
         ball.w = 64;
@@ -71,7 +71,7 @@ void CreateBallAndChain(int anchor_rise) {
     chain = BossObject{};
     chain.alive = 1;
     chain.age = 0;
-    chain.sprite = 2;
+    chain.sprite = BOSS_OBJECT_CHAIN;
     chain.mirror = boss.facing;
     chain.x = boss.facing == 1 ? boss.x + 30 : boss.x - 30;
     chain.y = boss.y - anchor_rise;
@@ -83,9 +83,7 @@ void CreateBallAndChain(int anchor_rise) {
 void SpinBalls() {
     for (BossObject& ball : boss_objects) {
         if (!IsBall(ball)) continue;
-        const double k = (ball.age % kBallSpinPeriod) * kBallSpinStep;
-        ball.vx = 20 * MathCos(k);
-        ball.vy = 0.5 * MathCos(k);
+        BallSpinVelocity(ball.age, ball.vx, ball.vy);
     }
 }
 
@@ -114,8 +112,7 @@ void ThrowBalls() {
                 RequestSound(SOUND_BALL_THROW);
                 ball.angle = MathAtan2(player.y - ball.y, player.x - ball.x);
             }
-            ball.vx = MathCos(ball.angle) * kBallThrowSpeed;
-            ball.vy = MathSin(ball.angle) * kBallThrowSpeed;
+            BallThrowVelocity(ball.angle, ball.vx, ball.vy);
         } else if (a >= kBallHangAge && a < kBallPullAge) {
             ball.vx = 0;
             ball.vy = 0;
@@ -134,14 +131,8 @@ void SwingBalls() {
         if (!IsBall(ball)) continue;
         const int a = ball.age;
         if (a < kBallReleaseAge || a > kBallSwingEndAge) continue;
-        if (a == kBallReleaseAge) {
-            RequestSound(SOUND_BALL_THROW);
-            ball.vx = boss.facing == 1 ? kBallSwingSpeed : -kBallSwingSpeed;
-        } else if ((a - kBallReleaseAge) % kBallTurnPeriod == kBallTurnAt) {
-            ball.vx = -ball.vx;
-        }
-        ball.vy = -kBallLoopSpeed * MathSin(((a - kBallLoopPhase) % kBallLoopPeriod) *
-                                            kBallLoopStep);  // % keeps the dividend's sign
+        if (a == kBallReleaseAge) RequestSound(SOUND_BALL_THROW);
+        BallSwingVelocity(a, boss.facing == 1, ball.vx, ball.vy);
     }
 }
 
@@ -226,7 +217,7 @@ bool Boss4WaitsOutPause(const BossObject& object) {
 
 void Boss4ChainAim() {
     for (BossObject& chain : boss_objects) {
-        if (chain.alive > 0 && chain.sprite == 2) AimChainAtBalls(chain);
+        if (chain.alive > 0 && chain.sprite == BOSS_OBJECT_CHAIN) AimChainAtBalls(chain);
     }
 }
 

@@ -65,8 +65,8 @@ void CreatePillar() {
     pillar.h = 700;
     pillar.alpha = 255;
     pillar.hidden = 1;
-    pillar.sprite = 1;
-    pillar.style = 1;
+    pillar.sprite = BOSS_OBJECT_PICTURE;
+    pillar.style = BOSS_OBJECT_PILLAR;
     pillar.left = pillar.x;
     pillar.top = -50;
     pillar.right = pillar.x;
@@ -208,7 +208,7 @@ void Boss5AimedShot() {
     shot.y = boss.y;
     shot.mirror = 0;
     shot.age = 0;
-    shot.sprite = 0;
+    shot.sprite = SPECIAL_OBJECT_MISSILE;
     CentreBox(shot);
     shot.lifetime = 2000;
     shot.alpha = 200;

@@ -128,8 +128,8 @@ void SpecialObjectsDraw() {
     for (const SpecialObject& object : special_objects) {
         if (object.state != 1) continue;
         int image = -1;
-        if (object.sprite == 0) image = boss_missile_image;
-        if (object.sprite == 2) image = boss_object_frames[(object.age % 40) / 5];
+        if (object.sprite == SPECIAL_OBJECT_MISSILE) image = boss_missile_image;
+        if (object.sprite == SPECIAL_OBJECT_ANIMATED) image = boss_object_frames[(object.age % 40) / 5];
         if (object.blend == 1) GfxSetBlend(BLEND_ADD, object.alpha);
         GfxDrawRotated(static_cast<float>(shake_x + object.x), static_cast<float>(shake_y + object.y),
                        object.scale, object.angle, image, DRAW_TRANSPARENT, object.mirror);
@@ -141,12 +141,12 @@ void SpecialObjectsDraw() {
 void BossObjectsDraw() {
     for (const BossObject& object : boss_objects) {
         if (object.alive <= 0) continue;
-        if (object.style == 1) GfxSetBlend(BLEND_ADD, object.alpha);
-        if (object.sprite == 1 && object.hidden != 1) {
+        if (object.style == BOSS_OBJECT_PILLAR) GfxSetBlend(BLEND_ADD, object.alpha);
+        if (object.sprite == BOSS_OBJECT_PICTURE && object.hidden != 1) {
             GfxDrawRotated(static_cast<float>(object.x), static_cast<float>(object.y), 1.0, object.angle,
                            boss_object_images[1], DRAW_TRANSPARENT, object.mirror);
         }
-        if (object.sprite == 2) {
+        if (object.sprite == BOSS_OBJECT_CHAIN) {
             const int links = static_cast<int>(std::trunc(object.length / 50));
             for (int i = 0; i < links; ++i) {
                 const double along = 50.0 * i + 25;
@@ -155,6 +155,6 @@ void BossObjectsDraw() {
                                object.angle, boss_object_images[2], DRAW_TRANSPARENT, MIRROR_NONE);
             }
         }
-        if (object.style > 0) GfxSetBlend(BLEND_NONE, 0);
+        if (object.style != BOSS_OBJECT_PLAIN) GfxSetBlend(BLEND_NONE, 0);
     }
 }

@@ -1,5 +1,5 @@
 // The boss framework: its tables of routines, the object pools and specials, and the
-// per-frame boss update with strikes and defeat.
+// per-frame boss update with defeat (the sword's strikes on the boss are among the contacts).
 #include <cmath>
 #include <cstring>
 
@@ -49,8 +49,6 @@ static_assert(sizeof special_routines / sizeof special_routines[0] == 4);
 
 namespace {
 
-constexpr int kPauseEvery = 20;   // strikes between two one-frame pauses
-constexpr int kChargeDamage = 3;  // a strike into the charge pose takes this whatever its power
 constexpr int kStageClearAfter = 300;
 
 void SpecialBlockClear() {
@@ -63,20 +61,6 @@ void SpecialBlockClear() {
 
 void BossObjectsClear() {
     std::memset(static_cast<void*>(boss_objects), 0, sizeof boss_objects);
-}
-
-int StrikeOverlapsBoss() {
-    if (attack_box.active <= 0) return 0;
-    return boss.box_right > attack_box.left && boss.box_bottom > attack_box.top &&
-           boss.box_left < attack_box.right && boss.box_top < attack_box.bottom;
-}
-
-// The swing is spent: its box shrinks to a point so it lands at most once.
-void SpendStrike() {
-    attack_box.left = 0;
-    attack_box.top = 0;
-    attack_box.right = 0;
-    attack_box.bottom = 0;
 }
 
 }  // namespace
@@ -152,29 +136,6 @@ void SpecialObjectsMove() {
     if (special_counter >= special_duration) special_active = 0;
 }
 
-void BossTakeHits() {
-    if (boss.state == BOSS_FIGHTING) {
-        if (!StrikeOverlapsBoss()) return;
-        SpawnBossHit(boss.x, boss.y);
-        boss.hp -= boss.pose == POSE_CHARGE ? kChargeDamage : attack_box.damage;
-        boss.hit_count += 1;
-        RequestSound(SOUND_HIT);
-        SpendStrike();
-        if (boss.hit_count >= kPauseEvery) {
-            boss.state = BOSS_PAUSE;
-            boss.timer = 0;
-            boss.hit_count = 0;
-        }
-    } else if (boss.state == BOSS_GUARD) {
-        if (!StrikeOverlapsBoss()) return;
-        boss.state = BOSS_GUARD_RECOIL;
-        boss.timer = 0;
-        RequestSound(SOUND_BOSS_GUARD);
-        SpendStrike();
-        SpawnGuardSpark({boss.x, boss.y, boss.facing});
-    }
-}
-
 void BossDyingUpdate() {
     if (boss.state != BOSS_DYING) return;
     if (boss.timer == 1) {
@@ -192,10 +153,11 @@ void BossDyingUpdate() {
     }
 }
 
-void BossUpdate() {
+// The heroine's strikes land between the boxes' placing and the defeat; they are handed down.
+void BossUpdate(void (*strikes_on_boss)()) {
     BossPhysics();
     BossPlaceBoxes();
-    BossTakeHits();
+    strikes_on_boss();
     // Only a fighting boss is defeated; a pause or recoil defers it to its next fighting frame.
     if (boss.state == BOSS_FIGHTING && boss.hp < 0) {
         boss.state = BOSS_DYING;

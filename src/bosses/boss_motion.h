@@ -2,6 +2,8 @@
 // bosses that move them and for the bot, which foresees where they will be.
 #pragma once
 
+#include "platform/game_math.h"
+
 // The second boss's time stop (its draws 0 and 1): the knives hanging in the air leave at action
 // frame 470 at 5 pixels a frame and gain half a pixel every frame until frame 599.
 constexpr int kTimeStopLastDraw = 1;
@@ -37,3 +39,35 @@ constexpr int kBallLoopPhase = 310;  // the age whose loop starts at the top
 constexpr double kBallThrowSpeed = 15;
 constexpr double kBallSwingSpeed = 10;
 constexpr double kBallLoopSpeed = 15;  // the most it rises or falls in a frame
+
+// The knives' speed in frame f of the time stop, given their speed before it.
+inline double KnifeSpeedAt(int f, double speed) {
+    if (f == kKnifeReleaseFrame) speed = kKnifeReleaseSpeed;
+    if (f >= kKnifeReleaseFrame && f <= kKnifeLastGainFrame) speed += kKnifeSpeedGain;
+    return speed;
+}
+
+// The ball's sway over the boss's head at `age`, one sway every 20 frames.
+inline void BallSpinVelocity(int age, double& vx, double& vy) {
+    const double k = (age % kBallSpinPeriod) * kBallSpinStep;
+    vx = 20 * MathCos(k);
+    vy = 0.5 * MathCos(k);
+}
+
+// The ball hurled along `angle`.
+inline void BallThrowVelocity(double angle, double& vx, double& vy) {
+    vx = MathCos(angle) * kBallThrowSpeed;
+    vy = MathSin(angle) * kBallThrowSpeed;
+}
+
+// The ball swept sideways at `age` (its release up to kBallSwingEndAge), turning every 60 frames
+// while it loops up and down every 90.
+inline void BallSwingVelocity(int age, bool faces_right, double& vx, double& vy) {
+    if (age == kBallReleaseAge) {
+        vx = faces_right ? kBallSwingSpeed : -kBallSwingSpeed;
+    } else if ((age - kBallReleaseAge) % kBallTurnPeriod == kBallTurnAt) {
+        vx = -vx;
+    }
+    vy = -kBallLoopSpeed *
+         MathSin(((age - kBallLoopPhase) % kBallLoopPeriod) * kBallLoopStep);  // % keeps the dividend's sign
+}

@@ -3,7 +3,6 @@
 
 void BossPhysics();      // state step, terrain, gravity, screen margins, motion
 void BossPlaceBoxes();   // hurt box and feet from x, y
-void BossTakeHits();     // the heroine's strike against the hurt box
 void BossDyingUpdate();  // the defeat sequence up to the stage clear
 void BossDrawHpBar();
 void BossFightClear();  // zero action variables, boss objects and the special block (every set-up)

@@ -26,7 +26,7 @@ extern const BossRoutine special_routines[4];
 // ---------------------------------------------------------------- the boss framework
 void BossReset();  // the boss record, its objects and the special block
 void BossObjectsMove();
-void BossUpdate();
+void BossUpdate(void (*strikes_on_boss)());
 void SpecialObjectsMove();
 void BossDraw();
 void SpecialObjectsDraw();

@@ -54,15 +54,6 @@ bool TimeStopReleasing() {
            action_active != 0;
 }
 
-// The knife speed of a special object t frames from now.
-double SpecialSpeedAt(const SpecialObject& o, int t) {
-    if (!TimeStopReleasing()) return o.speed;
-    const int f = action_frame + t;
-    if (f < kKnifeReleaseFrame) return o.speed;
-    return kKnifeReleaseSpeed +
-           kKnifeSpeedGain * (std::min(f, kKnifeLastGainFrame) - (kKnifeReleaseFrame - 1));
-}
-
 bool WithinReach(const Box& start, const Box& end) {
     const Box swept{std::min(start.left, end.left), std::min(start.top, end.top),
                     std::max(start.right, end.right), std::max(start.bottom, end.bottom)};
@@ -83,12 +74,18 @@ void Follow(const Box& now, double vx, double vy, int frames_left, bool soft) {
 void FollowSpecial(const SpecialObject& o) {
     if (forecast.count == kMaxMovers) return;
     const int slot = forecast.count;
-    const Box now = o.w > 0 ? Box{o.left, o.top, o.right, o.bottom} : Box{o.x - 8, o.y - 8, o.x + 8, o.y + 8};
+    const Box now = o.w > 0 ? BoxOf(o) : Box{o.x - 8, o.y - 8, o.x + 8, o.y + 8};
     const double c = MathCos(o.heading), s = MathSin(o.heading);
     double dx = 0, dy = 0;
+    // The knives' speed steps as the time stop steps it, from the speed a knife that hung through
+    // the whole stop has by now.
+    const bool releasing = TimeStopReleasing();
+    double speed = o.speed;
+    for (int f = kKnifeReleaseFrame; releasing && f <= std::min(action_frame, kKnifeLastGainFrame); ++f)
+        speed = KnifeSpeedAt(f, speed);
     forecast.boxes[0][slot] = now;
     for (int t = 1; t <= kHorizon; ++t) {
-        const double speed = SpecialSpeedAt(o, t);
+        if (releasing) speed = KnifeSpeedAt(action_frame + t, speed);
         dx += c * speed + o.vx;
         dy += s * speed + o.vy;
         forecast.boxes[t][slot] = now.Moved(dx, dy);
@@ -105,30 +102,25 @@ constexpr int kBallStage = 3;
 
 void BallVelocity(int f, int a, double x, double y, double& vx, double& vy) {
     if (f >= kBallSpinStart && f <= kBallSpinEnd) {
-        const double k = (a % kBallSpinPeriod) * kBallSpinStep;
-        vx = 20 * MathCos(k), vy = 0.5 * MathCos(k);
+        BallSpinVelocity(a, vx, vy);
         return;
     }
     if (action_type <= kBallThrowLastDraw) {
         if (a == kBallReleaseAge) {
-            const double angle = MathAtan2(player.y - y, player.x - x);
-            vx = MathCos(angle) * kBallThrowSpeed, vy = MathSin(angle) * kBallThrowSpeed;
+            BallThrowVelocity(MathAtan2(player.y - y, player.x - x), vx, vy);
         } else if (a >= kBallHangAge && a < kBallPullAge) {
             vx = 0, vy = 0;
         }
         return;
     }
     if (a < kBallReleaseAge || a > kBallSwingEndAge) return;
-    if (a == kBallReleaseAge) vx = boss.facing ? kBallSwingSpeed : -kBallSwingSpeed;
-    if ((a - kBallReleaseAge) % kBallTurnPeriod == kBallTurnAt) vx = -vx;
-    vy = -kBallLoopSpeed *
-         MathSin(std::fmod(a - double(kBallLoopPhase), double(kBallLoopPeriod)) * kBallLoopStep);
+    BallSwingVelocity(a, boss.facing != 0, vx, vy);
 }
 
 void FollowBall(const BossObject& o) {
     if (forecast.count == kMaxMovers) return;
     const int slot = forecast.count;
-    const Box now{o.left, o.top, o.right, o.bottom};
+    const Box now = BoxOf(o);
     double x = o.x, y = o.y, vx = o.vx, vy = o.vy;
     forecast.boxes[0][slot] = now;
     for (int t = 1; t <= kHorizon; ++t) {
@@ -143,15 +135,15 @@ void FollowBall(const BossObject& o) {
     ++forecast.count;
 }
 
-// Pillars of light (style 1) are left by running, elsewhere.
+// Pillars of light are left by running, elsewhere.
 void ForecastThreats() {
     forecast.count = 0;
     for (const BossObject& o : boss_objects) {
-        if (o.alive <= 0 || o.style == 1) continue;
-        if (stage_no == kBallStage && o.sprite == 1 && action_active != 0) {
+        if (o.alive <= 0 || o.style == BOSS_OBJECT_PILLAR) continue;
+        if (stage_no == kBallStage && o.sprite == BOSS_OBJECT_PICTURE && action_active != 0) {
             FollowBall(o);
         } else {
-            Follow(Box{o.left, o.top, o.right, o.bottom}, o.vx, o.vy, o.lifetime - o.age - 1, false);
+            Follow(BoxOf(o), o.vx, o.vy, o.lifetime - o.age - 1, false);
         }
     }
     for (const SpecialObject& o : special_objects) {
@@ -171,11 +163,9 @@ void ForecastThreats() {
 // Enemies, their shots and the boss's body count only when choosing among escapes from the rest.
 void ForecastEnemies() {
     if (boss.state == BOSS_FIGHTING || boss.state == BOSS_PAUSE || boss.state == BOSS_GUARD)
-        Follow(Box{boss.box_left, boss.box_top, boss.box_right, boss.box_bottom}, boss.vx, boss.vy, kHorizon,
-               true);
+        Follow(BoxOf(boss), boss.vx, boss.vy, kHorizon, true);
     for (const Enemy& e : enemies) {
-        if (e.state == ENEMY_NORMAL)
-            Follow(Box{e.box_left, e.box_top, e.box_right, e.box_bottom}, e.vx, e.vy, kHorizon, true);
+        if (e.state == ENEMY_NORMAL) Follow(BoxOf(e), e.vx, e.vy, kHorizon, true);
     }
     ForEachLiveShot([](int, int, const EnemyShot& shot) {
         const Box point{shot.x - 0.5, shot.y - 0.5, shot.x + 0.5, shot.y + 0.5};

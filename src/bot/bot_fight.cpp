@@ -74,7 +74,7 @@ int FramesToTouch(const Box& body, double vx, double vy, int horizon) {
 }
 
 Box EnemyBox(const Enemy& e) {
-    return {e.box_left, e.box_top, e.box_right, e.box_bottom};
+    return BoxOf(e);
 }
 
 // What would touch her soon among the things a sword stroke makes harmless; `from_x` is where
@@ -101,8 +101,7 @@ bool BlockableThreat(double& from_x) {
         }
     }
     for (const HazardObject& h : hazard_objects) {
-        if (h.state == 1 && h.w > 0 &&
-            FramesToTouch(Box{h.left, h.top, h.right, h.bottom}, h.vx, h.vy, look_ahead)) {
+        if (h.state == 1 && h.w > 0 && FramesToTouch(BoxOf(h), h.vx, h.vy, look_ahead)) {
             from_x = (h.left + h.right) * 0.5;
             return true;
         }
@@ -139,9 +138,7 @@ Target ChooseTarget() {
     };
     if (player.hp < Skill().heal_below) {
         for (const Item& item : items) {
-            if (item.alive != 0)
-                consider(Box{item.box_left, item.box_top, item.box_right, item.box_bottom}, true, false,
-                         -200);
+            if (item.alive != 0) consider(BoxOf(item), true, false, -200);
         }
     }
     for (const Enemy& e : enemies) {
@@ -149,8 +146,7 @@ Target ChooseTarget() {
         consider(EnemyBox(e), false, false, Skill().chases_the_leaving && LeavesSoon(e) ? kLeavingBias : 0);
     }
     if (boss.state == BOSS_FIGHTING || boss.state == BOSS_GUARD || boss.state == BOSS_PAUSE) {
-        consider(Box{boss.box_left, boss.box_top, boss.box_right, boss.box_bottom}, false, BossGuardHolds(),
-                 0);
+        consider(BoxOf(boss), false, BossGuardHolds(), 0);
     }
     return best;
 }
@@ -165,7 +161,7 @@ bool EnemyInReach(bool right) {
     const bool open = boss.state == BOSS_FIGHTING || boss.state == BOSS_PAUSE ||
                       (boss.state == BOSS_GUARD && !BossGuardHolds());
     if (open) {
-        if (strike.Overlaps(Box{boss.box_left, boss.box_top, boss.box_right, boss.box_bottom})) return true;
+        if (strike.Overlaps(BoxOf(boss))) return true;
     }
     return false;
 }
@@ -181,8 +177,7 @@ void Strike(BotKeys& keys) {
 }
 
 bool BossBodyTouches() {
-    return boss.state != BOSS_NONE && boss.state != BOSS_DYING &&
-           HeroineBox().Grown(2).Overlaps(Box{boss.box_left, boss.box_top, boss.box_right, boss.box_bottom});
+    return boss.state != BOSS_NONE && boss.state != BOSS_DYING && HeroineBox().Grown(2).Overlaps(BoxOf(boss));
 }
 
 void FaceAndStrike(BotKeys& keys, bool right) {
@@ -297,7 +292,7 @@ void Approach(BotKeys& keys, const Target& target) {
 // run at once to the far side of it and wait there.
 bool EscapePillar(BotKeys& keys) {
     for (const BossObject& o : boss_objects) {
-        if (o.alive == 0 || o.style != 1) continue;
+        if (o.alive == 0 || o.style != BOSS_OBJECT_PILLAR) continue;
         const double safe =
             o.x < 400 ? std::min(o.x + kPillarReach, 780.0) : std::max(o.x - kPillarReach, 20.0);
         if (std::fabs(safe - player.x) > 4) keys.Hold(safe > player.x ? KEY_RIGHT : KEY_LEFT);

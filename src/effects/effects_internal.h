@@ -2,12 +2,11 @@
 #pragma once
 
 #include "effects/effects.h"
+#include "world/game_pi.h"
 #include "world/random_spread.h"
 
 constexpr int kEffectKindCount = 28;
 constexpr int kEmitterKindCount = 4;
-
-constexpr double kPi = 3.14159263;  // the game's own value of pi
 
 // Kinds: each selects a rule of motion and removal and the draw pass it is drawn in.
 enum : int {

@@ -55,7 +55,6 @@ void ForEachLiveShot(Visit&& visit) {
 
 // ---------------------------------------------------------------- hits, deaths and items
 void ItemsClear();
-void EnemyHitResolution();
 void EnemyHurtUpdate(int slot);
 void EnemyDyingUpdate(int slot);
 void ItemDrop(int slot);

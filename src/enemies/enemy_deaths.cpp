@@ -1,6 +1,6 @@
 // The death motion chosen by the blow that landed last, and the removal that ends it.
+#include "audio/audio.h"
 #include "effects/effects.h"
-#include "enemies/combat_internal.h"
 #include "enemies/enemies.h"
 #include "platform/kit.h"
 #include "player/player.h"

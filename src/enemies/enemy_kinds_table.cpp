@@ -1,9 +1,8 @@
 // The 93 behaviour kinds, one row each: body, end of life, facing and the phases by age.
 #include "enemies/enemy_kinds.h"
+#include "world/game_pi.h"
 
 namespace {
-
-constexpr double kPi = 3.14159263;  // the game's own value of pi
 
 constexpr Phases One(int from, int to, int every, PhaseOp op, double p = 0, double q = 0, int m = 0) {
     return Phases{{Phase{from, to, every, op, p, q, m}}, 1};

@@ -7,6 +7,7 @@
 #include "platform/game_math.h"
 #include "platform/kit.h"
 #include "player/player.h"
+#include "world/game_pi.h"
 
 namespace {
 
@@ -15,7 +16,6 @@ constexpr double kShotSpeed = 5;
 constexpr int kFanShots = 10;
 constexpr double kFanFirstOffset = -0.7853981575;  // 45 degrees before the heroine
 constexpr double kFanStep = 0.15707963149999998;   // 9 degrees between shots
-constexpr double kPi = 3.14159263;
 // A shot leaves the play area 60 pixels before the right edge and 20 before the bottom.
 constexpr double kAreaLeft = -100, kAreaTop = -100, kAreaRight = 740, kAreaBottom = 580;
 

@@ -7,6 +7,7 @@
 #include "enemies/enemies.h"
 #include "platform/game_math.h"
 #include "platform/kit.h"
+#include "world/game_pi.h"
 #include "world/random_spread.h"
 
 namespace {
@@ -15,7 +16,7 @@ constexpr int kDropChance = 3;   // only RandInt(3) == 3 drops
 constexpr double kHalfBox = 16;  // the pickup box is 32 x 32
 constexpr int kNewCourseEvery = 600;
 constexpr double kFullTurn = 6.28318526;
-constexpr double kHalfTurn = 3.14159263;
+constexpr double kHalfTurn = kPi;
 constexpr double kBobStep = 0.20943950866666666;  // one bob every 30 frames
 constexpr double kAreaLeft = 32, kAreaTop = 32, kAreaRight = 768, kAreaBottom = 468;
 constexpr int kFadeFrom = 473;  // alpha falls by 2 a frame over the last 128 frames

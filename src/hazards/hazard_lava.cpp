@@ -1,10 +1,7 @@
-// Stage 4: lava spurting and erupting from one of three vents in the floor. Blobs struck by
-// the sword fly back and hurt enemies instead of her.
-#include "audio/audio.h"
-#include "effects/effects.h"
+// Stage 4: lava spurting and erupting from one of three vents in the floor. (The sword's blows
+// on the blobs are among the contacts.)
 #include "hazards/hazards.h"
 #include "platform/kit.h"
-#include "player/player.h"
 #include "world/object_box.h"
 #include "world/random_spread.h"
 
@@ -59,23 +56,5 @@ void LavaMove() {
         blob.angle = HazardTurn(blob.age, blob.vx);
         blob.age += 1;
         if (OutOfBounds(blob)) blob.state = HAZARD_FREE;
-    }
-}
-
-// The sword box stays as it is: one swing strikes every blob it overlaps, struck or not.
-void LavaStrike() {
-    if (attack_box.active <= 0) return;
-    for (int i = 0; i < kHazardObjectCount; ++i) {
-        HazardObject& blob = hazard_objects[i];
-        if (blob.state <= 0) continue;
-        if (!(attack_box.right > blob.left && attack_box.bottom > blob.top && attack_box.left < blob.right &&
-              attack_box.top < blob.bottom)) {
-            continue;
-        }
-        blob.state = HAZARD_STRUCK;
-        blob.vx = player.x - blob.x < 0 ? 20 : -20;  // away from her
-        blob.vy = -5 - RandInt(5);
-        RequestSound(SOUND_HIT);
-        SpawnHit(blob.x, blob.y);
     }
 }

@@ -26,7 +26,6 @@ void HazardsStage3() {
 void HazardsStage4() {
     LavaSpawn();
     LavaMove();
-    LavaStrike();
 }
 
 void HazardsStage5() {

@@ -4,13 +4,14 @@
 #include "stage/stage.h"
 #include "world/world.h"
 
-inline HazardObject (&hazard_objects)[128] = world.hazards.hazard_objects;
+inline HazardObject (&hazard_objects)[kHazardObjectCount] = world.hazards.hazard_objects;
 inline int& lava_vent = world.hazards.lava_vent;
 
 extern const StageRoutine stage_updaters[5];  // by stage: its hazards' frame
+constexpr int kLavaStage = 3;                 // stage 4: its blobs can be struck away
 
 void HazardsClear();
-int HazardAlloc();  // first free record, -1 when all 128 are live
+int HazardAlloc();  // first free record, -1 when all are live
 void HazardsDraw();
 
 // One turn every 120 frames, in the direction of travel.
@@ -25,7 +26,6 @@ void WindSpawn();
 void WindPush();
 void LavaSpawn();
 void LavaMove();
-void LavaStrike();
 void RockSpawn();
 void RockRoll();
 

@@ -27,3 +27,12 @@ void SetPlayerPadButtons(const PadButtons& pad);
 PadButtons PlayerPadButtons();
 // Hold count of pad input `index`; -1 and a diagnostic line for an index above 15.
 int CheckStatePad(unsigned index);
+
+// A fresh press: the button went down in this very frame.
+inline bool ButtonPressed(int button) {
+    return CheckStatePad(static_cast<unsigned>(button)) == 1;
+}
+// Down in this frame, freshly or not.
+inline bool ButtonHeld(int button) {
+    return CheckStatePad(static_cast<unsigned>(button)) > 0;
+}

@@ -3,6 +3,7 @@
 #include "main/play_frames.h"
 
 #include "bosses/bosses.h"
+#include "contacts/contacts.h"
 #include "effects/effects.h"
 #include "effects/fades.h"
 #include "enemies/enemies.h"
@@ -38,8 +39,9 @@ void EnemiesStep() {
 
 void SectionFrame() {
     stage_updaters[stage_no]();
+    if (stage_no == kLavaStage) LavaStrike();
     if (scene_timer == kOpeningEmitterTime) StartSectionOpeningEmitter();
-    PlayerUpdate();  // includes her damage and death
+    PlayerUpdate(kHeroineContacts);  // includes her damage and death
     AttackUpdate();
     EnemyHitResolution();
     EnemySpawnDue();
@@ -55,7 +57,7 @@ void SectionFrame() {
 }
 
 void TallyFrame() {
-    PlayerUpdate();
+    PlayerUpdate(kHeroineContacts);
     AttackUpdate();
     EffectsUpdate(EffectAnchorsNow());
     DrawFrame();
@@ -69,10 +71,10 @@ void TallyFrame() {
 
 void BossFrame() {
     AttackUpdate();
-    PlayerUpdate();
+    PlayerUpdate(kHeroineContacts);
     EffectsUpdate(EffectAnchorsNow());
     BossObjectsMove();
-    BossUpdate();
+    BossUpdate(BossTakeHits);
     if (special_active > 0) {
         if (special_kind >= 0 && special_kind < kSpecialRoutineCount) special_routines[special_kind]();
         special_counter += 1;
@@ -89,7 +91,7 @@ void BossFrame() {
 
 void StageClearFrame() {
     AttackUpdate();
-    PlayerUpdate();
+    PlayerUpdate(kHeroineContacts);
     EffectsUpdate(EffectAnchorsNow());
     DrawFrame();
     CountScreenTime();

@@ -24,7 +24,12 @@ constexpr double kStrikeGravity = 0.02;  // a combo strike in the air all but ha
 void PlayerLoadSprites();   // scene 0: her sheets, the slash sheets and the status pictures
 void PlayerNewGame();       // a new game: record zeroed, three lives, score_total 0
 void PlayerSectionReset();  // start of every section and boss fight
-void PlayerUpdate();
+// What touches her sits above her: the frame hands her contacts down to her update.
+struct HeroineContacts {
+    void (*take_hits)();     // every source hurts or heals her, once per update
+    bool (*touches_harm)();  // whether anything take_hits would count in the normal state touches her now
+};
+void PlayerUpdate(const HeroineContacts& contacts);
 // Under full control again after being held, but safe from every hurt for the next `frames`
 // updates (1 to 120) and then for as long as anything harmful still touches her: the end of a
 // recovery, drawn blinking.
@@ -62,9 +67,6 @@ enum : int {
     HURT_SLOW = 2,    // slowed, no recovering time
     HURT_KIND_COUNT = 3,
 };
-void PlayerTakeHits();
-// Whether anything PlayerTakeHits would count against her in the normal state touches her now.
-bool PlayerTouchesHarm();
 void PlayerDeathStep();
 void HurtFlinch();
 void HurtSpin();
@@ -74,3 +76,8 @@ extern const HurtReaction hurt_reactions[HURT_KIND_COUNT];
 
 // Status display, drawn from PlayerDraw.
 void StatusDraw();
+
+// A value as `count` digits, most significant first, one digit picture at each of xs; a value
+// the digits cannot show is clamped to 0 .. 10^count - 1. The counters, the tally and the ending
+// draw their numbers with it.
+void DrawDigits(int value, int count, const int xs[], int y, const int digit_images[10]);

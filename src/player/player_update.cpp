@@ -32,8 +32,8 @@ void KeepOnScreen() {
 
 // A grace given on being freed outlasts its frames while something harmful is still on her,
 // though never by more than one more recovery.
-bool GraceHolds() {
-    return player.held_grace == 1 && player.state_timer <= 2 * kRecoveringFrames && PlayerTouchesHarm();
+bool GraceHolds(const HeroineContacts& contacts) {
+    return player.held_grace == 1 && player.state_timer <= 2 * kRecoveringFrames && contacts.touches_harm();
 }
 
 }  // namespace
@@ -67,11 +67,11 @@ void PlayerSectionReset() {
     EffectsClear();
 }
 
-void PlayerUpdate() {
+void PlayerUpdate(const HeroineContacts& contacts) {
     bool moves = true;
     switch (player.state) {
         case PLAYER_RECOVERING:
-            if (player.state_timer > kRecoveringFrames && !GraceHolds()) {
+            if (player.state_timer > kRecoveringFrames && !GraceHolds(contacts)) {
                 player.state = PLAYER_NORMAL;
                 player.state_timer = 0;
                 player.held_grace = 0;
@@ -91,7 +91,7 @@ void PlayerUpdate() {
     if (moves) {
         PlayerJumpAndFall();
         AttackMotion();
-        PlayerTakeHits();
+        contacts.take_hits();
         PlayerTerrainResponse();
         PlayerChooseMotion();
         KeepOnScreen();

@@ -28,14 +28,20 @@ void DrawBar() {
     }
 }
 
-// Hundreds, tens and ones of a value 0..999.
-void DrawThreeDigits(int value, const int (&digits)[10], const int (&xs)[3], int y) {
-    const int v = Clamp(value, 0, 999);
-    const int place[3] = {v / 100, (v % 100) / 10, v % 10};
-    for (int k = 0; k < 3; ++k) GfxDraw(xs[k], y, digits[place[k]], DRAW_TRANSPARENT);
-}
+constexpr int kDefeatedDigitX[] = {345, 400, 455};
+constexpr int kRemainingDigitX[] = {420, 440, 460};
 
 }  // namespace
+
+void DrawDigits(int value, int count, const int xs[], int y, const int digit_images[10]) {
+    int limit = 1;
+    for (int i = 0; i < count; ++i) limit *= 10;
+    const int v = value < 0 ? 0 : value >= limit ? limit - 1 : value;
+    for (int i = 0; i < count; ++i) {
+        limit /= 10;
+        GfxDraw(xs[i], y, digit_images[v / limit % 10], DRAW_TRANSPARENT);
+    }
+}
 
 // Reads state only; the screen shake does not move it.
 void StatusDraw() {
@@ -49,8 +55,8 @@ void StatusDraw() {
     // The boss fight has no counters.
     if (section_no < 3) {
         GfxDraw(330, -5, status_images.counter_box, DRAW_TRANSPARENT);
-        DrawThreeDigits(player.section_score, hit_digit_images, {345, 400, 455}, 0);
-        DrawThreeDigits(section_spawn_count - player.section_score, status_images.remaining_digits,
-                        {420, 440, 460}, 60);
+        DrawDigits(player.section_score, 3, kDefeatedDigitX, 0, hit_digit_images);
+        DrawDigits(section_spawn_count - player.section_score, 3, kRemainingDigitX, 60,
+                   status_images.remaining_digits);
     }
 }

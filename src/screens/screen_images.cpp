@@ -56,20 +56,6 @@ int CentredLeft(int centre_x, int handle) {
     return centre_x - w / 2;
 }
 
-void DrawDigits(int value, int count, const int xs[], int y, const int digit_images[10]) {
-    int limit = 1;
-    for (int i = 0; i < count; ++i) limit *= 10;
-    const int v = value < 0 ? 0 : value >= limit ? limit - 1 : value;
-    for (int i = 0; i < count; ++i) {
-        limit /= 10;
-        GfxDraw(xs[i], y, digit_images[v / limit % 10], DRAW_TRANSPARENT);
-    }
-}
-
-bool ButtonPressed(int button) {
-    return CheckStatePad(static_cast<unsigned>(button)) == 1;
-}
-
 int MoveMenuCursor(int& cursor, int count) {
     int presses = 0;
     if (ButtonPressed(button_map.up)) {

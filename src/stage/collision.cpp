@@ -4,11 +4,11 @@
 
 #include "platform/game_math.h"
 #include "stage/stage.h"
+#include "world/game_pi.h"
 
 namespace {
 
 // The game's own value of pi and the thresholds derived from it, compared exactly as written.
-constexpr double kPi = 3.14159263;
 constexpr double kHalfPi = 1.570796315;
 constexpr double kQuarterPi = 0.7853981575;
 constexpr double kNinthPi = 0.34906584777777777;  // 20 degrees

@@ -60,17 +60,31 @@ struct BossAction {
     int action_type;  // the draw 0..9 that chose it
 };
 
+// How a boss object is drawn: not at all (a bare hit zone), as a picture (the stage 4 ball, the
+// pillar of light) or as a chain of links (the stage 4 chain, the first boss's).
+enum BossObjectSprite {
+    BOSS_OBJECT_UNSEEN = 0,
+    BOSS_OBJECT_PICTURE = 1,
+    BOSS_OBJECT_CHAIN = 2,
+};
+
+// A plain object hurts at once; a pillar of light is drawn additive and only chips at her late.
+enum BossObjectStyle {
+    BOSS_OBJECT_PLAIN = 0,
+    BOSS_OBJECT_PILLAR = 1,
+};
+
 // A hit zone, ball or chain left by the boss.
 struct BossObject {
-    double x, y;  // for a chain (sprite 2) its anchor
+    double x, y;  // for a chain its anchor
     double vx, vy;
     double left, top, right, bottom;
     double w, h;
     int alive;
     int age;
     int lifetime;  // removed when age reaches it
-    int sprite;    // 0 not drawn, 1 a picture, 2 a chain of links
-    int style;     // 1 additive and late chip damage
+    int sprite;    // a BossObjectSprite
+    int style;     // a BossObjectStyle
     int alpha;
     int hidden;
     unsigned char mirror;
@@ -78,10 +92,16 @@ struct BossObject {
     double length;  // chain length in pixels
 };
 
+// A projectile is drawn as the missile picture or as the boss object's animation.
+enum SpecialObjectSprite {
+    SPECIAL_OBJECT_MISSILE = 0,
+    SPECIAL_OBJECT_ANIMATED = 2,
+};
+
 // A projectile steered by the boss's running special routine.
 struct SpecialObject {
     int state;   // drawn only when exactly 1
-    int sprite;  // 0 the missile picture, 2 the object animation
+    int sprite;  // a SpecialObjectSprite
     int age;
     int alpha;
     int lifetime;  // removed when age exceeds it

@@ -1,22 +1,12 @@
 // What hurts and heals the heroine: her body box against every source, once per update.
-#include "effects/effects.h"
-#include "player/player.h"
-#include "player/player_internal.h"
+#include "contacts/contact_sources.h"
+#include "contacts/contacts.h"
+#include "world/box.h"
 
 namespace {
 
-// What each contact takes from her hit points, and what an item gives back.
-constexpr int kHazardDamage = 5;
-constexpr int kEnemyContactDamage = 10;
-constexpr int kShotDamage = 2;
-constexpr int kBossContactDamage = 20;
-constexpr int kSpecialObjectDamage = 10;
-constexpr int kSlowObjectDamage = 1;  // a style 1 object chips at her every frame
-constexpr int kBossObjectDamage = 20;
-constexpr int kItemHeal = 10;
-
-// The enemies, the hazards and the boss sit above the heroine: she reads their records in the
-// world (and takes the items she touches).
+// She reads the records of the enemies, the hazards and the boss in the world (and takes the
+// items she touches).
 const Enemy (&enemies)[kEnemyCount] = world.enemies.enemies;
 const EnemyShotGroup (&shot_groups)[kShotGroupCount] = world.enemies.shot_groups;
 Item (&items)[kItemCount] = world.enemies.items;
@@ -25,10 +15,10 @@ const Boss& boss = world.bosses.boss;
 const BossObject (&boss_objects)[kBossObjectCount] = world.bosses.boss_objects;
 const SpecialObject (&special_objects)[kSpecialObjectCount] = world.bosses.special_objects;
 
-// Strict on all four sides: touching edges do not overlap.
-bool Touches(double left, double top, double right, double bottom) {
-    return right > player.box_left && bottom > player.box_top && left < player.box_right &&
-           top < player.box_bottom;
+constexpr int kPillarChipsAfter = 120;  // frames of age before a pillar of light chips at her
+
+bool Touches(const Box& box) {
+    return box.Overlaps(BoxOf(player));
 }
 
 // Set while the contacts are only looked at: a contact then only notes that it touches her.
@@ -36,29 +26,28 @@ bool looking_only = false;
 bool harm_touches = false;
 
 // Every contact applies its change; the kind of the last one in test order stays.
-void Hurt(int hp_change, int kind) {
+void Hurt(ContactSource source) {
     if (looking_only) {
         harm_touches = true;
         return;
     }
+    const ContactCost& cost = kContactCosts[source];
     player.state = PLAYER_HURT;
     player.state_timer = 0;
-    player.hp += hp_change;
-    player.hurt_kind = kind;
-    RequestSound(SOUND_HURT);
+    player.hp += cost.hp_change;
+    player.hurt_kind = cost.hurt_kind;
+    RequestSound(cost.sound);
 }
 
 void HazardContacts() {
     for (const HazardObject& h : hazard_objects) {
-        if (h.state == 1 && Touches(h.left, h.top, h.right, h.bottom)) Hurt(-kHazardDamage, HURT_FLINCH);
+        if (h.state == HAZARD_LIVE && Touches(BoxOf(h))) Hurt(SOURCE_HAZARD);
     }
 }
 
 void EnemyContacts() {
     for (const Enemy& e : enemies) {
-        if (e.state == ENEMY_NORMAL && Touches(e.box_left, e.box_top, e.box_right, e.box_bottom)) {
-            Hurt(-kEnemyContactDamage, HURT_FLINCH);
-        }
+        if (e.state == ENEMY_NORMAL && Touches(BoxOf(e))) Hurt(SOURCE_ENEMY);
     }
 }
 
@@ -68,39 +57,37 @@ void ShotContacts() {
     for (const EnemyShotGroup& group : shot_groups) {
         if (group.state == 0) continue;
         for (const EnemyShot& s : group.shots) {
-            if (s.alive > 0 && Touches(s.box_left, s.box_top, s.box_right, s.box_bottom))
-                Hurt(-kShotDamage, HURT_FLINCH);
+            if (s.alive > 0 && Touches(BoxOf(s))) Hurt(SOURCE_ENEMY_SHOT);
         }
     }
 }
 
 void SpecialObjectContacts() {
     for (const SpecialObject& o : special_objects) {
-        if (o.state > 0 && Touches(o.left, o.top, o.right, o.bottom)) Hurt(-kSpecialObjectDamage, HURT_SPIN);
+        if (o.state > 0 && Touches(BoxOf(o))) Hurt(SOURCE_SPECIAL_OBJECT);
     }
 }
 
-// Style 1 objects only chip at her once they are older than 120 frames.
 void BossObjectContacts() {
     for (const BossObject& o : boss_objects) {
-        if (o.alive <= 0 || !Touches(o.left, o.top, o.right, o.bottom)) continue;
-        if (o.style == 1) {
-            if (o.age > 120) Hurt(-kSlowObjectDamage, HURT_SLOW);
+        if (o.alive <= 0 || !Touches(BoxOf(o))) continue;
+        if (o.style == BOSS_OBJECT_PILLAR) {
+            if (o.age > kPillarChipsAfter) Hurt(SOURCE_PILLAR);
         } else {
-            Hurt(-kBossObjectDamage, HURT_SPIN);
+            Hurt(SOURCE_BOSS_OBJECT);
         }
     }
 }
 
 void ItemPickups() {
+    const ContactCost& cost = kContactCosts[SOURCE_ITEM];
     for (Item& item : items) {
-        if (item.alive <= 0 || !Touches(item.box_left, item.box_top, item.box_right, item.box_bottom))
-            continue;
-        player.hp += kItemHeal;
+        if (item.alive <= 0 || !Touches(BoxOf(item))) continue;
+        player.hp += cost.hp_change;
         if (player.hp > player.hp_max) player.hp = player.hp_max;
         item.alive = 0;  // taken even at full hp
-        RequestSound(SOUND_HEAL);
-        StartHealEmitter(player.x, player.y);
+        RequestSound(cost.sound);
+        ShowContactEffect(cost.effect, {player.x, player.y, player.facing});
     }
 }
 
@@ -113,10 +100,7 @@ bool HarmContacts() {
         ShotContacts();
         // A dying boss stops the whole test for this frame, healing included.
         if (boss.state == BOSS_DYING) return false;
-        if (boss.state != BOSS_NONE &&
-            Touches(boss.box_left, boss.box_top, boss.box_right, boss.box_bottom)) {
-            Hurt(-kBossContactDamage, HURT_FLINCH);
-        }
+        if (boss.state != BOSS_NONE && Touches(BoxOf(boss))) Hurt(SOURCE_BOSS_BODY);
     }
     SpecialObjectContacts();
     BossObjectContacts();
@@ -124,6 +108,8 @@ bool HarmContacts() {
 }
 
 }  // namespace
+
+const HeroineContacts kHeroineContacts = {PlayerTakeHits, PlayerTouchesHarm};
 
 void PlayerTakeHits() {
     if (player.state == PLAYER_NORMAL && !HarmContacts()) return;
