@@ -156,8 +156,8 @@ consteval bool EverySlotFileIsInThePictureTable() {
                 path[n++] = '/';
             }
             for (const char c : std::string_view(slot.file)) path[n++] = c;
-            const PictureRow* picture = PictureRowFind(std::string_view(path, n));
-            if (picture == nullptr || slot.frame_set != (picture->frames > 1)) return false;
+            const int picture = PictureRowIndex(std::string_view(path, n));
+            if (picture < 0 || slot.frame_set != (kPictureRows[picture].frames > 1)) return false;
         }
     }
     return true;

@@ -235,11 +235,18 @@ inline constexpr int kPictureRowCount = static_cast<int>(sizeof kPictureRows / s
 static_assert(kPictureRowCount == 172,
               "a picture added or taken away: its loader, the generator's painter and the tests follow");
 
+// The index of a path's row, -1 for one the table does not name. Checks made while compiling use
+// the index: a sanitizer build cannot compare the rows' addresses in a constant expression.
+constexpr int PictureRowIndex(std::string_view path) {
+    for (int i = 0; i < kPictureRowCount; ++i)
+        if (std::string_view(kPictureRows[i].path) == path) return i;
+    return -1;
+}
+
 // The row of a path, nullptr for one the table does not name.
 constexpr const PictureRow* PictureRowFind(std::string_view path) {
-    for (const PictureRow& row : kPictureRows)
-        if (std::string_view(row.path) == path) return &row;
-    return nullptr;
+    const int index = PictureRowIndex(path);
+    return index < 0 ? nullptr : &kPictureRows[index];
 }
 
 // The row of a path, looked up while compiling: a path the table does not name does not build.
