@@ -143,26 +143,30 @@ void SlotPath(const SlotRow& row, int stage, char (&path)[128]) {
 }
 
 // Every file of the slot table is a picture of the table, so each frame set finds its layout.
-consteval bool EverySlotFileIsInThePictureTable() {
+consteval bool EverySlotFileIsInThePictureTable(int stage) {
     for (const SlotRow& row : kSlotRows) {
-        for (int stage = 0; stage < kStages; ++stage) {
-            const SlotFile& slot = row.stages[stage];
-            if (slot.file == nullptr) continue;
-            char path[128] = {};
-            size_t n = 0;
-            if (row.where == IN_STAGE_FOLDER) {
-                for (const char c : std::string_view("dat/img/stage")) path[n++] = c;
-                path[n++] = static_cast<char>('1' + stage);
-                path[n++] = '/';
-            }
-            for (const char c : std::string_view(slot.file)) path[n++] = c;
-            const int picture = PictureRowIndex(std::string_view(path, n));
-            if (picture < 0 || slot.frame_set != (kPictureRows[picture].frames > 1)) return false;
+        const SlotFile& slot = row.stages[stage];
+        if (slot.file == nullptr) continue;
+        char path[128] = {};
+        size_t n = 0;
+        if (row.where == IN_STAGE_FOLDER) {
+            for (const char c : std::string_view("dat/img/stage")) path[n++] = c;
+            path[n++] = static_cast<char>('1' + stage);
+            path[n++] = '/';
         }
+        for (const char c : std::string_view(slot.file)) path[n++] = c;
+        const int picture = PictureRowIndex(std::string_view(path, n));
+        if (picture < 0 || slot.frame_set != (kPictureRows[picture].frames > 1)) return false;
     }
     return true;
 }
-static_assert(EverySlotFileIsInThePictureTable(), "a stage picture the picture table does not name");
+// One stage at a time, each within the compiler's budget for a constant expression.
+static_assert(EverySlotFileIsInThePictureTable(0), "a stage 1 picture the picture table does not name");
+static_assert(EverySlotFileIsInThePictureTable(1), "a stage 2 picture the picture table does not name");
+static_assert(EverySlotFileIsInThePictureTable(2), "a stage 3 picture the picture table does not name");
+static_assert(EverySlotFileIsInThePictureTable(3), "a stage 4 picture the picture table does not name");
+static_assert(EverySlotFileIsInThePictureTable(4), "a stage 5 picture the picture table does not name");
+static_assert(kStages == 5);
 
 void LoadSlot(const SlotRow& row, int stage) {
     const SlotFile& slot = row.stages[stage];

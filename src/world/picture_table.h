@@ -238,8 +238,14 @@ static_assert(kPictureRowCount == 172,
 // The index of a path's row, -1 for one the table does not name. Checks made while compiling use
 // the index: a sanitizer build cannot compare the rows' addresses in a constant expression.
 constexpr int PictureRowIndex(std::string_view path) {
-    for (int i = 0; i < kPictureRowCount; ++i)
-        if (std::string_view(kPictureRows[i].path) == path) return i;
+    // Compared letter by letter up to the first difference: a compiler's budget for a constant
+    // expression would not cover measuring every row's path for every lookup.
+    for (int i = 0; i < kPictureRowCount; ++i) {
+        const char* row = kPictureRows[i].path;
+        size_t k = 0;
+        while (k < path.size() && row[k] == path[k]) ++k;
+        if (k == path.size() && row[k] == '\0') return i;
+    }
     return -1;
 }
 
