@@ -35,7 +35,7 @@ void EnemiesAndShots() {
         e.state = ENEMY_NORMAL;
         e.x = 20 + i * 19, e.y = 100 + (i % 5) * 80;
         e.vx = (i % 2) ? 2 : -2, e.vy = 1;
-        e.box_left = e.x - 16, e.box_top = e.y - 16, e.box_right = e.x + 16, e.box_bottom = e.y + 16;
+        e.box.left = e.x - 16, e.box.top = e.y - 16, e.box.right = e.x + 16, e.box.bottom = e.y + 16;
     }
     shot_groups[0].state = 1;
     for (int i = 0; i < 10; ++i) {

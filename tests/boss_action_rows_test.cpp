@@ -137,8 +137,8 @@ TEST_F(BossTest, TheDashToTheMiddleHasTheHeightsOfTheBody) {
     ASSERT_NE(body, std::end(row.strikes));
     boss.y = 321;
     BossPlaceBoxes();
-    EXPECT_DOUBLE_EQ(boss.y + body->top, boss.box_top);
-    EXPECT_DOUBLE_EQ(boss.y + body->bottom, boss.box_bottom);
+    EXPECT_DOUBLE_EQ(boss.y + body->top, boss.box.top);
+    EXPECT_DOUBLE_EQ(boss.y + body->bottom, boss.box.bottom);
 }
 
 class BotReadsRowsTest : public WorldTest {

@@ -40,10 +40,10 @@ TEST_F(BossTest, EverySetUpWritesItsStartValuesAndClearsTheFight) {
         EXPECT_EQ(boss.hp_max, c.hp);
         EXPECT_EQ(boss.box_w, c.box_w);
         EXPECT_EQ(boss.box_h, c.box_h);
-        EXPECT_EQ(boss.box_left, c.left);
-        EXPECT_EQ(boss.box_top, c.top);
-        EXPECT_EQ(boss.box_right, c.right);
-        EXPECT_EQ(boss.box_bottom, c.bottom);
+        EXPECT_EQ(boss.box.left, c.left);
+        EXPECT_EQ(boss.box.top, c.top);
+        EXPECT_EQ(boss.box.right, c.right);
+        EXPECT_EQ(boss.box.bottom, c.bottom);
         EXPECT_EQ(boss.foot_circles[0].x, 680);
         EXPECT_EQ(boss.foot_circles[1].x, 720);
         EXPECT_EQ(boss.foot_circles[0].y, c.foot_y);
@@ -73,8 +73,8 @@ TEST_F(BossTest, StandingBossSinksHalfAPixelEveryOtherFrameAndSnapsBack) {
         EXPECT_EQ(boss.hopping, 0);
     }
     EXPECT_EQ(boss.anim_counter, 6);
-    EXPECT_EQ(boss.box_top, 364);
-    EXPECT_EQ(boss.box_bottom, 439);
+    EXPECT_EQ(boss.box.top, 364);
+    EXPECT_EQ(boss.box.bottom, 439);
     EXPECT_EQ(boss.foot_circles[0].x, 680);
     EXPECT_EQ(boss.foot_circles[0].y, 439);
 }
@@ -183,8 +183,8 @@ TEST_F(BossTest, FlyingBossLeavesTheScreenWithItsHurtBox) {
     Frames(3);
     EXPECT_EQ(boss.x, -30);
     EXPECT_EQ(boss.y, 404);  // no gravity either
-    EXPECT_EQ(boss.box_left, -50);
-    EXPECT_EQ(boss.box_right, -10);
+    EXPECT_EQ(boss.box.left, -50);
+    EXPECT_EQ(boss.box.right, -10);
 }
 
 TEST_F(BossTest, GroundBossStopsAtTheScreenEdgeStrictly) {
@@ -457,7 +457,7 @@ TEST_F(BossTest, NoBossRoutineRunsWithoutABoss) {
     Frames(3);
     EXPECT_EQ(boss.y, 100);
     EXPECT_EQ(boss.anim_counter, 0);
-    EXPECT_EQ(boss.box_bottom, 0);
+    EXPECT_EQ(boss.box.bottom, 0);
 }
 
 }  // namespace

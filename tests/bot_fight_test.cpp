@@ -38,8 +38,8 @@ class BotFightTest : public WorldTest {
         boss.x = x;
         boss.y = 460;
         boss.box_w = 50;
-        boss.box_left = x - 25, boss.box_right = x + 25;
-        boss.box_top = 420, boss.box_bottom = 495;
+        boss.box.left = x - 25, boss.box.right = x + 25;
+        boss.box.top = 420, boss.box.bottom = 495;
         action_active = 1;
         action_type = type;
         action_frame = frame;

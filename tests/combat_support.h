@@ -18,10 +18,10 @@ class CombatTest : public WorldTest {
         e.y = y;
         e.box_w = w;
         e.box_h = h;
-        e.box_left = x - w * 0.5;
-        e.box_top = y - h * 0.5;
-        e.box_right = x + w * 0.5;
-        e.box_bottom = y + h * 0.5;
+        e.box.left = x - w * 0.5;
+        e.box.top = y - h * 0.5;
+        e.box.right = x + w * 0.5;
+        e.box.bottom = y + h * 0.5;
         e.hp = hp;
         e.gravity_off = 1;
         return e;

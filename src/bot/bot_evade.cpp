@@ -163,9 +163,9 @@ void ForecastThreats() {
 // Enemies, their shots and the boss's body count only when choosing among escapes from the rest.
 void ForecastEnemies() {
     if (boss.state == BOSS_FIGHTING || boss.state == BOSS_PAUSE || boss.state == BOSS_GUARD)
-        Follow(BoxOf(boss), boss.vx, boss.vy, kHorizon, true);
+        Follow(boss.box, boss.vx, boss.vy, kHorizon, true);
     for (const Enemy& e : enemies) {
-        if (e.state == ENEMY_NORMAL) Follow(BoxOf(e), e.vx, e.vy, kHorizon, true);
+        if (e.state == ENEMY_NORMAL) Follow(e.box, e.vx, e.vy, kHorizon, true);
     }
     ForEachLiveShot([](int, int, const EnemyShot& shot) {
         const Box point{shot.x - 0.5, shot.y - 0.5, shot.x + 0.5, shot.y + 0.5};

@@ -20,7 +20,7 @@ void SpendStrike() {
 }
 
 bool StrikeOverlapsBoss() {
-    return attack_box.active > 0 && BoxOf(attack_box).Overlaps(BoxOf(boss));
+    return attack_box.active > 0 && BoxOf(attack_box).Overlaps(boss.box);
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ bool StrikeOverlapsBoss() {
 void SwordHitsEnemy(int slot) {
     Enemy& e = enemies[slot];
     if (attack_box.active <= 0) return;
-    if (!BoxOf(attack_box).Overlaps(BoxOf(e))) return;
+    if (!BoxOf(attack_box).Overlaps(e.box)) return;
     e.last_hit_type = attack_box.kind;
     switch (attack_box.kind) {
         case 0:
