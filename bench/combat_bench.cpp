@@ -91,10 +91,10 @@ void SetUpFight() {
     attack_box.active = 1;
     attack_box.kind = ATTACK_SPINNING_SLASH;
     attack_box.damage = 20;
-    attack_box.left = 336;
-    attack_box.top = 280;
-    attack_box.right = 464;
-    attack_box.bottom = 320;
+    attack_box.box.left = 336;
+    attack_box.box.top = 280;
+    attack_box.box.right = 464;
+    attack_box.box.bottom = 320;
 }
 
 void BM_SectionFrameEnemySide(benchmark::State& state) {

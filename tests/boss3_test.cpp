@@ -242,10 +242,10 @@ class Boss3FightTest : public BossActionTest {
     static void Strike() {
         attack_box.active = 1;
         attack_box.damage = 10;
-        attack_box.left = 650;
-        attack_box.top = 350;
-        attack_box.right = 750;
-        attack_box.bottom = 450;
+        attack_box.box.left = 650;
+        attack_box.box.top = 350;
+        attack_box.box.right = 750;
+        attack_box.box.bottom = 450;
     }
 };
 
@@ -260,8 +260,8 @@ TEST_F(Boss3FightTest, DeflectedStrikeRecoilsTenFramesAndHoldsTheGuard) {
     EXPECT_EQ(boss.hp, 500);
     EXPECT_EQ(boss.hit_count, 0);
     EXPECT_EQ(sound_requests[21], 1);
-    EXPECT_EQ(attack_box.left, 0);
-    EXPECT_EQ(attack_box.right, 0);
+    EXPECT_EQ(attack_box.box.left, 0);
+    EXPECT_EQ(attack_box.box.right, 0);
     const double x0 = boss.x;
     for (int i = 0; i < 10; ++i) {
         Frame();

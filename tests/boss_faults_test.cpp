@@ -55,10 +55,10 @@ class BossFaultsTest : public BossTest {
     static void StrikeEverywhere() {
         attack_box.active = 1;
         attack_box.damage = 10;
-        attack_box.left = -1000;
-        attack_box.top = -1000;
-        attack_box.right = 2000;
-        attack_box.bottom = 2000;
+        attack_box.box.left = -1000;
+        attack_box.box.top = -1000;
+        attack_box.box.right = 2000;
+        attack_box.box.bottom = 2000;
     }
 };
 

@@ -115,7 +115,7 @@ TEST_F(BossTest, StrikeTakesItsDamageButOnlyThreeDuringTheChargePose) {
         EXPECT_EQ(boss.hp, 500 - c.loss);
         EXPECT_EQ(boss.hit_count, 1);
         EXPECT_EQ(sound_requests[14], 1);
-        EXPECT_EQ(attack_box.left + attack_box.top + attack_box.right + attack_box.bottom, 0);
+        EXPECT_EQ(attack_box.box.left + attack_box.box.top + attack_box.box.right + attack_box.box.bottom, 0);
         EXPECT_EQ(attack_box.active, 1);  // the attack itself runs on
     }
 }
@@ -135,7 +135,7 @@ TEST_F(BossTest, StrikeOverlapIsStrictAndNeedsAnActiveAttack) {
     };
     for (const Case& c : cases) {
         boss.hp = 500;
-        attack_box = AttackBox{c.active, 0, 0, 10, 0, 0, c.left, c.top, c.right, c.bottom};
+        attack_box = AttackBox{c.active, 0, 0, 10, 0, 0, {c.left, c.top, c.right, c.bottom}};
         BossTakeHits();
         EXPECT_EQ(boss.hp, c.hit ? 490 : 500) << c.left << "," << c.top << "," << c.right << "," << c.bottom;
     }
@@ -307,7 +307,7 @@ TEST_F(BossTest, GuardDeflectsAStrikeAndRecoilsTenFramesAwayFromTheHeroine) {
     EXPECT_EQ(boss.hit_count, 4);
     EXPECT_EQ(sound_requests[21], 1);
     EXPECT_EQ(sound_requests[14], 0);
-    EXPECT_EQ(attack_box.right, 0);
+    EXPECT_EQ(attack_box.box.right, 0);
     // The heroine is on the left: the boss is pushed right.
     const double x0 = boss.x;
     int pushed = 0;

@@ -32,10 +32,10 @@ class CombatTest : public WorldTest {
         attack_box.kind = kind;
         attack_box.damage = damage;
         attack_box.frame = frame;
-        attack_box.left = left;
-        attack_box.top = top;
-        attack_box.right = right;
-        attack_box.bottom = bottom;
+        attack_box.box.left = left;
+        attack_box.box.top = top;
+        attack_box.box.right = right;
+        attack_box.box.bottom = bottom;
     }
     static void ClearSounds() {
         for (int& r : sound_requests) r = 0;

@@ -25,10 +25,10 @@ TEST_F(EnemyHitTest, ComboStrikeHitsOnlyTheLowestSlotWhileADashSlashHitsAll) {
         EXPECT_EQ(enemies[slot].hp, 100) << slot;
     }
     // The strike's box has shrunk to the point (0, 0).
-    EXPECT_EQ(attack_box.left, 0);
-    EXPECT_EQ(attack_box.top, 0);
-    EXPECT_EQ(attack_box.right, 0);
-    EXPECT_EQ(attack_box.bottom, 0);
+    EXPECT_EQ(attack_box.box.left, 0);
+    EXPECT_EQ(attack_box.box.top, 0);
+    EXPECT_EQ(attack_box.box.right, 0);
+    EXPECT_EQ(attack_box.box.bottom, 0);
     EXPECT_EQ(sound_requests[14], 1);
 
     WorldReset();
@@ -41,7 +41,7 @@ TEST_F(EnemyHitTest, ComboStrikeHitsOnlyTheLowestSlotWhileADashSlashHitsAll) {
         EXPECT_EQ(enemies[slot].last_hit_type, ATTACK_DASH_SLASH) << slot;
         EXPECT_EQ(enemies[slot].state_timer, 0) << slot;
     }
-    EXPECT_EQ(attack_box.right, 460);
+    EXPECT_EQ(attack_box.box.right, 460);
 }
 
 // After a combo strike's first hit its point box can still hit an enemy that strictly holds it.
@@ -90,7 +90,7 @@ TEST_F(EnemyHitTest, EachAttackKindHitsAsItsRuleSays) {
         EXPECT_EQ(enemies[0].state, c.hits ? ENEMY_HURT : ENEMY_NORMAL) << c.kind << "@" << c.frame;
         EXPECT_EQ(enemies[0].hp, c.hits ? 30 : 50) << c.kind << "@" << c.frame;
         EXPECT_EQ(sound_requests[14], c.hits ? 1 : 0) << c.kind << "@" << c.frame;
-        EXPECT_EQ(attack_box.left, c.box_spent ? 0 : 350) << c.kind << "@" << c.frame;
+        EXPECT_EQ(attack_box.box.left, c.box_spent ? 0 : 350) << c.kind << "@" << c.frame;
     }
 }
 

@@ -86,12 +86,12 @@ TEST_F(HazardsTest, GustPushesHerAndHerSwordFor121Frames) {
     const double step = gust.vx;
     const double start = step > 0 ? 100 : 700;
     player.x = start + step;
-    attack_box.left = start + step - 20;
-    attack_box.right = start + step + 44;
+    attack_box.box.left = start + step - 20;
+    attack_box.box.right = start + step + 44;
     RunStage(2, 1001, 1120);
     EXPECT_EQ(player.x, start + 121 * step);
-    EXPECT_EQ(attack_box.left, start - 20 + 121 * step);
-    EXPECT_EQ(attack_box.right, start + 44 + 121 * step);
+    EXPECT_EQ(attack_box.box.left, start - 20 + 121 * step);
+    EXPECT_EQ(attack_box.box.right, start + 44 + 121 * step);
     EXPECT_EQ(Live(), 0);
     RunStage(2, 1121, 1200);
     EXPECT_EQ(player.x, start + 121 * step);
@@ -259,7 +259,7 @@ TEST_F(HazardsTest, StruckBlobFliesAwayFromHer) {
         HazardObject& b = hazard_objects[i];
         b = HazardObject{400, 300, 1, 1, 384, 284, 416, 316, 32, 32, {}, 0, 1, 0, 0};
         player.x = c.heroine_x;
-        attack_box = AttackBox{1, 3, 0, 10, 16, 0, 410, 250, 470, 290};
+        attack_box = AttackBox{1, 3, 0, 10, 16, 0, {410, 250, 470, 290}};
         std::memset(sound_requests, 0, sizeof sound_requests);
         LavaStrike();
         EXPECT_EQ(b.state, 2);
@@ -268,7 +268,7 @@ TEST_F(HazardsTest, StruckBlobFliesAwayFromHer) {
         EXPECT_LE(b.vy, -5);
         EXPECT_EQ(b.vy, std::floor(b.vy));
         EXPECT_EQ(sound_requests[14], 1);
-        EXPECT_EQ(attack_box.left, 410);  // the sword box is not spent
+        EXPECT_EQ(attack_box.box.left, 410);  // the sword box is not spent
         // Struck again by the same swing.
         b.vx = 0;
         LavaStrike();
@@ -278,10 +278,10 @@ TEST_F(HazardsTest, StruckBlobFliesAwayFromHer) {
     HazardsClear();
     HazardObject& b = hazard_objects[HazardAlloc()];
     b = HazardObject{400, 300, 1, 1, 384, 284, 416, 316, 32, 32, {}, 0, 1, 0, 0};
-    attack_box = AttackBox{1, 3, 0, 10, 16, 0, 416, 250, 470, 290};
+    attack_box = AttackBox{1, 3, 0, 10, 16, 0, {416, 250, 470, 290}};
     LavaStrike();
     EXPECT_EQ(b.state, 1);
-    attack_box = AttackBox{0, 3, 0, 10, 16, 0, 410, 250, 470, 290};
+    attack_box = AttackBox{0, 3, 0, 10, 16, 0, {410, 250, 470, 290}};
     LavaStrike();
     EXPECT_EQ(b.state, 1);
 }

@@ -107,7 +107,7 @@ bool BlockableThreat(double& from_x) {
         }
     }
     if (boss.state != BOSS_NONE && boss.state != BOSS_DYING) {
-        const Box body{boss.box.left, boss.box.top, boss.box.right, boss.box.bottom};
+        const Box body = boss.box;
         if (FramesToTouch(body, boss.vx, boss.vy, look_ahead)) {
             from_x = boss.x;
             return true;

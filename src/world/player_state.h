@@ -74,7 +74,7 @@ struct AttackBox {
     int damage;
     int duration;
     int chain_frame;
-    double left, top, right, bottom;
+    Box box;
 };
 
 struct PlayerState {
