@@ -22,8 +22,8 @@ void KnifeRing() {
         knife.x = 400 + std::cos(angle) * 180;
         knife.y = 400 + std::sin(angle) * 120;
         knife.w = knife.h = 32;
-        knife.left = knife.x - 16, knife.top = knife.y - 16, knife.right = knife.x + 16,
-        knife.bottom = knife.y + 16;
+        knife.box.left = knife.x - 16, knife.box.top = knife.y - 16, knife.box.right = knife.x + 16,
+        knife.box.bottom = knife.y + 16;
         knife.heading = knife.angle = std::atan2(460 - knife.y, 400 - knife.x);
         knife.lifetime = 2000;
     }

@@ -83,10 +83,10 @@ void SetUpFight() {
     for (int i = 0; i < 4; ++i) {
         HazardObject& h = hazard_objects[i * 9];
         h.state = 2;
-        h.left = 100 + i * 150;
-        h.right = h.left + 32;
-        h.top = -400;
-        h.bottom = -368;
+        h.box.left = 100 + i * 150;
+        h.box.right = h.box.left + 32;
+        h.box.top = -400;
+        h.box.bottom = -368;
     }
     attack_box.active = 1;
     attack_box.kind = ATTACK_SPINNING_SLASH;

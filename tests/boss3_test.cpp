@@ -28,10 +28,10 @@ class Boss3Test : public BossActionTest {
     static void ExpectBox(const BossObject& o, double left, double top, double right, double bottom,
                           int lifetime, int mirror) {
         EXPECT_EQ(o.alive, 1);
-        EXPECT_DOUBLE_EQ(o.left, left);
-        EXPECT_DOUBLE_EQ(o.top, top);
-        EXPECT_DOUBLE_EQ(o.right, right);
-        EXPECT_DOUBLE_EQ(o.bottom, bottom);
+        EXPECT_DOUBLE_EQ(o.box.left, left);
+        EXPECT_DOUBLE_EQ(o.box.top, top);
+        EXPECT_DOUBLE_EQ(o.box.right, right);
+        EXPECT_DOUBLE_EQ(o.box.bottom, bottom);
         EXPECT_EQ(o.w, right - left);
         EXPECT_EQ(o.h, bottom - top);
         EXPECT_EQ(o.lifetime, lifetime);

@@ -131,8 +131,8 @@ TEST_F(BossFaultsTest, KnivesOnHerAtTheReleaseHavePassedWhenTheGraceEnds) {
         knife.y = player.y - c.uy * (kHalfH - 0.5);
         knife.heading = knife.angle = std::atan2(c.uy * kHalfH, c.ux * kHalfW);  // corner to corner
         FightFrame();                                                            // 469: still hanging on her
-        ASSERT_TRUE(knife.right > player.box.left && knife.left < player.box.right &&
-                    knife.bottom > player.box.top && knife.top < player.box.bottom);
+        ASSERT_TRUE(knife.box.right > player.box.left && knife.box.left < player.box.right &&
+                    knife.box.bottom > player.box.top && knife.box.top < player.box.bottom);
         FightFrame();  // 470: released
         for (int update = 1; update <= kReleaseGraceFrames + 1; ++update) FightFrame();
         EXPECT_EQ(player.state, PLAYER_NORMAL) << "the grace ran out on time: nothing was left on her";
@@ -151,10 +151,10 @@ TEST_F(BossFaultsTest, GraceHoldsWhileHarmStillTouchesHerAndEndsOnceClear) {
         blade = BossObject{};
         blade.alive = 1;
         blade.lifetime = lifetime;
-        blade.left = player.x - 10;
-        blade.right = player.x + 10;
-        blade.top = player.y - 10;
-        blade.bottom = player.y + 10;
+        blade.box.left = player.x - 10;
+        blade.box.right = player.x + 10;
+        blade.box.top = player.y - 10;
+        blade.box.bottom = player.y + 10;
     };
     // Her update and the objects' only: the boss itself stays out of it.
     const auto update = [] {

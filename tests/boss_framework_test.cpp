@@ -348,14 +348,14 @@ TEST_F(BossTest, ObjectsMoveAndDieByAge) {
     EXPECT_EQ(boss_objects[b].alive, 0);  // age reached 3
     EXPECT_EQ(boss_objects[b].x, 16);
     EXPECT_EQ(boss_objects[b].y, 17);
-    EXPECT_EQ(boss_objects[b].left, 6);
-    EXPECT_EQ(boss_objects[b].right, 10);
-    EXPECT_EQ(boss_objects[b].top, 7);
-    EXPECT_EQ(boss_objects[b].bottom, 27);
+    EXPECT_EQ(boss_objects[b].box.left, 6);
+    EXPECT_EQ(boss_objects[b].box.right, 10);
+    EXPECT_EQ(boss_objects[b].box.top, 7);
+    EXPECT_EQ(boss_objects[b].box.bottom, 27);
     EXPECT_EQ(spirit.x, 106);
     EXPECT_EQ(spirit.y, 97);
-    EXPECT_EQ(spirit.left, 101);
-    EXPECT_EQ(spirit.bottom, 107);
+    EXPECT_EQ(spirit.box.left, 101);
+    EXPECT_EQ(spirit.box.bottom, 107);
     SpecialObjectsMove();
     EXPECT_EQ(spirit.state, 0);  // age 4 exceeds 3
 }

@@ -50,7 +50,7 @@ class BotFightTest : public WorldTest {
         knife.state = 1;
         knife.x = x, knife.y = y;
         knife.w = knife.h = 32;
-        knife.left = x - 16, knife.top = y - 16, knife.right = x + 16, knife.bottom = y + 16;
+        knife.box.left = x - 16, knife.box.top = y - 16, knife.box.right = x + 16, knife.box.bottom = y + 16;
         knife.heading = knife.angle = heading;
         knife.speed = speed;
         knife.lifetime = 2000;

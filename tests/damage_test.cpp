@@ -39,7 +39,7 @@ BossObject& AddBossObject(int slot, int style, int age) {
     o.alive = 1;
     o.style = style;
     o.age = age;
-    Box(o.left, o.top, o.right, o.bottom);
+    Box(o.box.left, o.box.top, o.box.right, o.box.bottom);
     return o;
 }
 Item& AddItem(int slot) {
@@ -74,7 +74,7 @@ const SourceCase kSources[] = {
      [] {
          HazardObject& h = hazard_objects[3];
          h.state = 1;
-         Box(h.left, h.top, h.right, h.bottom);
+         Box(h.box.left, h.box.top, h.box.right, h.box.bottom);
      },
      -5, HURT_FLINCH, true},
     {"enemy", [] { AddEnemy(7); }, -10, HURT_FLINCH, true},
@@ -89,7 +89,7 @@ const SourceCase kSources[] = {
      [] {
          SpecialObject& o = special_objects[200];
          o.state = 1;
-         Box(o.left, o.top, o.right, o.bottom);
+         Box(o.box.left, o.box.top, o.box.right, o.box.bottom);
      },
      -10, HURT_SPIN, false},
     {"boss object", [] { AddBossObject(5, 0, 0); }, -20, HURT_SPIN, false},
@@ -125,7 +125,7 @@ TEST_F(DamageTest, EachSourceCostsItsPriceAndSetsItsReaction) {
 TEST_F(DamageTest, HarmlessEntriesAreIgnored) {
     HazardObject& struck = hazard_objects[0];
     struck.state = 2;  // struck lava harms only enemies
-    Box(struck.left, struck.top, struck.right, struck.bottom);
+    Box(struck.box.left, struck.box.top, struck.box.right, struck.box.bottom);
     AddEnemy(0, ENEMY_HURT);
     AddEnemy(1, ENEMY_DYING);
     AddShot(3, 0).alive = 0;
@@ -166,8 +166,8 @@ TEST_F(DamageTest, TheLastContactInTestOrderChoosesTheReaction) {
     AddBossObject(0, 1, 500);  // kind 2
     SpecialObject& o = special_objects[0];
     o.state = 1;
-    Box(o.left, o.top, o.right, o.bottom);  // kind 1, tested before the boss objects
-    AddEnemy(0);                            // kind 0, tested first
+    Box(o.box.left, o.box.top, o.box.right, o.box.bottom);  // kind 1, tested before the boss objects
+    AddEnemy(0);                                            // kind 0, tested first
     PlayerTakeHits();
     EXPECT_EQ(player.hp, 120 - 10 - 10 - 1);
     EXPECT_EQ(player.hurt_kind, HURT_SLOW);
@@ -306,7 +306,7 @@ TEST_F(DamageTest, SpinRisesOnlyWhileJumpIsHeld) {
         StandOnFloor(400);
         SpecialObject& o = special_objects[0];
         o.state = 1;
-        Box(o.left, o.top, o.right, o.bottom);
+        Box(o.box.left, o.box.top, o.box.right, o.box.bottom);
         Keys({});
         PlayerUpdate(kHeroineContacts);
         ASSERT_EQ(player.hurt_kind, HURT_SPIN);

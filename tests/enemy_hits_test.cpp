@@ -117,10 +117,10 @@ TEST_F(EnemyHitTest, StruckHazardKillsATenHitPointEnemyAndIsUsedUp) {
     PlaceEnemy(3, 400, 300, 10);
     HazardObject& h = hazard_objects[6];
     h.state = 2;
-    h.left = 420;
-    h.top = 280;
-    h.right = 452;
-    h.bottom = 312;
+    h.box.left = 420;
+    h.box.top = 280;
+    h.box.right = 452;
+    h.box.bottom = 312;
     HazardObject& harmless = hazard_objects[2];  // still harmful to the heroine only
     harmless = h;
     harmless.state = 1;
@@ -148,10 +148,10 @@ TEST_F(EnemyHitTest, HazardsAndTheSwordAllLandInOneFrame) {
     for (int i : {1, 40, 127}) {
         HazardObject& h = hazard_objects[i];
         h.state = 2;
-        h.left = 390;
-        h.top = 290;
-        h.right = 410;
-        h.bottom = 310;
+        h.box.left = 390;
+        h.box.top = 290;
+        h.box.right = 410;
+        h.box.bottom = 310;
     }
     SetAttack(ATTACK_RISING_SLASH, 20, 350, 250, 450, 350);
     EnemyHitResolution();

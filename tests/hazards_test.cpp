@@ -81,7 +81,7 @@ TEST_F(HazardsTest, GustPushesHerAndHerSwordFor121Frames) {
     ASSERT_TRUE(gust.vx == 5 || gust.vx == -5);
     EXPECT_EQ(gust.lifetime, 120);
     EXPECT_EQ(gust.x, 0);  // no position or box: it never touches her
-    EXPECT_EQ(gust.right, 0);
+    EXPECT_EQ(gust.box.right, 0);
     EXPECT_EQ(player.x, 400 + gust.vx);
     const double step = gust.vx;
     const double start = step > 0 ? 100 : 700;
@@ -155,8 +155,8 @@ BlobCount CountBlobs(double vent_x) {
         }
         EXPECT_EQ(h.w, 32);
         EXPECT_EQ(h.h, 32);
-        EXPECT_EQ(h.left, h.x - 16);
-        EXPECT_EQ(h.bottom, h.y + 16);
+        EXPECT_EQ(h.box.left, h.x - 16);
+        EXPECT_EQ(h.box.bottom, h.y + 16);
         EXPECT_LE(std::fabs(h.vx), 5);
         if (h.vy >= -8 && h.vy <= 2)
             ++c.spurts;
@@ -214,10 +214,10 @@ TEST_F(HazardsTest, LavaBlobFallsTurnsAndLeaves) {
     EXPECT_EQ(b.vy, -9.5);
     EXPECT_EQ(b.x, 402);
     EXPECT_EQ(b.y, 570.5);
-    EXPECT_EQ(b.left, 386);
-    EXPECT_EQ(b.right, 418);
-    EXPECT_EQ(b.top, 554.5);
-    EXPECT_EQ(b.bottom, 586.5);
+    EXPECT_EQ(b.box.left, 386);
+    EXPECT_EQ(b.box.right, 418);
+    EXPECT_EQ(b.box.top, 554.5);
+    EXPECT_EQ(b.box.bottom, 586.5);
     EXPECT_EQ(b.angle, 0);
     EXPECT_EQ(b.age, 1);
     LavaMove();
@@ -297,10 +297,10 @@ TEST_F(HazardsTest, RockFallsLandsAndRollsLevel) {
     r.vx = 4;
     r.vy = 3;
     r.probe = ProbeCircle{400, 430, 64};
-    r.left = 368;
-    r.top = 398;
-    r.right = 432;
-    r.bottom = 462;
+    r.box.left = 368;
+    r.box.top = 398;
+    r.box.right = 432;
+    r.box.bottom = 462;
     RockRoll();  // 70 from the line: falling
     EXPECT_EQ(r.vy, 3.5);
     EXPECT_EQ(r.probe.y, 433.5);
@@ -312,7 +312,7 @@ TEST_F(HazardsTest, RockFallsLandsAndRollsLevel) {
     EXPECT_EQ(r.vy, 0);
     EXPECT_EQ(r.y, 468);
     EXPECT_EQ(r.probe.y, 437.5);
-    EXPECT_EQ(r.top, 398 + 7.5);
+    EXPECT_EQ(r.box.top, 398 + 7.5);
     EXPECT_EQ(r.x, 412);
     EXPECT_EQ(r.probe.x, 412);
     for (int k = 0; k < 40; ++k) RockRoll();
@@ -358,8 +358,8 @@ TEST_F(HazardsTest, RockSpawnsAtAnEdgeAndIsNeverRemoved) {
     EXPECT_TRUE((r.x == -100 + 4 && r.vx == 4) || (r.x == 900 - 4 && r.vx == -4));  // one roll made
     EXPECT_EQ(r.probe.r, 64);
     EXPECT_EQ(r.w, 64);
-    EXPECT_EQ(r.right - r.left, 64);
-    EXPECT_EQ(r.bottom - r.top, 64);
+    EXPECT_EQ(r.box.right - r.box.left, 64);
+    EXPECT_EQ(r.box.bottom - r.box.top, 64);
     // Without terrain it falls at most 12 a frame and rolls on, far off the screen, to the end.
     RunStage(4, 1001, 5999);
     EXPECT_EQ(Live(), 5);

@@ -101,8 +101,8 @@ bool BlockableThreat(double& from_x) {
         }
     }
     for (const HazardObject& h : hazard_objects) {
-        if (h.state == 1 && h.w > 0 && FramesToTouch(BoxOf(h), h.vx, h.vy, look_ahead)) {
-            from_x = (h.left + h.right) * 0.5;
+        if (h.state == 1 && h.w > 0 && FramesToTouch(h.box, h.vx, h.vy, look_ahead)) {
+            from_x = (h.box.left + h.box.right) * 0.5;
             return true;
         }
     }

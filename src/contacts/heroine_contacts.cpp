@@ -41,7 +41,7 @@ void Hurt(ContactSource source) {
 
 void HazardContacts() {
     for (const HazardObject& h : hazard_objects) {
-        if (h.state == HAZARD_LIVE && Touches(BoxOf(h))) Hurt(SOURCE_HAZARD);
+        if (h.state == HAZARD_LIVE && Touches(h.box)) Hurt(SOURCE_HAZARD);
     }
 }
 
@@ -64,13 +64,13 @@ void ShotContacts() {
 
 void SpecialObjectContacts() {
     for (const SpecialObject& o : special_objects) {
-        if (o.state > 0 && Touches(BoxOf(o))) Hurt(SOURCE_SPECIAL_OBJECT);
+        if (o.state > 0 && Touches(o.box)) Hurt(SOURCE_SPECIAL_OBJECT);
     }
 }
 
 void BossObjectContacts() {
     for (const BossObject& o : boss_objects) {
-        if (o.alive <= 0 || !Touches(BoxOf(o))) continue;
+        if (o.alive <= 0 || !Touches(o.box)) continue;
         if (o.style == BOSS_OBJECT_PILLAR) {
             if (o.age > kPillarChipsAfter) Hurt(SOURCE_PILLAR);
         } else {

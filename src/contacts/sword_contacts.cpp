@@ -16,7 +16,7 @@ constexpr double kBlobKnockSpeed = 20;
 
 // The swing is spent: its box shrinks to a point so it lands at most once.
 void SpendStrike() {
-    attack_box.box.left = attack_box.box.top = attack_box.box.right = attack_box.box.bottom = 0;
+    attack_box.box = Box{};
 }
 
 bool StrikeOverlapsBoss() {
@@ -62,7 +62,7 @@ void LavaStrike() {
     for (int i = 0; i < kHazardObjectCount; ++i) {
         HazardObject& blob = hazard_objects[i];
         if (blob.state <= 0) continue;
-        if (!attack_box.box.Overlaps(BoxOf(blob))) continue;
+        if (!attack_box.box.Overlaps(blob.box)) continue;
         blob.state = HAZARD_STRUCK;
         blob.vx = player.x - blob.x < 0 ? kBlobKnockSpeed : -kBlobKnockSpeed;  // away from her
         blob.vy = -5 - RandInt(5);

@@ -79,7 +79,7 @@ enum BossObjectStyle {
 struct BossObject {
     double x, y;  // for a chain its anchor
     double vx, vy;
-    double left, top, right, bottom;
+    Box box;
     double w, h;
     int alive;
     int age;
@@ -114,7 +114,7 @@ struct SpecialObject {
     unsigned char mirror;
     double x, y;
     double vx, vy;
-    double left, top, right, bottom;
+    Box box;
     double w, h;
 };
 

@@ -1,6 +1,6 @@
-// The box anything touches with: left, top, right and bottom in screen pixels. The heroine, the
-// enemies, their shots, the items and the boss hold one as their member box; the records that
-// still keep the four numbers in fields of their own (left..) are read through BoxOf.
+// The box anything touches with: left, top, right and bottom in screen pixels. The heroine, her
+// sword, the enemies, their shots, the items, the boss, its objects and the stage hazards each
+// hold one as their member box.
 #pragma once
 
 struct Box {
@@ -18,12 +18,3 @@ struct Box {
 // A record holding a Box keeps the bytes it had with four doubles of its own, so the world's
 // hash is the same.
 static_assert(sizeof(Box) == 4 * sizeof(double));
-
-// The sword, the hazards and the bosses' objects keep left, top, ...
-template <class Record>
-requires requires(const Record& r) {
-    r.left;
-}
-Box BoxOf(const Record& r) {
-    return {r.left, r.top, r.right, r.bottom};
-}
