@@ -22,8 +22,8 @@ void KnifeRing() {
         knife.x = 400 + std::cos(angle) * 180;
         knife.y = 400 + std::sin(angle) * 120;
         knife.w = knife.h = 32;
-        knife.left = knife.x - 16, knife.top = knife.y - 16, knife.right = knife.x + 16,
-        knife.bottom = knife.y + 16;
+        knife.box.left = knife.x - 16, knife.box.top = knife.y - 16, knife.box.right = knife.x + 16,
+        knife.box.bottom = knife.y + 16;
         knife.heading = knife.angle = std::atan2(460 - knife.y, 400 - knife.x);
         knife.lifetime = 2000;
     }
@@ -35,7 +35,7 @@ void EnemiesAndShots() {
         e.state = ENEMY_NORMAL;
         e.x = 20 + i * 19, e.y = 100 + (i % 5) * 80;
         e.vx = (i % 2) ? 2 : -2, e.vy = 1;
-        e.box_left = e.x - 16, e.box_top = e.y - 16, e.box_right = e.x + 16, e.box_bottom = e.y + 16;
+        e.box.left = e.x - 16, e.box.top = e.y - 16, e.box.right = e.x + 16, e.box.bottom = e.y + 16;
     }
     shot_groups[0].state = 1;
     for (int i = 0; i < 10; ++i) {

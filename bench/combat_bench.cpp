@@ -40,10 +40,10 @@ void PlaceEnemy(int slot) {
     e.y = e.home_y = 40 + RandInt(400);
     e.hp = 1000000;  // they stay in the pool however often the sword lands
     e.box_w = e.box_h = 64;
-    e.box_left = e.x - 32;
-    e.box_top = e.y - 32;
-    e.box_right = e.x + 32;
-    e.box_bottom = e.y + 32;
+    e.box.left = e.x - 32;
+    e.box.top = e.y - 32;
+    e.box.right = e.x + 32;
+    e.box.bottom = e.y + 32;
     e.foot_circles[0] = ProbeCircle{e.x - 32, e.y + 17, 15};
     e.foot_circles[1] = ProbeCircle{e.x + 32, e.y + 17, 15};
     e.body_circle = ProbeCircle{e.x, e.y, 40};
@@ -83,18 +83,18 @@ void SetUpFight() {
     for (int i = 0; i < 4; ++i) {
         HazardObject& h = hazard_objects[i * 9];
         h.state = 2;
-        h.left = 100 + i * 150;
-        h.right = h.left + 32;
-        h.top = -400;
-        h.bottom = -368;
+        h.box.left = 100 + i * 150;
+        h.box.right = h.box.left + 32;
+        h.box.top = -400;
+        h.box.bottom = -368;
     }
     attack_box.active = 1;
     attack_box.kind = ATTACK_SPINNING_SLASH;
     attack_box.damage = 20;
-    attack_box.left = 336;
-    attack_box.top = 280;
-    attack_box.right = 464;
-    attack_box.bottom = 320;
+    attack_box.box.left = 336;
+    attack_box.box.top = 280;
+    attack_box.box.right = 464;
+    attack_box.box.bottom = 320;
 }
 
 void BM_SectionFrameEnemySide(benchmark::State& state) {
@@ -143,7 +143,7 @@ void BM_ShotContactScanSkipping(benchmark::State& state) {
     for (auto _ : state) {
         int inside = 0;
         ForEachLiveShot([&](int, int, const EnemyShot& s) {
-            inside += s.box_right > 380 && s.box_bottom > 260 && s.box_left < 420 && s.box_top < 340;
+            inside += s.box.right > 380 && s.box.bottom > 260 && s.box.left < 420 && s.box.top < 340;
         });
         benchmark::DoNotOptimize(inside);
     }
@@ -158,7 +158,7 @@ void BM_ShotContactScanFull(benchmark::State& state) {
         for (const EnemyShotGroup& group : shot_groups) {
             for (const EnemyShot& s : group.shots) {
                 if (s.alive <= 0) continue;
-                inside += s.box_right > 380 && s.box_bottom > 260 && s.box_left < 420 && s.box_top < 340;
+                inside += s.box.right > 380 && s.box.bottom > 260 && s.box.left < 420 && s.box.top < 340;
             }
         }
         benchmark::DoNotOptimize(inside);

@@ -196,10 +196,10 @@ TEST_F(AttackTest, EveryKindSetsUpItsBoxDamageAndLength) {
         EXPECT_EQ(attack_box.active, 1);
         EXPECT_EQ(attack_box.frame, 0);
         EXPECT_EQ(attack_box.kind, c.kind);
-        EXPECT_EQ(attack_box.left, c.left);
-        EXPECT_EQ(attack_box.top, c.top);
-        EXPECT_EQ(attack_box.right, c.right);
-        EXPECT_EQ(attack_box.bottom, c.bottom);
+        EXPECT_EQ(attack_box.box.left, c.left);
+        EXPECT_EQ(attack_box.box.top, c.top);
+        EXPECT_EQ(attack_box.box.right, c.right);
+        EXPECT_EQ(attack_box.box.bottom, c.bottom);
         EXPECT_EQ(attack_box.damage, c.damage);
         EXPECT_EQ(attack_box.duration, c.duration);
     }
@@ -222,17 +222,17 @@ TEST_F(AttackTest, ChainFrameAndComboStepFollowTheKind) {
 }
 
 TEST_F(AttackTest, TheBoxFollowsHerEvenWithoutAnAttack) {
-    attack_box.left = 10;
-    attack_box.right = 20;
-    attack_box.top = 30;
-    attack_box.bottom = 40;
+    attack_box.box.left = 10;
+    attack_box.box.right = 20;
+    attack_box.box.top = 30;
+    attack_box.box.bottom = 40;
     player.vx = 2;
     player.vy = -3;
     AttackMoveBox();
-    EXPECT_EQ(attack_box.left, 12);
-    EXPECT_EQ(attack_box.right, 22);
-    EXPECT_EQ(attack_box.top, 27);
-    EXPECT_EQ(attack_box.bottom, 37);
+    EXPECT_EQ(attack_box.box.left, 12);
+    EXPECT_EQ(attack_box.box.right, 22);
+    EXPECT_EQ(attack_box.box.top, 27);
+    EXPECT_EQ(attack_box.box.bottom, 37);
 }
 
 TEST_F(AttackTest, NoAttackUpdateWhileHurtDeadOrFrozen) {
@@ -245,7 +245,7 @@ TEST_F(AttackTest, NoAttackUpdateWhileHurtDeadOrFrozen) {
         Keys({KEY_Z});
         AttackUpdate();
         EXPECT_EQ(attack_box.frame, 5) << state;
-        EXPECT_EQ(attack_box.left, 300) << state;
+        EXPECT_EQ(attack_box.box.left, 300) << state;
         EXPECT_EQ(attack_box.active, 1) << state;
     }
 }

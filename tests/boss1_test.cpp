@@ -53,10 +53,10 @@ TEST_F(BossTest, ShockwaveHopsAcrossChargesAndDashesToTheMiddle) {
     Frame();  // f = 270
     const BossObject& wave = boss_objects[0];
     EXPECT_EQ(wave.alive, 1);
-    EXPECT_EQ(wave.left, 50);
-    EXPECT_EQ(wave.top, 470);
-    EXPECT_EQ(wave.right, 750);
-    EXPECT_EQ(wave.bottom, 490);
+    EXPECT_EQ(wave.box.left, 50);
+    EXPECT_EQ(wave.box.top, 470);
+    EXPECT_EQ(wave.box.right, 750);
+    EXPECT_EQ(wave.box.bottom, 490);
     EXPECT_EQ(wave.x, 400);
     EXPECT_EQ(wave.w, 700);
     EXPECT_EQ(wave.lifetime, 20);
@@ -140,8 +140,8 @@ TEST_F(BossTest, SpiritsActionStartsTenWavesOfRisingSpirits) {
         EXPECT_EQ(spirit.lifetime, 500);
         EXPECT_EQ(spirit.scale, 1);
         EXPECT_EQ(spirit.mirror, 1);  // the boss faces right after hopping to the left side
-        EXPECT_EQ(spirit.left, xs[i] - 16);
-        EXPECT_EQ(spirit.top, 680);
+        EXPECT_EQ(spirit.box.left, xs[i] - 16);
+        EXPECT_EQ(spirit.box.top, 680);
         EXPECT_GE(spirit.alpha, 150);
         EXPECT_LE(spirit.alpha, 250);
     }
@@ -209,10 +209,10 @@ TEST_F(BossTest, DashSlashesDashAtTheHeroineAndSlashInFront) {
     const BossObject& slash = boss_objects[0];
     EXPECT_EQ(slash.alive, 1);
     EXPECT_EQ(slash.x, 100);
-    EXPECT_EQ(slash.left, 20);
-    EXPECT_EQ(slash.right, 100);
-    EXPECT_EQ(slash.top, 324);
-    EXPECT_EQ(slash.bottom, 444);
+    EXPECT_EQ(slash.box.left, 20);
+    EXPECT_EQ(slash.box.right, 100);
+    EXPECT_EQ(slash.box.top, 324);
+    EXPECT_EQ(slash.box.bottom, 444);
     EXPECT_EQ(slash.lifetime, 40);
     EXPECT_EQ(slash.mirror, 0);
     EXPECT_EQ(boss.pose, POSE_ATTACK_A);
@@ -230,8 +230,8 @@ TEST_F(BossTest, DashSlashesDashAtTheHeroineAndSlashInFront) {
     RunTo(159);
     Frame();  // f = 160
     EXPECT_EQ(boss_objects[0].alive, 1);
-    EXPECT_EQ(boss_objects[0].left, 700);
-    EXPECT_EQ(boss_objects[0].right, 780);
+    EXPECT_EQ(boss_objects[0].box.left, 700);
+    EXPECT_EQ(boss_objects[0].box.right, 780);
     EXPECT_EQ(boss_objects[0].mirror, 1);
     RunTo(299);
     Frame();  // f = 300
@@ -249,8 +249,8 @@ TEST_F(BossTest, SlashIsMadeEvenAgainstTheScreenEdge) {
     EXPECT_EQ(boss.x, 20);  // stopped at the margin
     Frame();
     EXPECT_EQ(boss_objects[0].alive, 1);
-    EXPECT_EQ(boss_objects[0].left, -60);
-    EXPECT_EQ(boss_objects[0].right, 20);
+    EXPECT_EQ(boss_objects[0].box.left, -60);
+    EXPECT_EQ(boss_objects[0].box.right, 20);
 }
 
 TEST_F(BossTest, LeapLandsOnTheHeroinesSideOfTheScreen) {

@@ -306,10 +306,10 @@ void ExpectKnife(const SpecialObject& knife, double rx, double ry, double speed)
     EXPECT_EQ(knife.state, 1);
     EXPECT_EQ(knife.x, x);
     EXPECT_EQ(knife.y, y);
-    EXPECT_EQ(knife.left, x - 16);
-    EXPECT_EQ(knife.top, y - 16);
-    EXPECT_EQ(knife.right, x + 16);
-    EXPECT_EQ(knife.bottom, y + 16);
+    EXPECT_EQ(knife.box.left, x - 16);
+    EXPECT_EQ(knife.box.top, y - 16);
+    EXPECT_EQ(knife.box.right, x + 16);
+    EXPECT_EQ(knife.box.bottom, y + 16);
     EXPECT_EQ(knife.w, 32);
     EXPECT_EQ(knife.h, 32);
     EXPECT_EQ(knife.speed, speed);

@@ -28,10 +28,10 @@ class Boss3Test : public BossActionTest {
     static void ExpectBox(const BossObject& o, double left, double top, double right, double bottom,
                           int lifetime, int mirror) {
         EXPECT_EQ(o.alive, 1);
-        EXPECT_DOUBLE_EQ(o.left, left);
-        EXPECT_DOUBLE_EQ(o.top, top);
-        EXPECT_DOUBLE_EQ(o.right, right);
-        EXPECT_DOUBLE_EQ(o.bottom, bottom);
+        EXPECT_DOUBLE_EQ(o.box.left, left);
+        EXPECT_DOUBLE_EQ(o.box.top, top);
+        EXPECT_DOUBLE_EQ(o.box.right, right);
+        EXPECT_DOUBLE_EQ(o.box.bottom, bottom);
         EXPECT_EQ(o.w, right - left);
         EXPECT_EQ(o.h, bottom - top);
         EXPECT_EQ(o.lifetime, lifetime);
@@ -242,10 +242,10 @@ class Boss3FightTest : public BossActionTest {
     static void Strike() {
         attack_box.active = 1;
         attack_box.damage = 10;
-        attack_box.left = 650;
-        attack_box.top = 350;
-        attack_box.right = 750;
-        attack_box.bottom = 450;
+        attack_box.box.left = 650;
+        attack_box.box.top = 350;
+        attack_box.box.right = 750;
+        attack_box.box.bottom = 450;
     }
 };
 
@@ -260,8 +260,8 @@ TEST_F(Boss3FightTest, DeflectedStrikeRecoilsTenFramesAndHoldsTheGuard) {
     EXPECT_EQ(boss.hp, 500);
     EXPECT_EQ(boss.hit_count, 0);
     EXPECT_EQ(sound_requests[21], 1);
-    EXPECT_EQ(attack_box.left, 0);
-    EXPECT_EQ(attack_box.right, 0);
+    EXPECT_EQ(attack_box.box.left, 0);
+    EXPECT_EQ(attack_box.box.right, 0);
     const double x0 = boss.x;
     for (int i = 0; i < 10; ++i) {
         Frame();

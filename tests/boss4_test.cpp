@@ -103,10 +103,10 @@ TEST_F(Boss4Test, ThrowCreatesBallAndChainSpinsHurlsHoldsAndPullsBack) {
     EXPECT_EQ(ball.lifetime, 3000);
     EXPECT_EQ(ball.x, 700);
     EXPECT_EQ(ball.y, 324);
-    EXPECT_EQ(ball.left, 668);
-    EXPECT_EQ(ball.top, 292);
-    EXPECT_EQ(ball.right, 732);
-    EXPECT_EQ(ball.bottom, 356);
+    EXPECT_EQ(ball.box.left, 668);
+    EXPECT_EQ(ball.box.top, 292);
+    EXPECT_EQ(ball.box.right, 732);
+    EXPECT_EQ(ball.box.bottom, 356);
     EXPECT_EQ(ball.w, 64);
     EXPECT_EQ(ball.style, 0);
     EXPECT_EQ(ball.vx, 20) << "spin at age 0: cos 0";
@@ -116,8 +116,8 @@ TEST_F(Boss4Test, ThrowCreatesBallAndChainSpinsHurlsHoldsAndPullsBack) {
     EXPECT_EQ(chain.lifetime, 1000);
     EXPECT_EQ(chain.x, 670) << "30 pixels on the left of a boss facing left";
     EXPECT_EQ(chain.y, 389) << "15 above the centre";
-    EXPECT_EQ(chain.left, 0);
-    EXPECT_EQ(chain.right, 0) << "the chain never hurts";
+    EXPECT_EQ(chain.box.left, 0);
+    EXPECT_EQ(chain.box.right, 0) << "the chain never hurts";
     EXPECT_NEAR(chain.length, std::sqrt(30.0 * 30 + 65 * 65), 1e-9);
     EXPECT_NEAR(chain.angle, std::atan2(-65.0, 30.0), 1e-12);
 

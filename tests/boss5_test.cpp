@@ -184,10 +184,10 @@ TEST_F(Boss5Test, AimedShotLeavesOnceAtTheStartOfItsSpecial) {
     EXPECT_EQ(s.angle, s.heading);
     EXPECT_EQ(s.x, 700);
     EXPECT_EQ(s.y, 100);
-    EXPECT_EQ(s.left, 684);
-    EXPECT_EQ(s.top, 84);
-    EXPECT_EQ(s.right, 716);
-    EXPECT_EQ(s.bottom, 116);
+    EXPECT_EQ(s.box.left, 684);
+    EXPECT_EQ(s.box.top, 84);
+    EXPECT_EQ(s.box.right, 716);
+    EXPECT_EQ(s.box.bottom, 116);
     EXPECT_EQ(s.w, 32);
     EXPECT_EQ(s.h, 32);
     EXPECT_EQ(s.sprite, 0);
@@ -248,10 +248,10 @@ TEST_F(Boss5Test, PillarFlightLeavesTheScreenAndDropsThePillarOnTheHeroine) {
     EXPECT_EQ(p.hidden, 1);
     EXPECT_EQ(p.sprite, 1);
     EXPECT_EQ(p.style, 1);
-    EXPECT_EQ(p.left, 321);
-    EXPECT_EQ(p.right, 321);
-    EXPECT_EQ(p.top, -50);
-    EXPECT_EQ(p.bottom, 650);
+    EXPECT_EQ(p.box.left, 321);
+    EXPECT_EQ(p.box.right, 321);
+    EXPECT_EQ(p.box.top, -50);
+    EXPECT_EQ(p.box.bottom, 650);
     EXPECT_GE(p.alpha, 100) << "the pillar step already flickered it";
     EXPECT_LE(p.alpha, 250);
 
@@ -259,7 +259,7 @@ TEST_F(Boss5Test, PillarFlightLeavesTheScreenAndDropsThePillarOnTheHeroine) {
     Frame(Boss5Pillar);  // age 120
     EXPECT_EQ(sound_requests[34], 1);
     EXPECT_EQ(p.w, 5);
-    EXPECT_EQ(p.left, 318.5);
+    EXPECT_EQ(p.box.left, 318.5);
     RunTo(Boss5Pillar, 590);
     EXPECT_EQ(p.w, 600) << "120 frames of 5";
     Frame(Boss5Pillar);  // age 240: the hold
@@ -269,7 +269,7 @@ TEST_F(Boss5Test, PillarFlightLeavesTheScreenAndDropsThePillarOnTheHeroine) {
     for (int f = 591; f < 850; ++f) {
         EXPECT_GE(p.w, 590);
         EXPECT_LT(p.w, 610.0001);
-        EXPECT_DOUBLE_EQ(p.right - p.left, p.w);
+        EXPECT_DOUBLE_EQ(p.box.right - p.box.left, p.w);
         Frame(Boss5Pillar);
     }
     const double held = p.w;  // the last width of the hold, at age 499
@@ -337,9 +337,9 @@ TEST_F(Boss5Test, ShrunkPastZeroThePillarBoxTouchesNothing) {
     boss_objects[0].age = 619;
     Boss5PillarStep();
     EXPECT_EQ(boss_objects[0].w, -2);
-    EXPECT_GT(boss_objects[0].left, boss_objects[0].right);
-    EXPECT_EQ(boss_objects[0].top, -50);
-    EXPECT_EQ(boss_objects[0].bottom, 650);
+    EXPECT_GT(boss_objects[0].box.left, boss_objects[0].box.right);
+    EXPECT_EQ(boss_objects[0].box.top, -50);
+    EXPECT_EQ(boss_objects[0].box.bottom, 650);
 }
 
 TEST_F(Boss5Test, ChooserSendsSevenDrawsInTenToThePillar) {

@@ -111,14 +111,15 @@ TEST_F(BossTest, StrikesAreTheBoxesTheirActionsLayDown) {
                         EXPECT_EQ(f, expected[next].frame);
                         EXPECT_EQ(o.lifetime, s.lifetime);
                         if (s.place == STRIKE_ON_SCREEN) {
-                            EXPECT_DOUBLE_EQ(o.left, s.left);
-                            EXPECT_DOUBLE_EQ(o.right, s.right);
+                            EXPECT_DOUBLE_EQ(o.box.left, s.left);
+                            EXPECT_DOUBLE_EQ(o.box.right, s.right);
                         } else {
-                            EXPECT_DOUBLE_EQ(o.left, o.mirror ? o.x + s.left : o.x - s.right);
-                            EXPECT_DOUBLE_EQ(o.right, o.mirror ? o.x + s.right : o.x - s.left);
+                            EXPECT_DOUBLE_EQ(o.box.left, o.mirror ? o.x + s.left : o.x - s.right);
+                            EXPECT_DOUBLE_EQ(o.box.right, o.mirror ? o.x + s.right : o.x - s.left);
                         }
-                        EXPECT_DOUBLE_EQ(o.top, s.place == STRIKE_ON_SCREEN ? s.top : o.y + s.top);
-                        EXPECT_DOUBLE_EQ(o.bottom, s.place == STRIKE_ON_SCREEN ? s.bottom : o.y + s.bottom);
+                        EXPECT_DOUBLE_EQ(o.box.top, s.place == STRIKE_ON_SCREEN ? s.top : o.y + s.top);
+                        EXPECT_DOUBLE_EQ(o.box.bottom,
+                                         s.place == STRIKE_ON_SCREEN ? s.bottom : o.y + s.bottom);
                         ++next;
                     }
                 }
@@ -137,8 +138,8 @@ TEST_F(BossTest, TheDashToTheMiddleHasTheHeightsOfTheBody) {
     ASSERT_NE(body, std::end(row.strikes));
     boss.y = 321;
     BossPlaceBoxes();
-    EXPECT_DOUBLE_EQ(boss.y + body->top, boss.box_top);
-    EXPECT_DOUBLE_EQ(boss.y + body->bottom, boss.box_bottom);
+    EXPECT_DOUBLE_EQ(boss.y + body->top, boss.box.top);
+    EXPECT_DOUBLE_EQ(boss.y + body->bottom, boss.box.bottom);
 }
 
 class BotReadsRowsTest : public WorldTest {

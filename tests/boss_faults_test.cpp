@@ -46,8 +46,8 @@ class BossFaultsTest : public BossTest {
     }
     static bool EverHurt() { return player.state == PLAYER_HURT || player.hp != player.hp_max; }
     static bool BossOnHer() {
-        return boss.box_right > player.box_left && boss.box_bottom > player.box_top &&
-               boss.box_left < player.box_right && boss.box_top < player.box_bottom;
+        return boss.box.right > player.box.left && boss.box.bottom > player.box.top &&
+               boss.box.left < player.box.right && boss.box.top < player.box.bottom;
     }
     // The screen's limits that a boss 50 wide and 96 high keeps its centre within on the ground.
     static bool WithinLimits() { return boss.x >= 25 && boss.x <= 775 && boss.y >= 48 && boss.y <= 552; }
@@ -55,10 +55,10 @@ class BossFaultsTest : public BossTest {
     static void StrikeEverywhere() {
         attack_box.active = 1;
         attack_box.damage = 10;
-        attack_box.left = -1000;
-        attack_box.top = -1000;
-        attack_box.right = 2000;
-        attack_box.bottom = 2000;
+        attack_box.box.left = -1000;
+        attack_box.box.top = -1000;
+        attack_box.box.right = 2000;
+        attack_box.box.bottom = 2000;
     }
 };
 
@@ -131,8 +131,8 @@ TEST_F(BossFaultsTest, KnivesOnHerAtTheReleaseHavePassedWhenTheGraceEnds) {
         knife.y = player.y - c.uy * (kHalfH - 0.5);
         knife.heading = knife.angle = std::atan2(c.uy * kHalfH, c.ux * kHalfW);  // corner to corner
         FightFrame();                                                            // 469: still hanging on her
-        ASSERT_TRUE(knife.right > player.box_left && knife.left < player.box_right &&
-                    knife.bottom > player.box_top && knife.top < player.box_bottom);
+        ASSERT_TRUE(knife.box.right > player.box.left && knife.box.left < player.box.right &&
+                    knife.box.bottom > player.box.top && knife.box.top < player.box.bottom);
         FightFrame();  // 470: released
         for (int update = 1; update <= kReleaseGraceFrames + 1; ++update) FightFrame();
         EXPECT_EQ(player.state, PLAYER_NORMAL) << "the grace ran out on time: nothing was left on her";
@@ -151,10 +151,10 @@ TEST_F(BossFaultsTest, GraceHoldsWhileHarmStillTouchesHerAndEndsOnceClear) {
         blade = BossObject{};
         blade.alive = 1;
         blade.lifetime = lifetime;
-        blade.left = player.x - 10;
-        blade.right = player.x + 10;
-        blade.top = player.y - 10;
-        blade.bottom = player.y + 10;
+        blade.box.left = player.x - 10;
+        blade.box.right = player.x + 10;
+        blade.box.top = player.y - 10;
+        blade.box.bottom = player.y + 10;
     };
     // Her update and the objects' only: the boss itself stays out of it.
     const auto update = [] {

@@ -40,10 +40,10 @@ TEST_F(BossTest, EverySetUpWritesItsStartValuesAndClearsTheFight) {
         EXPECT_EQ(boss.hp_max, c.hp);
         EXPECT_EQ(boss.box_w, c.box_w);
         EXPECT_EQ(boss.box_h, c.box_h);
-        EXPECT_EQ(boss.box_left, c.left);
-        EXPECT_EQ(boss.box_top, c.top);
-        EXPECT_EQ(boss.box_right, c.right);
-        EXPECT_EQ(boss.box_bottom, c.bottom);
+        EXPECT_EQ(boss.box.left, c.left);
+        EXPECT_EQ(boss.box.top, c.top);
+        EXPECT_EQ(boss.box.right, c.right);
+        EXPECT_EQ(boss.box.bottom, c.bottom);
         EXPECT_EQ(boss.foot_circles[0].x, 680);
         EXPECT_EQ(boss.foot_circles[1].x, 720);
         EXPECT_EQ(boss.foot_circles[0].y, c.foot_y);
@@ -73,8 +73,8 @@ TEST_F(BossTest, StandingBossSinksHalfAPixelEveryOtherFrameAndSnapsBack) {
         EXPECT_EQ(boss.hopping, 0);
     }
     EXPECT_EQ(boss.anim_counter, 6);
-    EXPECT_EQ(boss.box_top, 364);
-    EXPECT_EQ(boss.box_bottom, 439);
+    EXPECT_EQ(boss.box.top, 364);
+    EXPECT_EQ(boss.box.bottom, 439);
     EXPECT_EQ(boss.foot_circles[0].x, 680);
     EXPECT_EQ(boss.foot_circles[0].y, 439);
 }
@@ -115,7 +115,7 @@ TEST_F(BossTest, StrikeTakesItsDamageButOnlyThreeDuringTheChargePose) {
         EXPECT_EQ(boss.hp, 500 - c.loss);
         EXPECT_EQ(boss.hit_count, 1);
         EXPECT_EQ(sound_requests[14], 1);
-        EXPECT_EQ(attack_box.left + attack_box.top + attack_box.right + attack_box.bottom, 0);
+        EXPECT_EQ(attack_box.box.left + attack_box.box.top + attack_box.box.right + attack_box.box.bottom, 0);
         EXPECT_EQ(attack_box.active, 1);  // the attack itself runs on
     }
 }
@@ -135,7 +135,7 @@ TEST_F(BossTest, StrikeOverlapIsStrictAndNeedsAnActiveAttack) {
     };
     for (const Case& c : cases) {
         boss.hp = 500;
-        attack_box = AttackBox{c.active, 0, 0, 10, 0, 0, c.left, c.top, c.right, c.bottom};
+        attack_box = AttackBox{c.active, 0, 0, 10, 0, 0, {c.left, c.top, c.right, c.bottom}};
         BossTakeHits();
         EXPECT_EQ(boss.hp, c.hit ? 490 : 500) << c.left << "," << c.top << "," << c.right << "," << c.bottom;
     }
@@ -183,8 +183,8 @@ TEST_F(BossTest, FlyingBossLeavesTheScreenWithItsHurtBox) {
     Frames(3);
     EXPECT_EQ(boss.x, -30);
     EXPECT_EQ(boss.y, 404);  // no gravity either
-    EXPECT_EQ(boss.box_left, -50);
-    EXPECT_EQ(boss.box_right, -10);
+    EXPECT_EQ(boss.box.left, -50);
+    EXPECT_EQ(boss.box.right, -10);
 }
 
 TEST_F(BossTest, GroundBossStopsAtTheScreenEdgeStrictly) {
@@ -307,7 +307,7 @@ TEST_F(BossTest, GuardDeflectsAStrikeAndRecoilsTenFramesAwayFromTheHeroine) {
     EXPECT_EQ(boss.hit_count, 4);
     EXPECT_EQ(sound_requests[21], 1);
     EXPECT_EQ(sound_requests[14], 0);
-    EXPECT_EQ(attack_box.right, 0);
+    EXPECT_EQ(attack_box.box.right, 0);
     // The heroine is on the left: the boss is pushed right.
     const double x0 = boss.x;
     int pushed = 0;
@@ -348,14 +348,14 @@ TEST_F(BossTest, ObjectsMoveAndDieByAge) {
     EXPECT_EQ(boss_objects[b].alive, 0);  // age reached 3
     EXPECT_EQ(boss_objects[b].x, 16);
     EXPECT_EQ(boss_objects[b].y, 17);
-    EXPECT_EQ(boss_objects[b].left, 6);
-    EXPECT_EQ(boss_objects[b].right, 10);
-    EXPECT_EQ(boss_objects[b].top, 7);
-    EXPECT_EQ(boss_objects[b].bottom, 27);
+    EXPECT_EQ(boss_objects[b].box.left, 6);
+    EXPECT_EQ(boss_objects[b].box.right, 10);
+    EXPECT_EQ(boss_objects[b].box.top, 7);
+    EXPECT_EQ(boss_objects[b].box.bottom, 27);
     EXPECT_EQ(spirit.x, 106);
     EXPECT_EQ(spirit.y, 97);
-    EXPECT_EQ(spirit.left, 101);
-    EXPECT_EQ(spirit.bottom, 107);
+    EXPECT_EQ(spirit.box.left, 101);
+    EXPECT_EQ(spirit.box.bottom, 107);
     SpecialObjectsMove();
     EXPECT_EQ(spirit.state, 0);  // age 4 exceeds 3
 }
@@ -457,7 +457,7 @@ TEST_F(BossTest, NoBossRoutineRunsWithoutABoss) {
     Frames(3);
     EXPECT_EQ(boss.y, 100);
     EXPECT_EQ(boss.anim_counter, 0);
-    EXPECT_EQ(boss.box_bottom, 0);
+    EXPECT_EQ(boss.box.bottom, 0);
 }
 
 }  // namespace

@@ -64,9 +64,9 @@ class BossTest : public WorldTest {
     static void Strike(int damage) {
         attack_box.active = 1;
         attack_box.damage = damage;
-        attack_box.left = boss.x - 10;
-        attack_box.right = boss.x + 10;
-        attack_box.top = boss.y - 10;
-        attack_box.bottom = boss.y + 10;
+        attack_box.box.left = boss.x - 10;
+        attack_box.box.right = boss.x + 10;
+        attack_box.box.top = boss.y - 10;
+        attack_box.box.bottom = boss.y + 10;
     }
 };

@@ -38,8 +38,8 @@ class BotFightTest : public WorldTest {
         boss.x = x;
         boss.y = 460;
         boss.box_w = 50;
-        boss.box_left = x - 25, boss.box_right = x + 25;
-        boss.box_top = 420, boss.box_bottom = 495;
+        boss.box.left = x - 25, boss.box.right = x + 25;
+        boss.box.top = 420, boss.box.bottom = 495;
         action_active = 1;
         action_type = type;
         action_frame = frame;
@@ -50,7 +50,7 @@ class BotFightTest : public WorldTest {
         knife.state = 1;
         knife.x = x, knife.y = y;
         knife.w = knife.h = 32;
-        knife.left = x - 16, knife.top = y - 16, knife.right = x + 16, knife.bottom = y + 16;
+        knife.box.left = x - 16, knife.box.top = y - 16, knife.box.right = x + 16, knife.box.bottom = y + 16;
         knife.heading = knife.angle = heading;
         knife.speed = speed;
         knife.lifetime = 2000;

@@ -73,14 +73,14 @@ class BotSectionTest : public WorldTest {
         e.hp = 10;
         e.x = x, e.y = 468, e.vx = vx;
         e.box_w = e.box_h = 64;
-        e.box_left = x - 32, e.box_right = x + 32, e.box_top = 436, e.box_bottom = 500;
+        e.box.left = x - 32, e.box.right = x + 32, e.box.top = 436, e.box.bottom = 500;
     }
     // A flier: its box centred on (x, y), moving (vx, vy) each frame.
     void FlierAt(int slot, double x, double y, double vx, double vy) {
         EnemyAt(slot, x, vx);
         Enemy& e = enemies[slot];
         e.y = y, e.vy = vy;
-        e.box_top = y - 32, e.box_bottom = y + 32;
+        e.box.top = y - 32, e.box.bottom = y + 32;
     }
     void Play(int level) {
         BotStart(level);

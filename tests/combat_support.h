@@ -18,10 +18,10 @@ class CombatTest : public WorldTest {
         e.y = y;
         e.box_w = w;
         e.box_h = h;
-        e.box_left = x - w * 0.5;
-        e.box_top = y - h * 0.5;
-        e.box_right = x + w * 0.5;
-        e.box_bottom = y + h * 0.5;
+        e.box.left = x - w * 0.5;
+        e.box.top = y - h * 0.5;
+        e.box.right = x + w * 0.5;
+        e.box.bottom = y + h * 0.5;
         e.hp = hp;
         e.gravity_off = 1;
         return e;
@@ -32,10 +32,10 @@ class CombatTest : public WorldTest {
         attack_box.kind = kind;
         attack_box.damage = damage;
         attack_box.frame = frame;
-        attack_box.left = left;
-        attack_box.top = top;
-        attack_box.right = right;
-        attack_box.bottom = bottom;
+        attack_box.box.left = left;
+        attack_box.box.top = top;
+        attack_box.box.right = right;
+        attack_box.box.bottom = bottom;
     }
     static void ClearSounds() {
         for (int& r : sound_requests) r = 0;

@@ -20,7 +20,7 @@ void Box(double& l, double& t, double& r, double& b, double cx = 400, double cy 
 Enemy& AddEnemy(int slot, int state = ENEMY_NORMAL) {
     Enemy& e = enemies[slot];
     e.state = state;
-    Box(e.box_left, e.box_top, e.box_right, e.box_bottom);
+    Box(e.box.left, e.box.top, e.box.right, e.box.bottom);
     return e;
 }
 // A shot is a point: its box is its centre.
@@ -30,8 +30,8 @@ EnemyShot& AddShot(int group, int index, double x = 400, double y = 460) {
     s.alive = 1;
     s.x = x;
     s.y = y;
-    s.box_left = s.box_right = x;
-    s.box_top = s.box_bottom = y;
+    s.box.left = s.box.right = x;
+    s.box.top = s.box.bottom = y;
     return s;
 }
 BossObject& AddBossObject(int slot, int style, int age) {
@@ -39,13 +39,13 @@ BossObject& AddBossObject(int slot, int style, int age) {
     o.alive = 1;
     o.style = style;
     o.age = age;
-    Box(o.left, o.top, o.right, o.bottom);
+    Box(o.box.left, o.box.top, o.box.right, o.box.bottom);
     return o;
 }
 Item& AddItem(int slot) {
     Item& item = items[slot];
     item.alive = 1;
-    Box(item.box_left, item.box_top, item.box_right, item.box_bottom);
+    Box(item.box.left, item.box.top, item.box.right, item.box.bottom);
     return item;
 }
 
@@ -74,7 +74,7 @@ const SourceCase kSources[] = {
      [] {
          HazardObject& h = hazard_objects[3];
          h.state = 1;
-         Box(h.left, h.top, h.right, h.bottom);
+         Box(h.box.left, h.box.top, h.box.right, h.box.bottom);
      },
      -5, HURT_FLINCH, true},
     {"enemy", [] { AddEnemy(7); }, -10, HURT_FLINCH, true},
@@ -82,14 +82,14 @@ const SourceCase kSources[] = {
     {"boss",
      [] {
          boss.state = BOSS_FIGHTING;
-         Box(boss.box_left, boss.box_top, boss.box_right, boss.box_bottom);
+         Box(boss.box.left, boss.box.top, boss.box.right, boss.box.bottom);
      },
      -20, HURT_FLINCH, true},
     {"special object",
      [] {
          SpecialObject& o = special_objects[200];
          o.state = 1;
-         Box(o.left, o.top, o.right, o.bottom);
+         Box(o.box.left, o.box.top, o.box.right, o.box.bottom);
      },
      -10, HURT_SPIN, false},
     {"boss object", [] { AddBossObject(5, 0, 0); }, -20, HURT_SPIN, false},
@@ -125,14 +125,14 @@ TEST_F(DamageTest, EachSourceCostsItsPriceAndSetsItsReaction) {
 TEST_F(DamageTest, HarmlessEntriesAreIgnored) {
     HazardObject& struck = hazard_objects[0];
     struck.state = 2;  // struck lava harms only enemies
-    Box(struck.left, struck.top, struck.right, struck.bottom);
+    Box(struck.box.left, struck.box.top, struck.box.right, struck.box.bottom);
     AddEnemy(0, ENEMY_HURT);
     AddEnemy(1, ENEMY_DYING);
     AddShot(3, 0).alive = 0;
     AddBossObject(0, 1, 120);  // a style-1 object of age 120 is still harmless
     AddBossObject(1, 0, 0).alive = 0;
     boss.state = BOSS_NONE;
-    Box(boss.box_left, boss.box_top, boss.box_right, boss.box_bottom);
+    Box(boss.box.left, boss.box.top, boss.box.right, boss.box.bottom);
     PlayerTakeHits();
     EXPECT_EQ(player.state, PLAYER_NORMAL);
     EXPECT_EQ(player.hp, 120);
@@ -140,13 +140,13 @@ TEST_F(DamageTest, HarmlessEntriesAreIgnored) {
 
 TEST_F(DamageTest, TouchingEdgesDoNotCount) {
     Enemy& e = AddEnemy(0);
-    e.box_left = 420;  // her right edge
-    e.box_right = 440;
+    e.box.left = 420;  // her right edge
+    e.box.right = 440;
     EnemyShot& on_edge = AddShot(0, 0, 380, 460);  // on her left edge
     (void)on_edge;
     PlayerTakeHits();
     EXPECT_EQ(player.hp, 120);
-    e.box_left = 419.999;
+    e.box.left = 419.999;
     PlayerTakeHits();
     EXPECT_EQ(player.hp, 110);
 }
@@ -166,8 +166,8 @@ TEST_F(DamageTest, TheLastContactInTestOrderChoosesTheReaction) {
     AddBossObject(0, 1, 500);  // kind 2
     SpecialObject& o = special_objects[0];
     o.state = 1;
-    Box(o.left, o.top, o.right, o.bottom);  // kind 1, tested before the boss objects
-    AddEnemy(0);                            // kind 0, tested first
+    Box(o.box.left, o.box.top, o.box.right, o.box.bottom);  // kind 1, tested before the boss objects
+    AddEnemy(0);                                            // kind 0, tested first
     PlayerTakeHits();
     EXPECT_EQ(player.hp, 120 - 10 - 10 - 1);
     EXPECT_EQ(player.hurt_kind, HURT_SLOW);
@@ -306,7 +306,7 @@ TEST_F(DamageTest, SpinRisesOnlyWhileJumpIsHeld) {
         StandOnFloor(400);
         SpecialObject& o = special_objects[0];
         o.state = 1;
-        Box(o.left, o.top, o.right, o.bottom);
+        Box(o.box.left, o.box.top, o.box.right, o.box.bottom);
         Keys({});
         PlayerUpdate(kHeroineContacts);
         ASSERT_EQ(player.hurt_kind, HURT_SPIN);
@@ -379,7 +379,7 @@ TEST_F(DamageTest, HurtAndHealedInOneUpdate) {
 
 TEST_F(DamageTest, ADyingBossStopsTheWholeTestUnlessSheAttacks) {
     boss.state = BOSS_DYING;
-    Box(boss.box_left, boss.box_top, boss.box_right, boss.box_bottom);
+    Box(boss.box.left, boss.box.top, boss.box.right, boss.box.bottom);
     AddBossObject(0, 0, 0);
     Item& item = AddItem(0);
     player.hp = 100;

@@ -202,10 +202,10 @@ TEST_F(ItemTest, DropTakesTheFirstFreeItemWhenTheDrawIsThree) {
     EXPECT_EQ(item.timer, 0);
     EXPECT_EQ(item.heading, 0);
     EXPECT_DOUBLE_EQ(item.speed, speed_draw * 10.0 / 10000 - 5);
-    EXPECT_EQ(item.box_left, 234);
-    EXPECT_EQ(item.box_top, 134);
-    EXPECT_EQ(item.box_right, 266);
-    EXPECT_EQ(item.box_bottom, 166);
+    EXPECT_EQ(item.box.left, 234);
+    EXPECT_EQ(item.box.top, 134);
+    EXPECT_EQ(item.box.right, 266);
+    EXPECT_EQ(item.box.bottom, 166);
     EXPECT_EQ(items[2].alive, 0);
 }
 
@@ -245,10 +245,10 @@ Item& PlaceItem(int i, double x, double y, double speed, double heading = 0) {
     item.y = y;
     item.speed = speed;
     item.heading = heading;
-    item.box_left = x - 16;
-    item.box_top = y - 16;
-    item.box_right = x + 16;
-    item.box_bottom = y + 16;
+    item.box.left = x - 16;
+    item.box.top = y - 16;
+    item.box.right = x + 16;
+    item.box.bottom = y + 16;
     return item;
 }
 
@@ -261,9 +261,9 @@ TEST_F(ItemTest, ItemDriftsAndBobsWhileItsPickupBoxOnlyDrifts) {
         EXPECT_EQ(item.timer, t);
         EXPECT_NEAR(item.x, 400 + 2 * t, 1e-9) << t;
         EXPECT_NEAR(item.y, 300 + bob, 1e-9) << t;
-        EXPECT_NEAR(item.box_left, 384 + 2 * t, 1e-9) << t;
-        EXPECT_EQ(item.box_top, 284) << t;
-        EXPECT_EQ(item.box_bottom, 316) << t;
+        EXPECT_NEAR(item.box.left, 384 + 2 * t, 1e-9) << t;
+        EXPECT_EQ(item.box.top, 284) << t;
+        EXPECT_EQ(item.box.bottom, 316) << t;
     }
 }
 
@@ -271,7 +271,7 @@ TEST_F(ItemTest, BobbingComesBackAfterThirtyFrames) {
     Item& item = PlaceItem(3, 400, 300, 0);
     for (int t = 1; t <= 30; ++t) ItemsUpdate();
     EXPECT_NEAR(item.y, 300, 1e-6);
-    EXPECT_EQ(item.box_top, 284);
+    EXPECT_EQ(item.box.top, 284);
 }
 
 // Outside the area it turns back every frame, so with a small speed it jitters at the edge.

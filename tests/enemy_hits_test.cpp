@@ -25,10 +25,10 @@ TEST_F(EnemyHitTest, ComboStrikeHitsOnlyTheLowestSlotWhileADashSlashHitsAll) {
         EXPECT_EQ(enemies[slot].hp, 100) << slot;
     }
     // The strike's box has shrunk to the point (0, 0).
-    EXPECT_EQ(attack_box.left, 0);
-    EXPECT_EQ(attack_box.top, 0);
-    EXPECT_EQ(attack_box.right, 0);
-    EXPECT_EQ(attack_box.bottom, 0);
+    EXPECT_EQ(attack_box.box.left, 0);
+    EXPECT_EQ(attack_box.box.top, 0);
+    EXPECT_EQ(attack_box.box.right, 0);
+    EXPECT_EQ(attack_box.box.bottom, 0);
     EXPECT_EQ(sound_requests[14], 1);
 
     WorldReset();
@@ -41,7 +41,7 @@ TEST_F(EnemyHitTest, ComboStrikeHitsOnlyTheLowestSlotWhileADashSlashHitsAll) {
         EXPECT_EQ(enemies[slot].last_hit_type, ATTACK_DASH_SLASH) << slot;
         EXPECT_EQ(enemies[slot].state_timer, 0) << slot;
     }
-    EXPECT_EQ(attack_box.right, 460);
+    EXPECT_EQ(attack_box.box.right, 460);
 }
 
 // After a combo strike's first hit its point box can still hit an enemy that strictly holds it.
@@ -90,7 +90,7 @@ TEST_F(EnemyHitTest, EachAttackKindHitsAsItsRuleSays) {
         EXPECT_EQ(enemies[0].state, c.hits ? ENEMY_HURT : ENEMY_NORMAL) << c.kind << "@" << c.frame;
         EXPECT_EQ(enemies[0].hp, c.hits ? 30 : 50) << c.kind << "@" << c.frame;
         EXPECT_EQ(sound_requests[14], c.hits ? 1 : 0) << c.kind << "@" << c.frame;
-        EXPECT_EQ(attack_box.left, c.box_spent ? 0 : 350) << c.kind << "@" << c.frame;
+        EXPECT_EQ(attack_box.box.left, c.box_spent ? 0 : 350) << c.kind << "@" << c.frame;
     }
 }
 
@@ -117,10 +117,10 @@ TEST_F(EnemyHitTest, StruckHazardKillsATenHitPointEnemyAndIsUsedUp) {
     PlaceEnemy(3, 400, 300, 10);
     HazardObject& h = hazard_objects[6];
     h.state = 2;
-    h.left = 420;
-    h.top = 280;
-    h.right = 452;
-    h.bottom = 312;
+    h.box.left = 420;
+    h.box.top = 280;
+    h.box.right = 452;
+    h.box.bottom = 312;
     HazardObject& harmless = hazard_objects[2];  // still harmful to the heroine only
     harmless = h;
     harmless.state = 1;
@@ -148,10 +148,10 @@ TEST_F(EnemyHitTest, HazardsAndTheSwordAllLandInOneFrame) {
     for (int i : {1, 40, 127}) {
         HazardObject& h = hazard_objects[i];
         h.state = 2;
-        h.left = 390;
-        h.top = 290;
-        h.right = 410;
-        h.bottom = 310;
+        h.box.left = 390;
+        h.box.top = 290;
+        h.box.right = 410;
+        h.box.bottom = 310;
     }
     SetAttack(ATTACK_RISING_SLASH, 20, 350, 250, 450, 350);
     EnemyHitResolution();

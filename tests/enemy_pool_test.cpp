@@ -26,10 +26,10 @@ TEST_F(EnemyPoolTest, ASpawnCopiesTheEntryAndPlacesBoxAndCircles) {
     EXPECT_EQ(e.hp, 25);
     EXPECT_EQ(e.home_x, 200);
     EXPECT_EQ(e.home_y, 150);
-    EXPECT_EQ(e.box_left, 180);
-    EXPECT_EQ(e.box_right, 220);
-    EXPECT_EQ(e.box_top, 115);
-    EXPECT_EQ(e.box_bottom, 185);
+    EXPECT_EQ(e.box.left, 180);
+    EXPECT_EQ(e.box.right, 220);
+    EXPECT_EQ(e.box.top, 115);
+    EXPECT_EQ(e.box.bottom, 185);
     EXPECT_EQ(e.foot_circles[0].x, 180);
     EXPECT_EQ(e.foot_circles[1].x, 220);
     EXPECT_EQ(e.foot_circles[0].y, 170);  // 15 above the bottom edge
@@ -79,15 +79,15 @@ TEST_F(EnemyPoolTest, AWalkerLandingOnASlopeIsSnappedButItsBoxStays) {
     Enemy& e = SpawnOne(3, 400, 300);
     for (int frame = 0; frame < 60; ++frame) {
         const double y_before = e.y, vy_before = e.vy, x_before = e.x;
-        const double box_centre_before = (e.box_top + e.box_bottom) / 2;
+        const double box_centre_before = (e.box.top + e.box.bottom) / 2;
         Frame();
         if (vy_before > 0 && e.vy == 0) {
             // Bottom edge on the line at the x it had when it landed; the box did not follow.
             EXPECT_DOUBLE_EQ(e.y + 32, 500 - x_before / 8);
             EXPECT_NE(e.y, y_before);
-            EXPECT_EQ((e.box_top + e.box_bottom) / 2, box_centre_before);
-            EXPECT_EQ(e.box_bottom - e.box_top, 64);
-            EXPECT_NE(e.box_bottom, e.y + 32);
+            EXPECT_EQ((e.box.top + e.box.bottom) / 2, box_centre_before);
+            EXPECT_EQ(e.box.bottom - e.box.top, 64);
+            EXPECT_NE(e.box.bottom, e.y + 32);
             return;
         }
     }
@@ -121,8 +121,8 @@ TEST_F(EnemyPoolTest, TheBoxAndCirclesShiftByTheSpeedThatMovedTheCentre) {
     Frame();
     Frame();
     EXPECT_EQ(e.x, 412);
-    EXPECT_EQ(e.box_left, 412 - 32);
-    EXPECT_EQ(e.box_right, 412 + 32);
+    EXPECT_EQ(e.box.left, 412 - 32);
+    EXPECT_EQ(e.box.right, 412 + 32);
     EXPECT_EQ(e.foot_circles[0].x, 412 - 32);
     EXPECT_EQ(e.foot_circles[1].x, 412 + 32);
     EXPECT_EQ(e.body_circle.x, 412);
@@ -209,7 +209,7 @@ TEST_F(EnemyPoolTest, ReinforcementsComeEveryHundredFramesAsAnyFairyOfAnyKind) {
         EXPECT_EQ(e.x, e.home_x);
         EXPECT_EQ(e.x, std::floor(e.x));
         EXPECT_EQ(e.hp, 10);
-        EXPECT_EQ(e.box_right - e.box_left, 64);
+        EXPECT_EQ(e.box.right - e.box.left, 64);
         EXPECT_EQ(e.foot_circles[0].y, e.y + 17);
         kinds_above_63 |= e.kind > 63;
     }

@@ -37,8 +37,8 @@ TEST_F(ShotTest, SingleShotFiresOnceInItsStartFrameAimedAtTheHeroine) {
     EXPECT_EQ(s.age, 2);
     EXPECT_EQ(s.max_age, 300);
     EXPECT_EQ(s.speed, 5);
-    EXPECT_EQ(s.box_left, s.x);  // a point box
-    EXPECT_EQ(s.box_bottom, s.y);
+    EXPECT_EQ(s.box.left, s.x);  // a point box
+    EXPECT_EQ(s.box.bottom, s.y);
     EXPECT_EQ(shot_groups[3].counter, 1);
 
     for (int f = 0; f < 20; ++f) ShotGroupsUpdate();

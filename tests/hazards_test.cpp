@@ -81,17 +81,17 @@ TEST_F(HazardsTest, GustPushesHerAndHerSwordFor121Frames) {
     ASSERT_TRUE(gust.vx == 5 || gust.vx == -5);
     EXPECT_EQ(gust.lifetime, 120);
     EXPECT_EQ(gust.x, 0);  // no position or box: it never touches her
-    EXPECT_EQ(gust.right, 0);
+    EXPECT_EQ(gust.box.right, 0);
     EXPECT_EQ(player.x, 400 + gust.vx);
     const double step = gust.vx;
     const double start = step > 0 ? 100 : 700;
     player.x = start + step;
-    attack_box.left = start + step - 20;
-    attack_box.right = start + step + 44;
+    attack_box.box.left = start + step - 20;
+    attack_box.box.right = start + step + 44;
     RunStage(2, 1001, 1120);
     EXPECT_EQ(player.x, start + 121 * step);
-    EXPECT_EQ(attack_box.left, start - 20 + 121 * step);
-    EXPECT_EQ(attack_box.right, start + 44 + 121 * step);
+    EXPECT_EQ(attack_box.box.left, start - 20 + 121 * step);
+    EXPECT_EQ(attack_box.box.right, start + 44 + 121 * step);
     EXPECT_EQ(Live(), 0);
     RunStage(2, 1121, 1200);
     EXPECT_EQ(player.x, start + 121 * step);
@@ -155,8 +155,8 @@ BlobCount CountBlobs(double vent_x) {
         }
         EXPECT_EQ(h.w, 32);
         EXPECT_EQ(h.h, 32);
-        EXPECT_EQ(h.left, h.x - 16);
-        EXPECT_EQ(h.bottom, h.y + 16);
+        EXPECT_EQ(h.box.left, h.x - 16);
+        EXPECT_EQ(h.box.bottom, h.y + 16);
         EXPECT_LE(std::fabs(h.vx), 5);
         if (h.vy >= -8 && h.vy <= 2)
             ++c.spurts;
@@ -214,10 +214,10 @@ TEST_F(HazardsTest, LavaBlobFallsTurnsAndLeaves) {
     EXPECT_EQ(b.vy, -9.5);
     EXPECT_EQ(b.x, 402);
     EXPECT_EQ(b.y, 570.5);
-    EXPECT_EQ(b.left, 386);
-    EXPECT_EQ(b.right, 418);
-    EXPECT_EQ(b.top, 554.5);
-    EXPECT_EQ(b.bottom, 586.5);
+    EXPECT_EQ(b.box.left, 386);
+    EXPECT_EQ(b.box.right, 418);
+    EXPECT_EQ(b.box.top, 554.5);
+    EXPECT_EQ(b.box.bottom, 586.5);
     EXPECT_EQ(b.angle, 0);
     EXPECT_EQ(b.age, 1);
     LavaMove();
@@ -259,7 +259,7 @@ TEST_F(HazardsTest, StruckBlobFliesAwayFromHer) {
         HazardObject& b = hazard_objects[i];
         b = HazardObject{400, 300, 1, 1, 384, 284, 416, 316, 32, 32, {}, 0, 1, 0, 0};
         player.x = c.heroine_x;
-        attack_box = AttackBox{1, 3, 0, 10, 16, 0, 410, 250, 470, 290};
+        attack_box = AttackBox{1, 3, 0, 10, 16, 0, {410, 250, 470, 290}};
         std::memset(sound_requests, 0, sizeof sound_requests);
         LavaStrike();
         EXPECT_EQ(b.state, 2);
@@ -268,7 +268,7 @@ TEST_F(HazardsTest, StruckBlobFliesAwayFromHer) {
         EXPECT_LE(b.vy, -5);
         EXPECT_EQ(b.vy, std::floor(b.vy));
         EXPECT_EQ(sound_requests[14], 1);
-        EXPECT_EQ(attack_box.left, 410);  // the sword box is not spent
+        EXPECT_EQ(attack_box.box.left, 410);  // the sword box is not spent
         // Struck again by the same swing.
         b.vx = 0;
         LavaStrike();
@@ -278,10 +278,10 @@ TEST_F(HazardsTest, StruckBlobFliesAwayFromHer) {
     HazardsClear();
     HazardObject& b = hazard_objects[HazardAlloc()];
     b = HazardObject{400, 300, 1, 1, 384, 284, 416, 316, 32, 32, {}, 0, 1, 0, 0};
-    attack_box = AttackBox{1, 3, 0, 10, 16, 0, 416, 250, 470, 290};
+    attack_box = AttackBox{1, 3, 0, 10, 16, 0, {416, 250, 470, 290}};
     LavaStrike();
     EXPECT_EQ(b.state, 1);
-    attack_box = AttackBox{0, 3, 0, 10, 16, 0, 410, 250, 470, 290};
+    attack_box = AttackBox{0, 3, 0, 10, 16, 0, {410, 250, 470, 290}};
     LavaStrike();
     EXPECT_EQ(b.state, 1);
 }
@@ -297,10 +297,10 @@ TEST_F(HazardsTest, RockFallsLandsAndRollsLevel) {
     r.vx = 4;
     r.vy = 3;
     r.probe = ProbeCircle{400, 430, 64};
-    r.left = 368;
-    r.top = 398;
-    r.right = 432;
-    r.bottom = 462;
+    r.box.left = 368;
+    r.box.top = 398;
+    r.box.right = 432;
+    r.box.bottom = 462;
     RockRoll();  // 70 from the line: falling
     EXPECT_EQ(r.vy, 3.5);
     EXPECT_EQ(r.probe.y, 433.5);
@@ -312,7 +312,7 @@ TEST_F(HazardsTest, RockFallsLandsAndRollsLevel) {
     EXPECT_EQ(r.vy, 0);
     EXPECT_EQ(r.y, 468);
     EXPECT_EQ(r.probe.y, 437.5);
-    EXPECT_EQ(r.top, 398 + 7.5);
+    EXPECT_EQ(r.box.top, 398 + 7.5);
     EXPECT_EQ(r.x, 412);
     EXPECT_EQ(r.probe.x, 412);
     for (int k = 0; k < 40; ++k) RockRoll();
@@ -358,8 +358,8 @@ TEST_F(HazardsTest, RockSpawnsAtAnEdgeAndIsNeverRemoved) {
     EXPECT_TRUE((r.x == -100 + 4 && r.vx == 4) || (r.x == 900 - 4 && r.vx == -4));  // one roll made
     EXPECT_EQ(r.probe.r, 64);
     EXPECT_EQ(r.w, 64);
-    EXPECT_EQ(r.right - r.left, 64);
-    EXPECT_EQ(r.bottom - r.top, 64);
+    EXPECT_EQ(r.box.right - r.box.left, 64);
+    EXPECT_EQ(r.box.bottom - r.box.top, 64);
     // Without terrain it falls at most 12 a frame and rolls on, far off the screen, to the end.
     RunStage(4, 1001, 5999);
     EXPECT_EQ(Live(), 5);

@@ -17,10 +17,10 @@ TEST_F(HeroineTest, NewGameAndSectionReset) {
     EXPECT_EQ(player.hp, 120);
     EXPECT_EQ(player.hp_max, 120);
     EXPECT_EQ(score_total, 0);
-    EXPECT_EQ(player.box_left, 10);
-    EXPECT_EQ(player.box_top, 365);
-    EXPECT_EQ(player.box_right, 50);
-    EXPECT_EQ(player.box_bottom, 435);
+    EXPECT_EQ(player.box.left, 10);
+    EXPECT_EQ(player.box.top, 365);
+    EXPECT_EQ(player.box.right, 50);
+    EXPECT_EQ(player.box.bottom, 435);
     EXPECT_EQ(player.foot_circles[1].x, 50);
     EXPECT_EQ(player.foot_circles[1].y, 440);
     EXPECT_EQ(player.foot_circles[1].r, 15);
@@ -46,7 +46,7 @@ TEST_F(HeroineTest, NewGameAndSectionReset) {
     EXPECT_EQ(player.lives, 2);
     EXPECT_EQ(player.jump_count, 2);
     EXPECT_EQ(player.dash_left, 1);
-    EXPECT_EQ(player.box_left, 10);
+    EXPECT_EQ(player.box.left, 10);
 }
 
 TEST_F(HeroineTest, RecoveringEndsOnceTheTimerPasses120) {

@@ -37,8 +37,8 @@ class SectionOnScreenTest : public HeadlessWorldTest {
         while (e.state != ENEMY_FREE && scene_timer < kSectionEnd) {
             EnemyUpdateAll();
             EnemyMoveBoxes();
-            if (e.state != ENEMY_FREE && e.box_right > 0 && e.box_left < 800 && e.box_bottom > 0 &&
-                e.box_top < 600)
+            if (e.state != ENEMY_FREE && e.box.right > 0 && e.box.left < 800 && e.box.bottom > 0 &&
+                e.box.top < 600)
                 ++seen;
             ++scene_timer;
         }

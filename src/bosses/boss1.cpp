@@ -64,10 +64,10 @@ void Boss1Shockwave(int f) {
             wave.y = 480;
             wave.w = 700;
             wave.h = 20;
-            wave.left = kShockwave.left;
-            wave.top = kShockwave.top;
-            wave.right = kShockwave.right;
-            wave.bottom = kShockwave.bottom;
+            wave.box.left = kShockwave.left;
+            wave.box.top = kShockwave.top;
+            wave.box.right = kShockwave.right;
+            wave.box.bottom = kShockwave.bottom;
             wave.lifetime = kShockwave.lifetime;
             wave.alive = 1;
             wave.mirror = boss.facing;
@@ -130,10 +130,10 @@ void Boss1DashSlashes(int f) {
             slash.lifetime = kDashSlash.lifetime;
             slash.mirror = boss.facing;
             slash.sprite = BOSS_OBJECT_UNSEEN;  // the slash effect shows it
-            slash.left = boss.facing == 1 ? boss.x : boss.x - kDashSlash.right;
-            slash.right = boss.facing == 1 ? boss.x + kDashSlash.right : boss.x;
-            slash.top = boss.y + kDashSlash.top;
-            slash.bottom = boss.y + kDashSlash.bottom;
+            slash.box.left = boss.facing == 1 ? boss.x : boss.x - kDashSlash.right;
+            slash.box.right = boss.facing == 1 ? boss.x + kDashSlash.right : boss.x;
+            slash.box.top = boss.y + kDashSlash.top;
+            slash.box.bottom = boss.y + kDashSlash.bottom;
         }
         boss.pose = POSE_ATTACK_A;
         boss.vx = 0;

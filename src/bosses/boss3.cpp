@@ -20,19 +20,19 @@ constexpr BossStrike kDashBlade{STRIKE_IN_FRONT, 90, 90, 1, 30, 0, -32, 300, 32}
 void FrontBox(double width, double half_height, int lifetime) {
     const int i = BossObjectAlloc();
     if (i < 0) return;
-    BossObject& box = boss_objects[i];
-    box.x = boss.x;
-    box.y = boss.y;
-    box.w = width;
-    box.h = 2 * half_height;
-    box.alive = 1;
-    box.age = 0;
-    box.lifetime = lifetime;
-    box.mirror = boss.facing;
-    box.left = boss.facing == 1 ? boss.x : boss.x - width;
-    box.right = boss.facing == 1 ? boss.x + width : boss.x;
-    box.top = boss.y - half_height;
-    box.bottom = boss.y + half_height;
+    BossObject& zone = boss_objects[i];
+    zone.x = boss.x;
+    zone.y = boss.y;
+    zone.w = width;
+    zone.h = 2 * half_height;
+    zone.alive = 1;
+    zone.age = 0;
+    zone.lifetime = lifetime;
+    zone.mirror = boss.facing;
+    zone.box.left = boss.facing == 1 ? boss.x : boss.x - width;
+    zone.box.right = boss.facing == 1 ? boss.x + width : boss.x;
+    zone.box.top = boss.y - half_height;
+    zone.box.bottom = boss.y + half_height;
 }
 
 void StandStill() {

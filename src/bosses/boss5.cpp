@@ -67,10 +67,10 @@ void CreatePillar() {
     pillar.hidden = 1;
     pillar.sprite = BOSS_OBJECT_PICTURE;
     pillar.style = BOSS_OBJECT_PILLAR;
-    pillar.left = pillar.x;
-    pillar.top = -50;
-    pillar.right = pillar.x;
-    pillar.bottom = 650;
+    pillar.box.left = pillar.x;
+    pillar.box.top = -50;
+    pillar.box.right = pillar.x;
+    pillar.box.bottom = 650;
     SpawnPillarEffects(pillar.x);
 }
 

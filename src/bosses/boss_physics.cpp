@@ -123,10 +123,10 @@ double BossSlideEnd(double x, double vx, int frames) {
 
 void BossPlaceBoxes() {
     if (boss.state <= 0) return;
-    boss.box_left = boss.x - boss.box_w * 0.5;
-    boss.box_top = boss.y - 40;
-    boss.box_right = boss.x + boss.box_w * 0.5;
-    boss.box_bottom = boss.y + 35;
+    boss.box.left = boss.x - boss.box_w * 0.5;
+    boss.box.top = boss.y - 40;
+    boss.box.right = boss.x + boss.box_w * 0.5;
+    boss.box.bottom = boss.y + 35;
     boss.foot_circles[0] = ProbeCircle{boss.x - 20, boss.y + 35, 10};
     boss.foot_circles[1] = ProbeCircle{boss.x + 20, boss.y + 35, 10};
 }

@@ -8,20 +8,20 @@ struct BossStart {
     double x, y;
     int hp;
     double box_w, box_h;
-    double box_left, box_top, box_right, box_bottom;
+    Box box;
     ProbeCircle feet[2];
     unsigned char ignore_terrain;
 };
 
 constexpr BossStart boss_starts[4] = {
     // first boss: 40 wide on the ground
-    {700, 404, 500, 40, 75, 680, 364, 720, 439, {{680, 439, 10}, {720, 439, 10}}, 0},
+    {700, 404, 500, 40, 75, {680, 364, 720, 439}, {{680, 439, 10}, {720, 439, 10}}, 0},
     // second boss, also the third's start
-    {700, 404, 500, 50, 96, 675, 356, 725, 452, {{680, 444, 10}, {720, 444, 10}}, 0},
+    {700, 404, 500, 50, 96, {675, 356, 725, 452}, {{680, 444, 10}, {720, 444, 10}}, 0},
     // fourth boss
-    {700, 404, 600, 50, 96, 675, 356, 725, 452, {{680, 444, 10}, {720, 444, 10}}, 0},
+    {700, 404, 600, 50, 96, {675, 356, 725, 452}, {{680, 444, 10}, {720, 444, 10}}, 0},
     // fifth boss: higher up and flying
-    {700, 204, 600, 50, 96, 675, 156, 725, 252, {{680, 244, 10}, {720, 244, 10}}, 1},
+    {700, 204, 600, 50, 96, {675, 156, 725, 252}, {{680, 244, 10}, {720, 244, 10}}, 1},
 };
 static_assert(sizeof boss_starts / sizeof boss_starts[0] == 4);
 
@@ -32,10 +32,7 @@ void BossStartFrom(const BossStart& start) {
     boss.hp_max = start.hp;
     boss.box_w = start.box_w;
     boss.box_h = start.box_h;
-    boss.box_left = start.box_left;
-    boss.box_top = start.box_top;
-    boss.box_right = start.box_right;
-    boss.box_bottom = start.box_bottom;
+    boss.box = start.box;
     boss.foot_circles[0] = start.feet[0];
     boss.foot_circles[1] = start.feet[1];
     boss.ignore_terrain = start.ignore_terrain;

@@ -74,7 +74,7 @@ void Follow(const Box& now, double vx, double vy, int frames_left, bool soft) {
 void FollowSpecial(const SpecialObject& o) {
     if (forecast.count == kMaxMovers) return;
     const int slot = forecast.count;
-    const Box now = o.w > 0 ? BoxOf(o) : Box{o.x - 8, o.y - 8, o.x + 8, o.y + 8};
+    const Box now = o.w > 0 ? o.box : Box{o.x - 8, o.y - 8, o.x + 8, o.y + 8};
     const double c = MathCos(o.heading), s = MathSin(o.heading);
     double dx = 0, dy = 0;
     // The knives' speed steps as the time stop steps it, from the speed a knife that hung through
@@ -120,7 +120,7 @@ void BallVelocity(int f, int a, double x, double y, double& vx, double& vy) {
 void FollowBall(const BossObject& o) {
     if (forecast.count == kMaxMovers) return;
     const int slot = forecast.count;
-    const Box now = BoxOf(o);
+    const Box now = o.box;
     double x = o.x, y = o.y, vx = o.vx, vy = o.vy;
     forecast.boxes[0][slot] = now;
     for (int t = 1; t <= kHorizon; ++t) {
@@ -143,7 +143,7 @@ void ForecastThreats() {
         if (stage_no == kBallStage && o.sprite == BOSS_OBJECT_PICTURE && action_active != 0) {
             FollowBall(o);
         } else {
-            Follow(BoxOf(o), o.vx, o.vy, o.lifetime - o.age - 1, false);
+            Follow(o.box, o.vx, o.vy, o.lifetime - o.age - 1, false);
         }
     }
     for (const SpecialObject& o : special_objects) {
@@ -163,9 +163,9 @@ void ForecastThreats() {
 // Enemies, their shots and the boss's body count only when choosing among escapes from the rest.
 void ForecastEnemies() {
     if (boss.state == BOSS_FIGHTING || boss.state == BOSS_PAUSE || boss.state == BOSS_GUARD)
-        Follow(BoxOf(boss), boss.vx, boss.vy, kHorizon, true);
+        Follow(boss.box, boss.vx, boss.vy, kHorizon, true);
     for (const Enemy& e : enemies) {
-        if (e.state == ENEMY_NORMAL) Follow(BoxOf(e), e.vx, e.vy, kHorizon, true);
+        if (e.state == ENEMY_NORMAL) Follow(e.box, e.vx, e.vy, kHorizon, true);
     }
     ForEachLiveShot([](int, int, const EnemyShot& shot) {
         const Box point{shot.x - 0.5, shot.y - 0.5, shot.x + 0.5, shot.y + 0.5};

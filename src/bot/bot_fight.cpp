@@ -74,7 +74,7 @@ int FramesToTouch(const Box& body, double vx, double vy, int horizon) {
 }
 
 Box EnemyBox(const Enemy& e) {
-    return BoxOf(e);
+    return e.box;
 }
 
 // What would touch her soon among the things a sword stroke makes harmless; `from_x` is where
@@ -101,13 +101,13 @@ bool BlockableThreat(double& from_x) {
         }
     }
     for (const HazardObject& h : hazard_objects) {
-        if (h.state == 1 && h.w > 0 && FramesToTouch(BoxOf(h), h.vx, h.vy, look_ahead)) {
-            from_x = (h.left + h.right) * 0.5;
+        if (h.state == 1 && h.w > 0 && FramesToTouch(h.box, h.vx, h.vy, look_ahead)) {
+            from_x = (h.box.left + h.box.right) * 0.5;
             return true;
         }
     }
     if (boss.state != BOSS_NONE && boss.state != BOSS_DYING) {
-        const Box body{boss.box_left, boss.box_top, boss.box_right, boss.box_bottom};
+        const Box body = boss.box;
         if (FramesToTouch(body, boss.vx, boss.vy, look_ahead)) {
             from_x = boss.x;
             return true;
@@ -138,7 +138,7 @@ Target ChooseTarget() {
     };
     if (player.hp < Skill().heal_below) {
         for (const Item& item : items) {
-            if (item.alive != 0) consider(BoxOf(item), true, false, -200);
+            if (item.alive != 0) consider(item.box, true, false, -200);
         }
     }
     for (const Enemy& e : enemies) {
@@ -146,7 +146,7 @@ Target ChooseTarget() {
         consider(EnemyBox(e), false, false, Skill().chases_the_leaving && LeavesSoon(e) ? kLeavingBias : 0);
     }
     if (boss.state == BOSS_FIGHTING || boss.state == BOSS_GUARD || boss.state == BOSS_PAUSE) {
-        consider(BoxOf(boss), false, BossGuardHolds(), 0);
+        consider(boss.box, false, BossGuardHolds(), 0);
     }
     return best;
 }
@@ -161,7 +161,7 @@ bool EnemyInReach(bool right) {
     const bool open = boss.state == BOSS_FIGHTING || boss.state == BOSS_PAUSE ||
                       (boss.state == BOSS_GUARD && !BossGuardHolds());
     if (open) {
-        if (strike.Overlaps(BoxOf(boss))) return true;
+        if (strike.Overlaps(boss.box)) return true;
     }
     return false;
 }
@@ -177,7 +177,7 @@ void Strike(BotKeys& keys) {
 }
 
 bool BossBodyTouches() {
-    return boss.state != BOSS_NONE && boss.state != BOSS_DYING && HeroineBox().Grown(2).Overlaps(BoxOf(boss));
+    return boss.state != BOSS_NONE && boss.state != BOSS_DYING && HeroineBox().Grown(2).Overlaps(boss.box);
 }
 
 void FaceAndStrike(BotKeys& keys, bool right) {
@@ -222,7 +222,7 @@ bool RisingSlashMeets(bool right, int foresight) {
     bool meets = false;
     for (int i = 0; i < kEnemyCount; ++i) {
         const Enemy& e = enemies[i];
-        if (e.state != ENEMY_NORMAL || e.box_bottom > y - 20) continue;
+        if (e.state != ENEMY_NORMAL || e.box.bottom > y - 20) continue;
         const Box body = EnemyBox(e);
         for (int t = 1; t <= frames && !met[i]; ++t) {
             met[i] = start.Moved(player.vx * t, kRisingSpeed * t).Overlaps(body.Moved(e.vx * t, e.vy * t));

@@ -5,5 +5,5 @@
 #include "world/box.h"
 
 inline Box HeroineBox() {
-    return BoxOf(player);
+    return player.box;
 }

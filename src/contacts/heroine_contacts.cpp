@@ -18,7 +18,7 @@ const SpecialObject (&special_objects)[kSpecialObjectCount] = world.bosses.speci
 constexpr int kPillarChipsAfter = 120;  // frames of age before a pillar of light chips at her
 
 bool Touches(const Box& box) {
-    return box.Overlaps(BoxOf(player));
+    return box.Overlaps(player.box);
 }
 
 // Set while the contacts are only looked at: a contact then only notes that it touches her.
@@ -41,13 +41,13 @@ void Hurt(ContactSource source) {
 
 void HazardContacts() {
     for (const HazardObject& h : hazard_objects) {
-        if (h.state == HAZARD_LIVE && Touches(BoxOf(h))) Hurt(SOURCE_HAZARD);
+        if (h.state == HAZARD_LIVE && Touches(h.box)) Hurt(SOURCE_HAZARD);
     }
 }
 
 void EnemyContacts() {
     for (const Enemy& e : enemies) {
-        if (e.state == ENEMY_NORMAL && Touches(BoxOf(e))) Hurt(SOURCE_ENEMY);
+        if (e.state == ENEMY_NORMAL && Touches(e.box)) Hurt(SOURCE_ENEMY);
     }
 }
 
@@ -57,20 +57,20 @@ void ShotContacts() {
     for (const EnemyShotGroup& group : shot_groups) {
         if (group.state == 0) continue;
         for (const EnemyShot& s : group.shots) {
-            if (s.alive > 0 && Touches(BoxOf(s))) Hurt(SOURCE_ENEMY_SHOT);
+            if (s.alive > 0 && Touches(s.box)) Hurt(SOURCE_ENEMY_SHOT);
         }
     }
 }
 
 void SpecialObjectContacts() {
     for (const SpecialObject& o : special_objects) {
-        if (o.state > 0 && Touches(BoxOf(o))) Hurt(SOURCE_SPECIAL_OBJECT);
+        if (o.state > 0 && Touches(o.box)) Hurt(SOURCE_SPECIAL_OBJECT);
     }
 }
 
 void BossObjectContacts() {
     for (const BossObject& o : boss_objects) {
-        if (o.alive <= 0 || !Touches(BoxOf(o))) continue;
+        if (o.alive <= 0 || !Touches(o.box)) continue;
         if (o.style == BOSS_OBJECT_PILLAR) {
             if (o.age > kPillarChipsAfter) Hurt(SOURCE_PILLAR);
         } else {
@@ -82,7 +82,7 @@ void BossObjectContacts() {
 void ItemPickups() {
     const ContactCost& cost = kContactCosts[SOURCE_ITEM];
     for (Item& item : items) {
-        if (item.alive <= 0 || !Touches(BoxOf(item))) continue;
+        if (item.alive <= 0 || !Touches(item.box)) continue;
         player.hp += cost.hp_change;
         if (player.hp > player.hp_max) player.hp = player.hp_max;
         item.alive = 0;  // taken even at full hp
@@ -100,7 +100,7 @@ bool HarmContacts() {
         ShotContacts();
         // A dying boss stops the whole test for this frame, healing included.
         if (boss.state == BOSS_DYING) return false;
-        if (boss.state != BOSS_NONE && Touches(BoxOf(boss))) Hurt(SOURCE_BOSS_BODY);
+        if (boss.state != BOSS_NONE && Touches(boss.box)) Hurt(SOURCE_BOSS_BODY);
     }
     SpecialObjectContacts();
     BossObjectContacts();

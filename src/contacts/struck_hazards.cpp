@@ -17,7 +17,7 @@ void StruckHazardsHit(int slot, const StruckHazards& struck) {
     for (int n = 0; n < struck.count; ++n) {
         HazardObject& h = hazard_objects[struck.index[n]];
         if (h.state != HAZARD_STRUCK) continue;
-        if (!BoxOf(h).Overlaps(BoxOf(e))) continue;
+        if (!h.box.Overlaps(e.box)) continue;
         e.last_hit_type = 0;
         EnemyTakesHit(slot, -kContactCosts[SOURCE_STRUCK_HAZARD].hp_change, SOURCE_STRUCK_HAZARD);
         h.state = HAZARD_FREE;

@@ -16,11 +16,11 @@ constexpr double kBlobKnockSpeed = 20;
 
 // The swing is spent: its box shrinks to a point so it lands at most once.
 void SpendStrike() {
-    attack_box.left = attack_box.top = attack_box.right = attack_box.bottom = 0;
+    attack_box.box = Box{};
 }
 
 bool StrikeOverlapsBoss() {
-    return attack_box.active > 0 && BoxOf(attack_box).Overlaps(BoxOf(boss));
+    return attack_box.active > 0 && attack_box.box.Overlaps(boss.box);
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ bool StrikeOverlapsBoss() {
 void SwordHitsEnemy(int slot) {
     Enemy& e = enemies[slot];
     if (attack_box.active <= 0) return;
-    if (!BoxOf(attack_box).Overlaps(BoxOf(e))) return;
+    if (!attack_box.box.Overlaps(e.box)) return;
     e.last_hit_type = attack_box.kind;
     switch (attack_box.kind) {
         case 0:
@@ -62,7 +62,7 @@ void LavaStrike() {
     for (int i = 0; i < kHazardObjectCount; ++i) {
         HazardObject& blob = hazard_objects[i];
         if (blob.state <= 0) continue;
-        if (!BoxOf(attack_box).Overlaps(BoxOf(blob))) continue;
+        if (!attack_box.box.Overlaps(blob.box)) continue;
         blob.state = HAZARD_STRUCK;
         blob.vx = player.x - blob.x < 0 ? kBlobKnockSpeed : -kBlobKnockSpeed;  // away from her
         blob.vy = -5 - RandInt(5);

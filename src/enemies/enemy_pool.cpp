@@ -18,10 +18,10 @@ void PlaceNewEnemy(Enemy& e) {
     e.facing = 0;
     e.draw_angle = 0;
     e.heading = 0;
-    e.box_left = e.x - e.box_w * 0.5;
-    e.box_top = e.y - e.box_h * 0.5;
-    e.box_right = e.x + e.box_w * 0.5;
-    e.box_bottom = e.y + e.box_h * 0.5;
+    e.box.left = e.x - e.box_w * 0.5;
+    e.box.top = e.y - e.box_h * 0.5;
+    e.box.right = e.x + e.box_w * 0.5;
+    e.box.bottom = e.y + e.box_h * 0.5;
     e.foot_circles[0] = {e.x - e.box_w * 0.5, e.y + e.box_h * 0.5 - 15, 15};
     e.foot_circles[1] = {e.x + e.box_w * 0.5, e.y + e.box_h * 0.5 - 15, 15};
     e.body_circle = {e.x, e.y, 40};

@@ -98,10 +98,10 @@ void ShotGroupMove(int g) {
         shot.x += MathCos(shot.angle) * shot.speed;
         shot.y += MathSin(shot.angle) * shot.speed;
         shot.age += 1;
-        shot.box_left = shot.x - shot.box_w * 0.5;
-        shot.box_top = shot.y - shot.box_h * 0.5;
-        shot.box_right = shot.x + shot.box_w * 0.5;
-        shot.box_bottom = shot.y + shot.box_h * 0.5;
+        shot.box.left = shot.x - shot.box_w * 0.5;
+        shot.box.top = shot.y - shot.box_h * 0.5;
+        shot.box.right = shot.x + shot.box_w * 0.5;
+        shot.box.bottom = shot.y + shot.box_h * 0.5;
         if (shot.x < kAreaLeft || shot.x > kAreaRight || shot.y < kAreaTop || shot.y > kAreaBottom) {
             shot.alive = 0;
         }

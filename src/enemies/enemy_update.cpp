@@ -65,10 +65,10 @@ void EnemyUpdateAll() {
 void EnemyMoveBoxes() {
     for (Enemy& e : enemies) {
         if (e.state <= ENEMY_FREE) continue;
-        e.box_left += e.vx;
-        e.box_right += e.vx;
-        e.box_top += e.vy;
-        e.box_bottom += e.vy;
+        e.box.left += e.vx;
+        e.box.right += e.vx;
+        e.box.top += e.vy;
+        e.box.bottom += e.vy;
         for (ProbeCircle& foot : e.foot_circles) {
             foot.x += e.vx;
             foot.y += e.vy;

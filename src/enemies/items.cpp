@@ -39,10 +39,10 @@ void ItemDrop(int slot) {
         item.y = enemies[slot].y;
         item.alpha = 255;
         item.speed = RandSpread(5);
-        item.box_left = item.x - kHalfBox;
-        item.box_top = item.y - kHalfBox;
-        item.box_right = item.x + kHalfBox;
-        item.box_bottom = item.y + kHalfBox;
+        item.box.left = item.x - kHalfBox;
+        item.box.top = item.y - kHalfBox;
+        item.box.right = item.x + kHalfBox;
+        item.box.bottom = item.y + kHalfBox;
         return;
     }
 }
@@ -55,10 +55,10 @@ void ItemsUpdate() {
         const double dy = MathSin(item.heading) * item.speed;
         item.x += dx;
         item.y += dy;
-        item.box_left += dx;
-        item.box_top += dy;
-        item.box_right += dx;
-        item.box_bottom += dy;
+        item.box.left += dx;
+        item.box.top += dy;
+        item.box.right += dx;
+        item.box.bottom += dy;
         SpawnItemSparkle(item.x, item.y, item.alpha);
         item.timer += 1;
         // A new course one frame before it disappears: heading first, then speed.

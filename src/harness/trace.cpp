@@ -95,10 +95,10 @@ void WriteHeroine() {
     Int("active", attack_box.active);
     Int("kind", attack_box.kind);
     Int("frame", attack_box.frame);
-    Number("left", attack_box.left);
-    Number("top", attack_box.top);
-    Number("right", attack_box.right);
-    Number("bottom", attack_box.bottom);
+    Number("left", attack_box.box.left);
+    Number("top", attack_box.box.top);
+    Number("right", attack_box.box.right);
+    Number("bottom", attack_box.box.bottom);
     Close('}');
 }
 

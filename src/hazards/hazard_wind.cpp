@@ -34,8 +34,8 @@ void WindPush() {
         if (gust.state == HAZARD_LIVE) {
             if (player.x > 800 - player.box_w * 0.5 || player.x < player.box_w * 0.5) gust.vx = 0;
             player.x += gust.vx;
-            attack_box.left += gust.vx;
-            attack_box.right += gust.vx;
+            attack_box.box.left += gust.vx;
+            attack_box.box.right += gust.vx;
         }
         if (gust.age >= gust.lifetime) gust.state = HAZARD_FREE;
         gust.age += 1;

@@ -80,10 +80,10 @@ void AttackTick() {
 
 // The box travels with her, also after a hit has shrunk it and when no attack runs.
 void AttackMoveBox() {
-    attack_box.left += player.vx;
-    attack_box.right += player.vx;
-    attack_box.top += player.vy;
-    attack_box.bottom += player.vy;
+    attack_box.box.left += player.vx;
+    attack_box.box.right += player.vx;
+    attack_box.box.top += player.vy;
+    attack_box.box.bottom += player.vy;
 }
 
 void AttackMotion() {

@@ -55,10 +55,10 @@ void StartAttack(int kind) {
     if (kind < 0 || kind >= ATTACK_KIND_COUNT || !kAttackSetUps[kind].exists) return;
     const AttackSetUp& setup = kAttackSetUps[kind];
     const BoxOffsets& box = player.facing ? setup.facing_right : setup.facing_left;
-    attack_box.left = player.x + box.left;
-    attack_box.top = player.y + box.top;
-    attack_box.right = player.x + box.right;
-    attack_box.bottom = player.y + box.bottom;
+    attack_box.box.left = player.x + box.left;
+    attack_box.box.top = player.y + box.top;
+    attack_box.box.right = player.x + box.right;
+    attack_box.box.bottom = player.y + box.bottom;
     attack_box.active = 1;
     attack_box.frame = 0;
     attack_box.kind = kind;

@@ -115,10 +115,10 @@ void PlayerReleaseWithGrace(int frames) {
 }
 
 void PlayerPlaceShapes() {
-    player.box_left = player.x - player.box_w * 0.5;
-    player.box_top = player.y - player.box_h * 0.5;
-    player.box_right = player.box_left + player.box_w;
-    player.box_bottom = player.box_top + player.box_h;
+    player.box.left = player.x - player.box_w * 0.5;
+    player.box.top = player.y - player.box_h * 0.5;
+    player.box.right = player.box.left + player.box_w;
+    player.box.bottom = player.box.top + player.box_h;
     player.foot_circles[0] = ProbeCircle{player.x - 20, player.y + 40, 15};
     player.foot_circles[1] = ProbeCircle{player.x + 20, player.y + 40, 15};
     player.head_circle = ProbeCircle{player.x, player.y - 20, 10};

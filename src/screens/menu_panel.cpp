@@ -25,7 +25,7 @@ MenuBox TextBox(int left, int top, int font, const char* text) {
     return MenuBox{left, top, left + FontTextWidth(font, "%s", text), top + FontLineHeight(font)};
 }
 
-void Box(const MenuBox& b, unsigned colour, int filled) {
+void DrawMenuBox(const MenuBox& b, unsigned colour, int filled) {
     GfxDrawBox(b.left, b.top, b.right, b.bottom, colour, filled);
 }
 
@@ -98,11 +98,11 @@ void MenuPanelDraw(const MenuPanelLayout& layout, const char* heading, const Men
     const MenuBox& p = layout.panel;
     // The frame of the game's screens: deep blue, a gold rim and a fainter inner line.
     GfxSetBlend(BLEND_ALPHA, kPanelAlpha);
-    Box(p, GfxColour(14, 20, 46), 1);
+    DrawMenuBox(p, GfxColour(14, 20, 46), 1);
     GfxSetBlend(BLEND_NONE, 0);
-    Box(p, GfxColour(200, 168, 96), 0);
-    Box(MenuBox{p.left + 1, p.top + 1, p.right - 1, p.bottom - 1}, GfxColour(200, 168, 96), 0);
-    Box(MenuBox{p.left + 5, p.top + 5, p.right - 5, p.bottom - 5}, GfxColour(92, 80, 56), 0);
+    DrawMenuBox(p, GfxColour(200, 168, 96), 0);
+    DrawMenuBox(MenuBox{p.left + 1, p.top + 1, p.right - 1, p.bottom - 1}, GfxColour(200, 168, 96), 0);
+    DrawMenuBox(MenuBox{p.left + 5, p.top + 5, p.right - 5, p.bottom - 5}, GfxColour(92, 80, 56), 0);
 
     FontDrawText(layout.heading.left, layout.heading.top, colour_white, menu_title_font, "%s", heading);
     // A short gold rule parts the heading from the items.

@@ -1,6 +1,7 @@
 // The boss record, its object pools and the speeds its actions keep.
 #pragma once
 
+#include "world/box.h"
 #include "world/stage_state.h"
 
 enum : int {
@@ -34,10 +35,10 @@ struct Boss {
     int state;
     double x, y;  // centre
     double vx, vy;
-    double draw_dx, draw_dy;                          // sprite offset from the centre
-    double box_left, box_top, box_right, box_bottom;  // hurt box: x +- box_w / 2, y - 40 .. y + 35
-    double box_w;                                     // also the horizontal screen margin
-    double box_h;                                     // the vertical screen margin only
+    double draw_dx, draw_dy;  // sprite offset from the centre
+    Box box;                  // hurt box: x +- box_w / 2, y - 40 .. y + 35
+    double box_w;             // also the horizontal screen margin
+    double box_h;             // the vertical screen margin only
     ProbeCircle foot_circles[2];
     ProbeCircle head_circle, body_circle;  // always zero: they never touch terrain
     unsigned char facing;                  // 1 faces right (drawn mirrored)
@@ -78,7 +79,7 @@ enum BossObjectStyle {
 struct BossObject {
     double x, y;  // for a chain its anchor
     double vx, vy;
-    double left, top, right, bottom;
+    Box box;
     double w, h;
     int alive;
     int age;
@@ -113,7 +114,7 @@ struct SpecialObject {
     unsigned char mirror;
     double x, y;
     double vx, vy;
-    double left, top, right, bottom;
+    Box box;
     double w, h;
 };
 

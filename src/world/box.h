@@ -1,5 +1,6 @@
-// The box anything touches with: left, top, right and bottom in screen pixels. The records keep
-// the same four numbers in fields of their own (box_left.. or left..); BoxOf reads either kind.
+// The box anything touches with: left, top, right and bottom in screen pixels. The heroine, her
+// sword, the enemies, their shots, the items, the boss, its objects and the stage hazards each
+// hold one as their member box.
 #pragma once
 
 struct Box {
@@ -14,21 +15,6 @@ struct Box {
     Box Moved(double dx, double dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
     Box Grown(double m) const { return {left - m, top - m, right + m, bottom + m}; }
 };
-
-// The heroine, the enemies, their shots, the items and the boss keep box_left, box_top, ...
-template <class Record>
-requires requires(const Record& r) {
-    r.box_left;
-}
-Box BoxOf(const Record& r) {
-    return {r.box_left, r.box_top, r.box_right, r.box_bottom};
-}
-
-// The sword, the hazards and the bosses' objects keep left, top, ...
-template <class Record>
-requires requires(const Record& r) {
-    r.left;
-}
-Box BoxOf(const Record& r) {
-    return {r.left, r.top, r.right, r.bottom};
-}
+// A record holding a Box keeps the bytes it had with four doubles of its own, so the world's
+// hash is the same.
+static_assert(sizeof(Box) == 4 * sizeof(double));

@@ -1,6 +1,7 @@
 // The enemy pool, the enemies' shot groups and the healing items.
 #pragma once
 
+#include "world/box.h"
 #include "world/stage_state.h"
 
 enum : int {
@@ -16,7 +17,7 @@ struct Enemy {
     double home_x, home_y;
     double x, y;
     double vx, vy;
-    double box_left, box_top, box_right, box_bottom;
+    Box box;
     double box_w, box_h;
     ProbeCircle foot_circles[2];
     ProbeCircle head_circle;
@@ -44,7 +45,7 @@ struct EnemyShot {
     double angle;
     double speed;
     double x, y;
-    double box_left, box_top, box_right, box_bottom;
+    Box box;
     double box_w, box_h;  // never set by firing: the box is the point (x, y)
 };
 
@@ -62,7 +63,7 @@ struct EnemyShotGroup {
 // A healing item: seen only through the sparkles it gives off.
 struct Item {
     double x, y;
-    double box_left, box_top, box_right, box_bottom;  // 32 x 32 pickup box; does not bob
+    Box box;  // 32 x 32 pickup box; does not bob
     int alive;
     int alpha;  // opacity of the sparkles, 255 at the drop
     int timer;  // frames since the drop

@@ -1,6 +1,7 @@
 // The stage hazards: wind gusts, lava blobs and rolling rocks.
 #pragma once
 
+#include "world/box.h"
 #include "world/stage_state.h"
 
 enum : int {
@@ -13,7 +14,7 @@ enum : int {
 struct HazardObject {
     double x, y;
     double vx, vy;
-    double left, top, right, bottom;
+    Box box;
     double w, h;
     ProbeCircle probe;  // the rock's terrain probe
     double angle;

@@ -1,6 +1,7 @@
 // The heroine's record and her sword's attack box.
 #pragma once
 
+#include "world/box.h"
 #include "world/stage_state.h"
 
 enum : int {
@@ -43,7 +44,7 @@ struct Player {
     int motion;
     double x, y;
     double vx, vy;
-    double box_left, box_top, box_right, box_bottom;
+    Box box;
     double box_w, box_h;
     ProbeCircle foot_circles[2];
     ProbeCircle head_circle, body_circle;
@@ -73,7 +74,7 @@ struct AttackBox {
     int damage;
     int duration;
     int chain_frame;
-    double left, top, right, bottom;
+    Box box;
 };
 
 struct PlayerState {
