@@ -8,6 +8,7 @@
 #include "screens/options.h"
 #include "screens/screen_images.h"
 #include "screens/screens.h"
+#include "world/picture_handles.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ enum : int {
     CONFIG_SPECIAL = 2,
     CONFIG_RESET = 3,
     CONFIG_BACK = 4,
-    CONFIG_ITEM_COUNT = 5,
+    CONFIG_ITEM_COUNT = kConfigItemCount,
 };
 
 constexpr int kConfigItemY[] = {160, 250, 340, 410, 475};
@@ -28,11 +29,6 @@ constexpr int kCentredItemX = 400;  // items 3, 4: centred
 // Pad buttons 1..12 are button_hold indices 4..15; the directions 0..3 are never assigned.
 constexpr int kFirstPadButton = 4;
 constexpr int kLastPadButton = 15;
-
-int config_back_image = -1;
-int config_item_images[CONFIG_ITEM_COUNT] = {-1, -1, -1, -1, -1};
-int config_bar_image = -1;
-int config_digit_images[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
 int ItemLeft(int item) {
     return item <= CONFIG_SPECIAL ? kRoleItemX : CentredLeft(kCentredItemX, config_item_images[item]);
