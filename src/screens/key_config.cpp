@@ -1,6 +1,5 @@
 // The key configuration screen (the options screen's pad buttons): attack, jump and special moved
 // to other pad buttons; the choice becomes the player's own and is kept with the settings.
-#include <cstdio>
 #include <iterator>
 
 #include "input/input.h"
@@ -9,6 +8,7 @@
 #include "screens/screen_images.h"
 #include "screens/screens.h"
 #include "world/picture_handles.h"
+#include "world/startup_loads.h"
 
 namespace {
 
@@ -59,18 +59,7 @@ void DrawKeyConfig() {
 }  // namespace
 
 void LoadConfigImages() {
-    config_back_image = GfxLoad("dat/img/option/config_back.png", 0);
-    config_item_images[CONFIG_ATTACK] = GfxLoad("dat/img/option/kougeki.png", 0);
-    config_item_images[CONFIG_JUMP] = GfxLoad("dat/img/option/jump.png", 0);
-    config_item_images[CONFIG_SPECIAL] = GfxLoad("dat/img/option/tokushu.png", 0);
-    config_item_images[CONFIG_RESET] = GfxLoad("dat/img/option/reset.png", 0);
-    config_item_images[CONFIG_BACK] = GfxLoad("dat/img/option/back.png", 0);
-    config_bar_image = GfxLoad("dat/img/option/yokobou.png", 0);
-    char path[64];
-    for (int d = 0; d < 10; ++d) {
-        std::snprintf(path, sizeof path, "dat/img/option/config_number/%d.png", d);
-        config_digit_images[d] = GfxLoad(path, 0);
-    }
+    LoadStartupPictures(STARTUP_CONFIG);
 }
 
 void KeyConfigScreen() {
