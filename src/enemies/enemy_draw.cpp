@@ -3,26 +3,10 @@
 #include "effects/effects.h"
 #include "enemies/enemies.h"
 #include "platform/kit.h"
-#include "world/picture_table.h"
-
-namespace {
-
-constexpr const PictureRow* kSpriteSets[] = {
-    &PictureRowOf("dat/img/enemy/yousei1.png"),  // 0 fairy
-    &PictureRowOf("dat/img/enemy/yousei2.png"),  // 1 fairy
-    &PictureRowOf("dat/img/enemy/yousei3.png"),  // 2 fairy
-    &PictureRowOf("dat/img/enemy/yoroi.png"),    // 3 armour (only frames 0..3 are shown)
-};
-static_assert(sizeof kSpriteSets / sizeof kSpriteSets[0] == 4);
-
-}  // namespace
+#include "world/startup_loads.h"
 
 void EnemyLoadGraphics() {
-    for (int g = 0; g < 4; ++g) {
-        const PictureRow& set = *kSpriteSets[g];
-        GfxLoadFrames(set.path, set.frames, set.frames, 1, set.frame_w, set.frame_h, enemy_sprites[g], 0);
-    }
-    shot_picture = GfxLoad("dat/img/enemy/eb01.png", 0);
+    LoadStartupPictures(STARTUP_ENEMIES);
 }
 
 // A sprite group outside the four sets draws nothing; the enemy lives on unseen.

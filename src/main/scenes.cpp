@@ -21,6 +21,7 @@
 #include "screens/options.h"
 #include "screens/screens.h"
 #include "stage/stage.h"
+#include "world/startup_loads.h"
 #include "world/world.h"
 
 namespace {
@@ -35,19 +36,18 @@ void Bright(int level) {
     GfxSetBright(level, level, level);
 }
 
-// Every shared picture, sound and font, once. The first stage's pictures are decoded meanwhile
-// on the side, so a game started at once finds them ready.
+// Every shared picture, sound and font, once, in the start-up list's order. The first stage's
+// pictures are decoded meanwhile on the side, so a game started at once finds them ready.
 void SceneBoot() {
     StagePrefetch(0);
-    PlayerLoadSprites();
-    EnemyLoadGraphics();
-    LoadSounds();
-    EffectsLoadImages();  // with the tally's pictures
-    LoadTitleImages();
-    LoadConfigImages();
-    LoadScreenImages();
-    LoadClearImages();
-    CreateFonts();
+    for (const StartupLoad& load : kStartupLoads) {
+        if (load.group == STARTUP_SOUNDS)
+            LoadSounds();
+        else if (load.group == STARTUP_FONTS)
+            CreateFonts();
+        else
+            LoadStartupPicture(load);
+    }
     scene = SCENE_RESET_GAME;
 }
 

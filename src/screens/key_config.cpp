@@ -1,6 +1,5 @@
 // The key configuration screen (the options screen's pad buttons): attack, jump and special moved
 // to other pad buttons; the choice becomes the player's own and is kept with the settings.
-#include <cstdio>
 #include <iterator>
 
 #include "input/input.h"
@@ -8,6 +7,8 @@
 #include "screens/options.h"
 #include "screens/screen_images.h"
 #include "screens/screens.h"
+#include "world/picture_handles.h"
+#include "world/startup_loads.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ enum : int {
     CONFIG_SPECIAL = 2,
     CONFIG_RESET = 3,
     CONFIG_BACK = 4,
-    CONFIG_ITEM_COUNT = 5,
+    CONFIG_ITEM_COUNT = kConfigItemCount,
 };
 
 constexpr int kConfigItemY[] = {160, 250, 340, 410, 475};
@@ -28,11 +29,6 @@ constexpr int kCentredItemX = 400;  // items 3, 4: centred
 // Pad buttons 1..12 are button_hold indices 4..15; the directions 0..3 are never assigned.
 constexpr int kFirstPadButton = 4;
 constexpr int kLastPadButton = 15;
-
-int config_back_image = -1;
-int config_item_images[CONFIG_ITEM_COUNT] = {-1, -1, -1, -1, -1};
-int config_bar_image = -1;
-int config_digit_images[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
 int ItemLeft(int item) {
     return item <= CONFIG_SPECIAL ? kRoleItemX : CentredLeft(kCentredItemX, config_item_images[item]);
@@ -63,18 +59,7 @@ void DrawKeyConfig() {
 }  // namespace
 
 void LoadConfigImages() {
-    config_back_image = GfxLoad("dat/img/option/config_back.png", 0);
-    config_item_images[CONFIG_ATTACK] = GfxLoad("dat/img/option/kougeki.png", 0);
-    config_item_images[CONFIG_JUMP] = GfxLoad("dat/img/option/jump.png", 0);
-    config_item_images[CONFIG_SPECIAL] = GfxLoad("dat/img/option/tokushu.png", 0);
-    config_item_images[CONFIG_RESET] = GfxLoad("dat/img/option/reset.png", 0);
-    config_item_images[CONFIG_BACK] = GfxLoad("dat/img/option/back.png", 0);
-    config_bar_image = GfxLoad("dat/img/option/yokobou.png", 0);
-    char path[64];
-    for (int d = 0; d < 10; ++d) {
-        std::snprintf(path, sizeof path, "dat/img/option/config_number/%d.png", d);
-        config_digit_images[d] = GfxLoad(path, 0);
-    }
+    LoadStartupPictures(STARTUP_CONFIG);
 }
 
 void KeyConfigScreen() {

@@ -36,6 +36,10 @@ int title_back_image = -1;
 int title_item_images[kTitleItemCount] = {-1, -1, -1, -1, -1, -1};
 int title_line_image = -1;
 int clear_images[4] = {-1, -1, -1, -1};
+int config_back_image = -1;
+int config_item_images[kConfigItemCount] = {-1, -1, -1, -1, -1};
+int config_bar_image = -1;
+int config_digit_images[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 int score_digit_images[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
 // ---------------------------------------------------------------- enemies

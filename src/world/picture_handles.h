@@ -37,6 +37,13 @@ inline constexpr int kTitleItemCount = 6;
 extern int title_item_images[kTitleItemCount];
 extern int title_line_image;  // the title's and the key configuration's cursor line
 extern int clear_images[4];
+// The key configuration: its back, its items (attack, jump, special, reset, back), the bar under
+// the cursor and the digits of the pad buttons.
+inline constexpr int kConfigItemCount = 5;
+extern int config_back_image;
+extern int config_item_images[kConfigItemCount];
+extern int config_bar_image;
+extern int config_digit_images[10];
 extern int score_digit_images[10];
 
 // ---------------------------------------------------------------- enemies

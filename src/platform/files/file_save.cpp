@@ -10,10 +10,6 @@
 #include <cstring>
 #include <ctime>
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#endif
-
 namespace {
 
 SaveStep failing_step = SAVE_STEP_NONE;
@@ -265,14 +261,4 @@ std::string FileSetAside(const std::string& path) {
         }
     }
     return "";
-}
-
-void KitPersistSavedFiles() {
-#ifdef __EMSCRIPTEN__
-    // The page mounts the player's folders on IndexedDB; copy what changed there now.
-    // The macro's body is JavaScript, which the formatter would break apart.
-    // clang-format off
-    EM_ASM(if (typeof FS != 'undefined' && FS.syncfs) FS.syncfs(false, function(err) {}););
-    // clang-format on
-#endif
 }

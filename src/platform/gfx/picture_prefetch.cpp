@@ -117,9 +117,7 @@ Entry* FindEntry(const std::string& path) {
 
 void PicturePrefetchStart() {
     PicturePrefetchStop();
-#ifdef __EMSCRIPTEN__
-    return;  // a page has no threads: every picture is decoded when it is loaded
-#endif
+    if (!PrefetchWorkerPossible()) return;
     for (std::string& path : PicturePaths()) {
         Entry entry;
         entry.path = std::move(path);

@@ -9,6 +9,10 @@
 // catalogue (GfxSetPictureCatalogue) and MediaEnd stops it.
 void PicturePrefetchStart();
 void PicturePrefetchStop();
+// Whether a worker can run at all: on the desktop (picture_prefetch_desktop.cpp), not in a browser
+// page, which has no threads, so every picture is decoded when it is loaded
+// (picture_prefetch_browser.cpp).
+bool PrefetchWorkerPossible();
 struct LoadedPixels {
     int width = 0;
     int height = 0;

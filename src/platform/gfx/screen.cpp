@@ -5,11 +5,11 @@
 
 #include "platform/gfx/display.h"
 #include "platform/gfx/png_io.h"
+#include "platform/gfx/screen_pacing.h"
 #include "platform/gfx/text.h"
 #include "platform/kit.h"
 #include "platform/kit_harness.h"
 #include "platform/kit_internal.h"
-#include "platform/window/frame_pacing.h"
 #include "platform/window/frame_record.h"
 
 namespace {
@@ -104,19 +104,13 @@ void ScreenPresent() {
         if (kit_display.back_buffer != nullptr) {
             PresentAccelerated();
             FrameRecordPresented();
-#ifndef __EMSCRIPTEN__  // a browser page is paced by its animation callbacks (KitRunFrames)
-            if (!PacerFrameDone()) SDL_RenderSetVSync(kit_display.renderer, 0);
-#endif
+            PaceAcceleratedFrame();
             SDL_SetRenderTarget(kit_display.renderer, kit_display.back_buffer);
         } else {
             // Drawn in memory, nothing waits for the display: the finished frame waits for its
             // moment and is shown then, so frames are shown at an even pace whatever each one's
             // work took.
-#ifndef __EMSCRIPTEN__
-            const uint64_t wait_start = SDL_GetPerformanceCounter();
-            PacerFrameDone();
-            FrameRecordWaited(SDL_GetPerformanceCounter() - wait_start);
-#endif
+            PaceInMemoryFrame();
             PresentInMemory();
             FrameRecordPresented();
         }

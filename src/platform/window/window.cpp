@@ -20,30 +20,22 @@
 #include "platform/kit_internal.h"
 #include "platform/window/frame_pacing.h"
 #include "platform/window/frame_record.h"
-
-#ifdef __EMSCRIPTEN__
-#include <emscripten/html5.h>
-#endif
+#include "platform/window/window_start.h"
 
 KitDisplay kit_display;
 
 namespace {
 
-struct WindowSettings {
-    bool windowed = false;  // full screen unless asked otherwise before MediaInit
-    char title[256] = "";
-};
-WindowSettings settings;
 bool quit_requested = false;
+double chosen_scale = 0;  // the options screen's window scale, 0 until it chooses one
 
-// The game has no use for the mouse; full screen hides its pointer.
+}  // namespace
+
+WindowSettings window_settings;
+
 void ShowPointer() {
     SDL_ShowCursor(kit_display.fullscreen ? SDL_DISABLE : SDL_ENABLE);
 }
-
-// The window's size at start and after full screen: the picture times the player's scale, made
-// smaller (keeping its shape) where the desktop has less room.
-double chosen_scale = 0;  // the options screen's window scale, 0 until it chooses one
 
 SDL_Rect WindowPlace() {
     const double asked = chosen_scale > 0 ? chosen_scale : KitGetOptions().window_scale;
@@ -57,6 +49,8 @@ SDL_Rect WindowPlace() {
     return SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(kScreenWidth * scale),
                     static_cast<int>(kScreenHeight * scale)};
 }
+
+namespace {
 
 void ToggleFullScreen() {
     const bool full = !kit_display.fullscreen;
@@ -103,15 +97,7 @@ bool StartInMemory() {
     return kit_display.renderer != nullptr;
 }
 
-constexpr bool InBrowser() {
-#ifdef __EMSCRIPTEN__
-    return true;
-#else
-    return false;
-#endif
-}
-
-enum class RendererChoice { kAuto, kSoftware, kAccelerated };
+}  // namespace
 
 RendererChoice RequestedRenderer() {
     const char* value = std::getenv("GAME_RENDERER");
@@ -120,24 +106,6 @@ RendererChoice RequestedRenderer() {
     if (std::strcmp(value, "accelerated") == 0) return RendererChoice::kAccelerated;
     std::fprintf(stderr, "GAME_RENDERER=%s: expected software, accelerated or auto\n", value);
     return RendererChoice::kAuto;
-}
-
-// SDL's own software renderer, or OpenGL answered by a rasteriser that runs on the processor.
-bool RasterisesOnTheProcessor(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
-    if (std::strcmp(info.name, "software") == 0) return true;
-    if (std::strncmp(info.name, "opengl", 6) != 0) return false;
-    using GetString = const unsigned char* (*)(unsigned);
-    const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    if (get_string == nullptr) return false;
-    constexpr unsigned kGlRenderer = 0x1F01;
-    const auto* name = reinterpret_cast<const char*>(get_string(kGlRenderer));
-    if (name == nullptr) return false;
-    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
-        if (std::strstr(name, software) != nullptr) return true;
-    }
-    return false;
 }
 
 // The window shows the in-memory surface through its own framebuffer, never through a renderer.
@@ -150,15 +118,6 @@ bool StartWindowInMemory() {
     }
     PacerStart(false);
     return true;
-}
-
-// Vsync only paces the game where the display runs at 60 Hz; elsewhere the limiter does.
-bool DisplayRunsAt60Hz(SDL_Window* window) {
-    // The desktop's mode is the one a window and a desktop-sized full screen both run in.
-    const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
-    SDL_DisplayMode mode;
-    if (SDL_GetDesktopDisplayMode(display, &mode) != 0) return false;
-    return mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
 }
 
 // The accelerated window's back buffer, and the pace (`vsync`: the presents were asked to wait).
@@ -179,77 +138,7 @@ bool MakeBackBuffer(bool vsync) {
     return true;
 }
 
-#ifdef __EMSCRIPTEN__
-// A page's canvas keeps one size; the page scales it to fit and goes full screen itself. Drawn in
-// memory (the default: see the README's measurements), the canvas is the 800 x 600 picture
-// itself; drawn by WebGL, its drawing buffer is the picture times the device pixel ratio, at most
-// 2, and never the page's whole size.
-constexpr double kMostCanvasScale = 2.0;
-
-bool StartPageCanvas() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "video: %s\n", SDL_GetError());
-        return false;
-    }
-    kit_display.fullscreen = false;
-    const bool webgl = RequestedRenderer() == RendererChoice::kAccelerated;
-    const double scale = webgl ? std::clamp(emscripten_get_device_pixel_ratio(), 1.0, kMostCanvasScale) : 1.0;
-    kit_display.window = SDL_CreateWindow(settings.title, 0, 0, static_cast<int>(kScreenWidth * scale),
-                                          static_cast<int>(kScreenHeight * scale), 0);
-    if (kit_display.window == nullptr) {
-        std::fprintf(stderr, "window: %s\n", SDL_GetError());
-        return false;
-    }
-    if (!webgl) return StartWindowInMemory();
-    kit_display.renderer = SDL_CreateRenderer(kit_display.window, -1, SDL_RENDERER_TARGETTEXTURE);
-    if (kit_display.renderer == nullptr) {
-        std::fprintf(stderr, "renderer: %s\n", SDL_GetError());
-        return false;
-    }
-    return MakeBackBuffer(false);
-}
-#endif
-
-bool StartWindow() {
-#ifdef __EMSCRIPTEN__
-    return StartPageCanvas();
-#endif
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "video: %s\n", SDL_GetError());
-        return false;
-    }
-    kit_display.fullscreen = !settings.windowed;
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (kit_display.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    // Full screen starts as large as the desktop, where it is, so that it covers the display even
-    // where no window manager enlarges it.
-    SDL_Rect place = WindowPlace();
-    if (kit_display.fullscreen && SDL_GetDisplayBounds(0, &place) != 0) {
-        place = SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight};
-    }
-    kit_display.window = SDL_CreateWindow(settings.title, place.x, place.y, place.w, place.h, flags);
-    if (kit_display.window == nullptr) {
-        std::fprintf(stderr, "window: %s\n", SDL_GetError());
-        return false;
-    }
-    SDL_SetWindowMinimumSize(kit_display.window, kScreenWidth / 4, kScreenHeight / 4);
-    ShowPointer();
-    const RendererChoice choice = RequestedRenderer();
-    if (choice == RendererChoice::kSoftware) return StartWindowInMemory();
-    const bool vsync = DisplayRunsAt60Hz(kit_display.window);
-    const Uint32 renderer_flags = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    kit_display.renderer = SDL_CreateRenderer(kit_display.window, -1, renderer_flags);
-    if (kit_display.renderer == nullptr) {
-        std::fprintf(stderr, "renderer: %s\n", SDL_GetError());
-        return choice == RendererChoice::kAuto && StartWindowInMemory();
-    }
-    if (choice == RendererChoice::kAuto && RasterisesOnTheProcessor(kit_display.renderer)) {
-        SDL_DestroyRenderer(kit_display.renderer);
-        kit_display.renderer = nullptr;
-        return StartWindowInMemory();
-    }
-    return MakeBackBuffer(vsync);
-}
+namespace {
 
 void ReleaseDisplay() {
     if (kit_display.back_buffer != nullptr) SDL_DestroyTexture(kit_display.back_buffer);
@@ -263,12 +152,12 @@ void ReleaseDisplay() {
 }  // namespace
 
 void ScreenSetWindowed(int flag) {
-    settings.windowed = flag != 0;
+    window_settings.windowed = flag != 0;
 }
 
 void WindowSetTitle(const char* text) {
-    std::snprintf(settings.title, sizeof settings.title, "%s", text != nullptr ? text : "");
-    if (kit_display.window != nullptr) SDL_SetWindowTitle(kit_display.window, settings.title);
+    std::snprintf(window_settings.title, sizeof window_settings.title, "%s", text != nullptr ? text : "");
+    if (kit_display.window != nullptr) SDL_SetWindowTitle(kit_display.window, window_settings.title);
 }
 
 // The back buffer is always 800 x 600 and the game always runs at 60 updates per second, which
@@ -325,7 +214,7 @@ int MediaProcessMessages() {
                 break;
             case SDL_KEYDOWN:
                 // A page goes full screen from its own key handler, the only place a browser allows it.
-                if (kit_display.window != nullptr && !InBrowser() && event.key.repeat == 0 &&
+                if (kit_display.window != nullptr && !WindowInBrowser() && event.key.repeat == 0 &&
                     (event.key.keysym.mod & KMOD_ALT) &&
                     (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)) {
                     ToggleFullScreen();
