@@ -144,7 +144,8 @@ static_assert(
 // Every load fits its handles: a sheet's frames in one FrameHandles, a numbered set's files in ten.
 constexpr bool StartupLoadsFit() {
     for (const StartupLoad& load : kStartupLoads) {
-        if (load.row == nullptr) continue;
+        // By the group, not the row's address: a sanitizer build cannot compare addresses here.
+        if (load.group == STARTUP_SOUNDS || load.group == STARTUP_FONTS) continue;
         if (load.row->count > 10 || load.row->frames > static_cast<int>(FrameHandles{}.size())) return false;
     }
     return true;
