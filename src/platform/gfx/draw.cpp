@@ -122,6 +122,30 @@ void GfxDraw(int x, int y, int handle, int transparent) {
 
 // Rotated, scaled or mirrored: one pass, with no temporary picture. In memory the kit samples
 // the picture itself; an accelerated renderer gets the turned rectangle as two textured triangles.
+namespace {
+
+// A picture turned, scaled or stretched onto `dst` (the rectangle it fills before turning) in
+// memory, with the draw state's filter, blend and brightness.
+void DrawInMemory(const PictureView& view, const SDL_Rect& dst, double angle, bool mirror, int transparent) {
+    TransformedDraw draw{dst.x + dst.w / 2.0f,
+                         dst.y + dst.h / 2.0f,
+                         static_cast<double>(dst.w),
+                         static_cast<double>(dst.h),
+                         angle,
+                         mirror,
+                         draw_state.filter != 0,
+                         BlendFor(transparent),
+                         false,
+                         static_cast<uint32_t>(draw_state.bright_r),
+                         static_cast<uint32_t>(draw_state.bright_g),
+                         static_cast<uint32_t>(draw_state.bright_b),
+                         Opacity()};
+    draw.tinted = (draw.red & draw.green & draw.blue) != 255;
+    DrawTransformed(kit_display.surface, view.pixels, view.texture_width, view.source, draw);
+}
+
+}  // namespace
+
 void GfxDrawRotated(float x, float y, double scale, double angle, int handle, int transparent, int mirror) {
     if (!WithinLimit({x, y, angle}) || !WithinLimit({scale}, kDrawSizeLimit)) return;
     PictureView view;
@@ -144,23 +168,8 @@ void GfxDrawRotated(float x, float y, double scale, double angle, int handle, in
         const float hf = static_cast<float>(h);
         const int left = static_cast<int>(x - wf / 2);
         const int top = static_cast<int>(y - hf / 2);
-        const int width = static_cast<int>(wf);
-        const int height = static_cast<int>(hf);
-        TransformedDraw draw{left + width / 2.0f,
-                             top + height / 2.0f,
-                             static_cast<double>(width),
-                             static_cast<double>(height),
-                             angle,
-                             mirror != 0,
-                             draw_state.filter != 0,
-                             BlendFor(transparent),
-                             false,
-                             static_cast<uint32_t>(draw_state.bright_r),
-                             static_cast<uint32_t>(draw_state.bright_g),
-                             static_cast<uint32_t>(draw_state.bright_b),
-                             Opacity()};
-        draw.tinted = (draw.red & draw.green & draw.blue) != 255;
-        DrawTransformed(kit_display.surface, view.pixels, view.texture_width, view.source, draw);
+        DrawInMemory(view, SDL_Rect{left, top, static_cast<int>(wf), static_cast<int>(hf)}, angle,
+                     mirror != 0, transparent);
         return;
     }
     // The corners turn clockwise for a positive angle about (x, y).
@@ -202,21 +211,7 @@ void GfxDrawQuad(float x1, float y1, float x2, float y2, float x3, float y3, flo
         if (view.pixels != nullptr && (flip & SDL_FLIP_VERTICAL) == 0) {
             // In memory the kit stretches it itself, four pixels at a time, onto the same pixels.
             SDL_RenderFlush(kit_display.renderer);  // what was drawn before lies underneath
-            TransformedDraw draw{dst.x + dst.w / 2.0f,
-                                 dst.y + dst.h / 2.0f,
-                                 static_cast<double>(dst.w),
-                                 static_cast<double>(dst.h),
-                                 0.0,
-                                 flip != 0,
-                                 draw_state.filter != 0,
-                                 BlendFor(transparent),
-                                 false,
-                                 static_cast<uint32_t>(draw_state.bright_r),
-                                 static_cast<uint32_t>(draw_state.bright_g),
-                                 static_cast<uint32_t>(draw_state.bright_b),
-                                 Opacity()};
-            draw.tinted = (draw.red & draw.green & draw.blue) != 255;
-            DrawTransformed(kit_display.surface, view.pixels, view.texture_width, view.source, draw);
+            DrawInMemory(view, dst, 0.0, flip != 0, transparent);
             return;
         }
         if (flip == 0) {

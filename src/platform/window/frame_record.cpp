@@ -80,6 +80,8 @@ void FrameRecordStart() {
     record.frame_start = SDL_GetPerformanceCounter();
     const char* path = std::getenv("GAME_FRAME_TIMES");
     if (path == nullptr || path[0] == '\0') return;
+    // A measurement asked for by name, written as the frames go (not a player's file): a run cut
+    // short keeps the lines of the frames it presented.
     record.file = std::fopen(path, "w");
     if (record.file == nullptr) {
         std::fprintf(stderr, "frame times: cannot write %s\n", path);
